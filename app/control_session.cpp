@@ -1,0 +1,127 @@
+#include "app/control_session.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "app/game_program.h"
+#include "app/object_dump.h"
+#include "platform/engine/log.h"
+
+namespace App {
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json Failure(std::string error) { return {{"ok", false}, {"error", std::move(error)}}; }
+
+std::vector<std::string> Tokens(std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    std::vector<std::string> tokens;
+    for (std::string token; stream >> token;) tokens.push_back(token);
+    return tokens;
+}
+
+template <class N>
+bool ParseNumber(const std::string& text, N& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+constexpr long kMostFramesPerCommand = 10'000'000;
+
+}  // namespace
+
+ControlSession::ControlSession(GameProgram& program) : program_(program) { AddCommands(); }
+
+void ControlSession::AddCommands() {
+    commands_["step"] = [this](const Arguments& a) { return Step(a); };
+    commands_["wait"] = [this](const Arguments& a) { return Wait(a); };
+    commands_["dump"] = [this](const Arguments& a) { return Dump(a); };
+    commands_["app"] = [this](const Arguments& a) { return Application(a); };
+    commands_["quit"] = [this](const Arguments& a) { return Quit(a); };
+    commands_["scene"] = [this](const Arguments&) {
+        return Json{{"ok", true}, {"scene", program_.World().SceneName()}};
+    };
+    commands_["prefs"] = [this](const Arguments&) {
+        return Json{{"ok", true}, {"prefs", program_.Preferences().Document()}};
+    };
+}
+
+Json ControlSession::Execute(std::string_view line) {
+    const auto tokens = Tokens(line);
+    if (tokens.empty()) return Failure("empty command");
+    const auto command = commands_.find(tokens.front());
+    if (command == commands_.end()) return Failure("unknown command '" + tokens.front() + "'");
+    try {
+        return command->second(Arguments(tokens.begin() + 1, tokens.end()));
+    } catch (const std::exception& error) {
+        return Failure(std::string("the command failed: ") + error.what());
+    }
+}
+
+Json ControlSession::Clock() const {
+    const auto& clock = program_.World().Clock();
+    return {{"ok", true}, {"frame", clock.FrameCount()}, {"time", clock.Time()}};
+}
+
+Json ControlSession::Step(const Arguments& arguments) {
+    long frames = 0;
+    if (arguments.size() != 1 || !ParseNumber(arguments[0], frames) || frames < 0 || frames > kMostFramesPerCommand)
+        return Failure("usage: step N (a whole number of frames from 0 to 10000000)");
+    for (long i = 0; i < frames; ++i) program_.World().Frame();
+    return Clock();
+}
+
+Json ControlSession::Wait(const Arguments& arguments) {
+    double seconds = 0.0;
+    if (arguments.size() != 1 || !ParseNumber(arguments[0], seconds) || !std::isfinite(seconds) || seconds < 0.0 ||
+        seconds * 60.0 > kMostFramesPerCommand)
+        return Failure("usage: wait S (seconds of game time, 0 or more)");
+    auto& world = program_.World();
+    // With the clock stopped, game time cannot pass: wait that long in real frames instead.
+    if (world.Clock().Speed() <= 0.0f) {
+        const auto frames = static_cast<long>(std::ceil(seconds * 60.0 - 1e-9));
+        for (long i = 0; i < frames; ++i) world.Frame();
+        return Clock();
+    }
+    const double until = world.Clock().Time() + seconds;
+    for (long i = 0; world.Clock().Time() + 1e-9 < until && i < kMostFramesPerCommand; ++i) world.Frame();
+    return Clock();
+}
+
+Json ControlSession::Dump(const Arguments& arguments) {
+    if (arguments.size() > 1) return Failure("usage: dump [NAME]");
+    if (arguments.empty()) return {{"ok", true}, {"objects", DumpWorld(program_.World())}};
+    Json object = DumpWorld(program_.World(), arguments[0]);
+    if (object.is_null()) return Failure("no object is named '" + arguments[0] + "'");
+    return {{"ok", true}, {"object", std::move(object)}};
+}
+
+Json ControlSession::Application(const Arguments& arguments) {
+    if (arguments.size() == 1 && (arguments[0] == "pause" || arguments[0] == "resume")) {
+        program_.World().ApplicationPause(arguments[0] == "pause");
+        return {{"ok", true}};
+    }
+    return Failure("usage: app pause | app resume");
+}
+
+Json ControlSession::Quit(const Arguments& arguments) {
+    if (!arguments.empty()) return Failure("usage: quit");
+    program_.Quit();
+    quitRequested_ = true;
+    return {{"ok", true}};
+}
+
+int ControlSession::Run(std::istream& in, std::ostream& out) {
+    for (std::string line; !quitRequested_ && std::getline(in, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        out << Execute(line).dump() << '\n' << std::flush;
+    }
+    if (!quitRequested_) program_.Quit();
+    return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,35 @@
+# Compile options shared by every target of the project, and helpers to declare them.
+add_library(tangram_options INTERFACE)
+target_compile_options(tangram_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(TANGRAM_WERROR)
+  target_compile_options(tangram_options INTERFACE -Werror)
+endif()
+if(TANGRAM_SANITIZE)
+  target_compile_options(tangram_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tangram_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# A static library made of every source file below the calling folder.
+# Usage: tangram_library(NAME DEPENDS dep...)
+function(tangram_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC tangram_options ${ARG_DEPENDS})
+endfunction()
+
+# A GoogleTest program made of every test source below the calling folder, registered with CTest.
+function(tangram_test_program name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE tangram_options ${ARG_DEPENDS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    TANGRAM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TANGRAM_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,19 @@
+#include "platform/sdl/texture.h"
+
+#include <spdlog/spdlog.h>
+
+namespace Sdl {
+
+Texture::Texture(SDL_Renderer& renderer, SDL_Surface& surface)
+    : handle_(SDL_CreateTextureFromSurface(&renderer, &surface)) {
+    if (!handle_) {
+        spdlog::warn("Could not upload an image of {}x{}: {}", surface.w, surface.h,
+                     SDL_GetError());
+        return;
+    }
+    width_ = surface.w;
+    height_ = surface.h;
+    SDL_SetTextureBlendMode(handle_.get(), SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace Sdl

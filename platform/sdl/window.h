@@ -1,0 +1,50 @@
+#pragma once
+// The game's window and its canvas. On screen: a resizable, high-DPI aware window with an
+// accelerated renderer (software if none is available). Headless (System started headless):
+// a hidden window of the offscreen video driver drawn by the software renderer, so a
+// screenshot shows what a player would see.
+#include <memory>
+#include <string>
+
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/handles.h"
+
+namespace Sdl {
+
+struct WindowSettings {
+    std::string title = "Tangram";
+    int width = 720;  // in pixels
+    int height = 1280;
+    bool headless = false;
+    FontFiles fonts;
+};
+
+class Window {
+public:
+    // Null, with an error in the log, when SDL cannot make the window or its renderer.
+    [[nodiscard]] static std::unique_ptr<Window> Open(const WindowSettings& settings);
+
+    [[nodiscard]] Canvas& GetCanvas() { return *canvas_; }
+    void Present();
+
+    // Size of the drawing area in pixels.
+    [[nodiscard]] int Width() const;
+    [[nodiscard]] int Height() const;
+    // Pixels per window coordinate of mouse events: 2 on a high-DPI screen, else 1.
+    [[nodiscard]] float PixelsPerPoint() const;
+    // 160 when the display reports none (as headless).
+    [[nodiscard]] float DotsPerInch() const;
+    void Resize(int width, int height);
+    [[nodiscard]] bool Headless() const { return headless_; }
+
+private:
+    Window(WindowHandle window, RendererHandle renderer, bool headless, FontFiles fonts);
+
+    // Declared in destruction order: the canvas's textures go before their renderer.
+    WindowHandle window_;
+    RendererHandle renderer_;
+    std::unique_ptr<Canvas> canvas_;
+    bool headless_;
+};
+
+}  // namespace Sdl

@@ -1,0 +1,157 @@
+#include "velmora/preferences/json_prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/log.h"
+#include "tests/velmora/preferences/preferences_fixture.h"
+
+namespace Velmora::Preferences {
+namespace {
+
+class JSONPrefsTest : public PreferencesTest {
+protected:
+    void WriteFile(const std::string& text) const {
+        std::ofstream(folder / "playerprefs.json", std::ios::binary) << text;
+    }
+};
+
+TEST_F(JSONPrefsTest, FirstUseCreatesAnEmptyObjectAndReadsDefaults) {
+    EXPECT_EQ(JSONPrefs::GetInt("TimesGamePlayed", 4), 4);
+    EXPECT_EQ(JSONPrefs::GetFloat("Volume", 0.5f), 0.5f);
+    EXPECT_EQ(JSONPrefs::GetString("Language", "English"), "English");
+    EXPECT_EQ(JSONPrefs::GetInt("TimesGamePlayed"), 0);
+    EXPECT_FALSE(JSONPrefs::HasKey("TimesGamePlayed"));
+    EXPECT_EQ(FileText(), "{}");
+    EXPECT_EQ(JSONPrefs::Path(), folder / "playerprefs.json");
+}
+
+TEST_F(JSONPrefsTest, ValuesSurviveARestartOnlyAfterSave) {
+    JSONPrefs::SetInt("TimesGamePlayed", 7);
+    JSONPrefs::SetString("Language", "French");
+    Restart();
+    EXPECT_FALSE(JSONPrefs::HasKey("TimesGamePlayed")) << "nothing reaches the disk before Save";
+
+    JSONPrefs::SetInt("TimesGamePlayed", 7);
+    JSONPrefs::SetString("Language", "French");
+    ASSERT_TRUE(JSONPrefs::Save());
+    EXPECT_NE(FileText().find("\"TimesGamePlayed\":7"), std::string::npos);
+    Restart();
+    EXPECT_EQ(JSONPrefs::GetInt("TimesGamePlayed", 0), 7);
+    EXPECT_EQ(JSONPrefs::GetString("Language"), "French");
+}
+
+TEST_F(JSONPrefsTest, WritesACompactObjectInInsertionOrder) {
+    JSONPrefs::SetInt("Zeta", 1);
+    JSONPrefs::SetFloat("Alpha", 0.25f);
+    JSONPrefs::SetString("Mid", "x\"y");
+    JSONPrefs::SetInt("Zeta", 2);  // replaced in place
+    EXPECT_EQ(JSONPrefs::String(), R"({"Zeta":2,"Alpha":0.25,"Mid":"x\"y"})");
+    JSONPrefs::Save();
+    EXPECT_EQ(FileText(), JSONPrefs::String());
+}
+
+TEST_F(JSONPrefsTest, NumbersReadAsIntAreTruncatedTowardZeroAndHeldInRange) {
+    const std::pair<float, int> cases[] = {
+        {2.75f, 2}, {-2.75f, -2}, {0.5f, 0}, {1e12f, INT_MAX}, {-1e12f, INT_MIN}};
+    for (const auto& [stored, expected] : cases) {
+        JSONPrefs::SetFloat("Number", stored);
+        EXPECT_EQ(JSONPrefs::GetInt("Number", 99), expected) << stored;
+    }
+    JSONPrefs::SetInt("Number", -3);
+    EXPECT_EQ(JSONPrefs::GetFloat("Number"), -3.0f);
+}
+
+TEST_F(JSONPrefsTest, AValueOfAnotherKindReadsAsTheDefault) {
+    JSONPrefs::SetString("Text", "12");
+    JSONPrefs::SetInt("Number", 12);
+    EXPECT_EQ(JSONPrefs::GetInt("Text", -1), -1);
+    EXPECT_EQ(JSONPrefs::GetFloat("Text", -1.0f), -1.0f);
+    EXPECT_EQ(JSONPrefs::GetString("Number", "none"), "none");
+    EXPECT_TRUE(JSONPrefs::HasKey("Text"));
+}
+
+TEST_F(JSONPrefsTest, ANumberTooLargeForAFloatReadsAsInfinity) {
+    ASSERT_TRUE(JSONPrefs::Replace(R"({"Huge":1e300,"Tiny":-1e300})"));
+    EXPECT_EQ(JSONPrefs::GetFloat("Huge"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(JSONPrefs::GetFloat("Tiny"), -std::numeric_limits<float>::infinity());
+}
+
+TEST_F(JSONPrefsTest, DeletingWorksInMemoryUntilSaved) {
+    JSONPrefs::SetInt("A", 1);
+    JSONPrefs::SetInt("B", 2);
+    JSONPrefs::Save();
+    JSONPrefs::DeleteKey("A");
+    JSONPrefs::DeleteKey("NotThere");
+    EXPECT_EQ(JSONPrefs::String(), R"({"B":2})");
+    JSONPrefs::DeleteAll();
+    EXPECT_EQ(JSONPrefs::String(), "{}");
+    EXPECT_EQ(FileText(), R"({"A":1,"B":2})");
+}
+
+TEST_F(JSONPrefsTest, ReplaceSwapsTheDocumentAndTheFileFollowsOnSave) {
+    JSONPrefs::SetInt("Old", 1);
+    JSONPrefs::Save();
+    ASSERT_TRUE(JSONPrefs::Replace(R"({"Coins":40,"Language":"German"})"));
+    EXPECT_EQ(JSONPrefs::GetInt("Coins"), 40);
+    EXPECT_FALSE(JSONPrefs::HasKey("Old"));
+    EXPECT_EQ(FileText(), R"({"Old":1})");
+    JSONPrefs::Save();
+    EXPECT_EQ(FileText(), R"({"Coins":40,"Language":"German"})");
+}
+
+TEST_F(JSONPrefsTest, ReplaceRefusesTextThatIsNotAnObject) {
+    JSONPrefs::SetInt("Coins", 5);
+    Engine::LogCapture log;
+    for (std::string_view bad : {"", "{\"Coins\":", "[1,2]", "null", "17"}) {
+        EXPECT_FALSE(JSONPrefs::Replace(bad)) << bad;
+    }
+    EXPECT_EQ(JSONPrefs::GetInt("Coins"), 5);
+    EXPECT_EQ(log.CountContaining("refused"), 5);
+}
+
+TEST_F(JSONPrefsTest, AFileThatIsNotAnObjectIsKeptAsideAndTheStoreStartsFresh) {
+    for (std::string bad : {std::string("{\"Coins\":4"), std::string("[1]"), std::string("")}) {
+        std::filesystem::remove(folder / "playerprefs.json.corrupt");
+        WriteFile(bad);
+        Restart();
+        Engine::LogCapture log;
+        EXPECT_EQ(JSONPrefs::GetInt("Coins", -1), -1);
+        EXPECT_TRUE(log.Contains("kept aside")) << bad;
+        EXPECT_EQ(Engine::ReadWholeFile(folder / "playerprefs.json.corrupt"), bad);
+        EXPECT_EQ(FileText(), "{}");
+    }
+}
+
+TEST_F(JSONPrefsTest, ALoadedFileIsReadAsWritten) {
+    WriteFile(R"({"TimesGamePlayed":3,"Volume":0.75,"Language":"Polish"})");
+    Restart();
+    EXPECT_EQ(JSONPrefs::GetInt("TimesGamePlayed"), 3);
+    EXPECT_EQ(JSONPrefs::GetFloat("Volume"), 0.75f);
+    EXPECT_EQ(JSONPrefs::GetString("Language"), "Polish");
+}
+
+TEST_F(JSONPrefsTest, SaveReportsAFileThatCannotBeWritten) {
+    JSONPrefs::SetInt("Coins", 3);
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the folder was";
+    Engine::LogCapture log;
+    EXPECT_FALSE(JSONPrefs::Save());
+    EXPECT_TRUE(log.Contains("cannot write"));
+    std::filesystem::remove(folder);
+}
+
+TEST_F(JSONPrefsTest, MalformedTextInAValueDoesNotStopSaving) {
+    JSONPrefs::SetString("Name", "Ana\xff");
+    JSONPrefs::SetInt("Coins", 3);
+    EXPECT_TRUE(JSONPrefs::Save());
+    Restart();
+    EXPECT_EQ(JSONPrefs::GetInt("Coins"), 3);
+    EXPECT_EQ(JSONPrefs::GetString("Name"), "Ana\xef\xbf\xbd");
+}
+
+}  // namespace
+}  // namespace Velmora::Preferences

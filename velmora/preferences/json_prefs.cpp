@@ -1,0 +1,165 @@
+#include "velmora/preferences/json_prefs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "platform/engine/data_folder.h"
+#include "platform/engine/log.h"
+#include "velmora/preferences/preferences_settings.h"
+
+namespace Velmora::Preferences {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Store {
+    std::optional<Engine::DataFolder> Folder;
+    std::optional<Json> Document;  // read on first use
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+const Engine::DataFolder& Folder() {
+    Store& store = TheStore();
+    if (!store.Folder) store.Folder.emplace(Engine::DefaultDataFolderPath());
+    return *store.Folder;
+}
+
+Json& Document() {
+    if (!TheStore().Document) JSONPrefs::Load();
+    return *TheStore().Document;
+}
+
+std::optional<Json> ParseObject(std::string_view text) {
+    Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    return parsed;
+}
+
+const Json* Find(std::string_view key) {
+    const Json& document = Document();
+    auto found = document.find(key);
+    return found == document.end() ? nullptr : &*found;
+}
+
+// A conversion that stays defined for every stored number.
+int ToInt(double value) {
+    constexpr double lowest = std::numeric_limits<int>::lowest();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::trunc(std::clamp(value, lowest, highest)));
+}
+
+float ToFloat(double value) {
+    constexpr double highest = std::numeric_limits<float>::max();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    if (std::abs(value) > highest) return value > 0 ? infinity : -infinity;
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+void JSONPrefs::SetDataFolder(std::filesystem::path folder) {
+    Store& store = TheStore();
+    store.Folder.emplace(std::move(folder));
+    store.Document.reset();
+}
+
+void JSONPrefs::Load() {
+    const Engine::DataFolder& folder = Folder();
+    if (!folder.Exists(PreferencesFileName)) folder.WriteText(PreferencesFileName, "{}");
+    Json& document = TheStore().Document.emplace(Json::object());
+    std::optional<std::string> text = folder.ReadText(PreferencesFileName);
+    if (!text) {
+        Engine::Log().warn("cannot read {}; starting with empty preferences", Path().string());
+        return;
+    }
+    if (std::optional<Json> parsed = ParseObject(*text)) {
+        document = std::move(*parsed);
+        return;
+    }
+    Engine::Log().warn(
+        "{} does not hold a JSON object; kept aside as .corrupt, starting with "
+        "empty preferences",
+        Path().string());
+    folder.KeepAside(PreferencesFileName);
+    folder.WriteText(PreferencesFileName, "{}");
+}
+
+std::filesystem::path JSONPrefs::Path() {
+    return Folder().PathOf(PreferencesFileName);
+}
+
+std::string JSONPrefs::String() {
+    // Replacing malformed UTF-8 keeps one bad string from making the whole document unsavable.
+    return Document().dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool JSONPrefs::Replace(std::string_view json) {
+    std::optional<Json> parsed = ParseObject(json);
+    if (!parsed) {
+        Engine::Log().warn("refused to replace the preferences by text that is not a JSON object");
+        return false;
+    }
+    Document() = std::move(*parsed);
+    return true;
+}
+
+bool JSONPrefs::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
+
+bool JSONPrefs::HasNumber(std::string_view key) {
+    const Json* value = Find(key);
+    return value != nullptr && value->is_number();
+}
+
+bool JSONPrefs::HasString(std::string_view key) {
+    const Json* value = Find(key);
+    return value != nullptr && value->is_string();
+}
+
+int JSONPrefs::GetInt(std::string_view key, int defaultValue) {
+    return HasNumber(key) ? ToInt(Find(key)->get<double>()) : defaultValue;
+}
+
+float JSONPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return HasNumber(key) ? ToFloat(Find(key)->get<double>()) : defaultValue;
+}
+
+std::string JSONPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return HasString(key) ? Find(key)->get<std::string>() : std::string(defaultValue);
+}
+
+void JSONPrefs::SetInt(std::string_view key, int value) {
+    Document()[std::string(key)] = value;
+}
+
+void JSONPrefs::SetFloat(std::string_view key, float value) {
+    Document()[std::string(key)] = static_cast<double>(value);
+}
+
+void JSONPrefs::SetString(std::string_view key, std::string_view value) {
+    Document()[std::string(key)] = value;
+}
+
+void JSONPrefs::DeleteKey(std::string_view key) {
+    Document().erase(std::string(key));
+}
+
+void JSONPrefs::DeleteAll() {
+    Document() = Json::object();
+}
+
+bool JSONPrefs::Save() {
+    return Folder().WriteText(PreferencesFileName, String());
+}
+
+}  // namespace Velmora::Preferences

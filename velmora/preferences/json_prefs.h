@@ -1,0 +1,45 @@
+#pragma once
+// The preferences document: one JSON object held in memory for the whole run and written to
+// "playerprefs.json" in the data folder on Save(). Its whole text is also what progress
+// synchronisation uploads and restores.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Velmora::Preferences {
+
+class JSONPrefs {
+public:
+    JSONPrefs() = delete;
+
+    // Where the document lives; forgets the document in memory, which is read again on next use.
+    // Until called, the engine's default data folder is used.
+    static void SetDataFolder(std::filesystem::path folder);
+
+    // Reads the file (creating it as "{}" when missing). A file that is not a JSON object is kept
+    // aside as "playerprefs.json.corrupt" and the document starts empty.
+    static void Load();
+    [[nodiscard]] static std::filesystem::path Path();
+    [[nodiscard]] static std::string String();
+    // Swaps in another document (a restored download); text that is not a JSON object is refused
+    // and the current document kept. The file changes on the next Save().
+    static bool Replace(std::string_view json);
+
+    [[nodiscard]] static bool HasKey(std::string_view key);
+    [[nodiscard]] static bool HasNumber(std::string_view key);
+    [[nodiscard]] static bool HasString(std::string_view key);
+    // Numbers are truncated toward zero and held to the int range; other values read as absent.
+    [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);
+    [[nodiscard]] static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    [[nodiscard]] static std::string GetString(std::string_view key,
+                                               std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // False (and a warning on the log) when the file could not be written.
+    static bool Save();
+};
+
+}  // namespace Velmora::Preferences
