@@ -17,6 +17,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/routine_scheduler.h"
+#include "platform/engine/screen.h"
 
 namespace Engine {
 
@@ -76,6 +77,8 @@ public:
     [[nodiscard]] const GameClock& Clock() const { return clock_; }
     [[nodiscard]] Random& Rand() { return random_; }
     [[nodiscard]] RoutineScheduler& Routines() { return routines_; }
+    [[nodiscard]] Screen& GetScreen() { return screen_; }
+    [[nodiscard]] const Screen& GetScreen() const { return screen_; }
     [[nodiscard]] Resources& GetResources() const { return resources_; }
     [[nodiscard]] const ComponentRegistry& Registry() const { return registry_; }
     [[nodiscard]] bool InFrame() const { return inFrame_; }
@@ -109,6 +112,7 @@ private:
     GameClock clock_;
     Random random_;
     RoutineScheduler routines_;
+    Screen screen_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // every attached component, in creation order
     std::vector<Ref<Component>> pendingStart_;
