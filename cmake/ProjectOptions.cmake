@@ -31,5 +31,5 @@ function(tangram_test_program name)
   target_compile_definitions(${name} PRIVATE
     TANGRAM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TANGRAM_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()

@@ -189,10 +189,12 @@ void World::Frame(double unscaledSeconds) {
     inFrame_ = true;
     clock_.Advance(unscaledSeconds);
     RunPendingStarts();
+    RunFrameSteps(FramePhase::BeforeUpdate);
     ForEachLive([](Component& component) { component.Update(); });
-    for (auto& step : frameSteps_) step();
+    RunFrameSteps(FramePhase::AfterUpdate);
     routines_.ResumeFrameWaits();
     ForEachLive([](Component& component) { component.LateUpdate(); });
+    RunFrameSteps(FramePhase::AfterLateUpdate);
     routines_.ResumeEndOfFrameWaits();
     DestroyPending();
     inFrame_ = false;
@@ -200,6 +202,11 @@ void World::Frame(double unscaledSeconds) {
         sceneRequested_ = false;
         ChangeScene(requestedScene_);
     }
+}
+
+void World::RunFrameSteps(FramePhase phase) {
+    for (std::size_t i = 0; i < frameSteps_.size(); ++i)
+        if (frameSteps_[i].first == phase) frameSteps_[i].second();
 }
 
 void World::ApplicationPause(bool paused) {

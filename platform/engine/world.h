@@ -8,9 +8,11 @@
 // scene change. Structural changes asked for during the frame never free memory before its end.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/game_clock.h"
@@ -23,6 +25,19 @@ namespace Engine {
 
 class ComponentRegistry;
 class Resources;
+
+// An engine system that lives as long as its world (tweens, gestures, drawing, audio).
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
+
+// Where an engine system's step runs within a frame.
+enum class FramePhase {
+    BeforeUpdate,     // after the pending Starts: input becomes gestures here
+    AfterUpdate,      // tweens
+    AfterLateUpdate,  // layout, before the end-of-frame routines
+};
 
 class World {
 public:
@@ -63,8 +78,16 @@ public:
     void Frame(double unscaledSeconds = GameClock::kFixedStep);
     void ApplicationPause(bool paused);
     void ApplicationQuit();
-    // Engine systems stepped every frame after Update (tweens, gestures, layout).
-    void AddFrameStep(std::function<void()> step) { frameSteps_.push_back(std::move(step)); }
+    void AddFrameStep(FramePhase phase, std::function<void()> step) {
+        frameSteps_.emplace_back(phase, std::move(step));
+    }
+    // The world's one instance of an engine system, made on first use as T(World&).
+    template <class T>
+    T& Service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>(*this);
+        return static_cast<T&>(*slot);
+    }
 
     // Scenes and templates.
     // Changes scene at the end of the current frame (at once when no frame is running).
@@ -101,6 +124,7 @@ private:
     void Disable(Component& component);
     void RunPendingStarts();
     void ForEachLive(void (*call)(Component&));
+    void RunFrameSteps(FramePhase phase);
     void DestroyPending();
     void TearDown(GameObject& object);
     void TearDown(Component& component);
@@ -118,7 +142,8 @@ private:
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> pendingObjectDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
-    std::vector<std::function<void()>> frameSteps_;
+    std::vector<std::pair<FramePhase, std::function<void()>>> frameSteps_;
+    std::map<std::type_index, std::unique_ptr<WorldService>> services_;  // outlive the objects
     std::string sceneName_;
     std::string requestedScene_;
     bool sceneRequested_ = false;

@@ -16,6 +16,8 @@ float SignedArea(std::span<const Vector2> polygon) {
     return static_cast<float>(twiceArea / 2.0);
 }
 
-float Area(std::span<const Vector2> polygon) { return std::abs(SignedArea(polygon)); }
+float Area(std::span<const Vector2> polygon) {
+    return std::abs(SignedArea(polygon));
+}
 
 }  // namespace Geometry

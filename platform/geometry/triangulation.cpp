@@ -17,7 +17,9 @@ namespace {
 class EarClipper {
 public:
     explicit EarClipper(std::span<const Vector2> polygon)
-        : polygon_(polygon), remaining_(polygon.size()), winding_(SignedArea(polygon) < 0.0f ? -1.0 : 1.0) {
+        : polygon_(polygon),
+          remaining_(polygon.size()),
+          winding_(SignedArea(polygon) < 0.0f ? -1.0 : 1.0) {
         std::iota(remaining_.begin(), remaining_.end(), 0);
     }
 
@@ -95,7 +97,9 @@ private:
         return same(a) || same(b) || same(c);
     }
 
-    void Remove(std::size_t i) { remaining_.erase(remaining_.begin() + static_cast<std::ptrdiff_t>(i)); }
+    void Remove(std::size_t i) {
+        remaining_.erase(remaining_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 
     std::span<const Vector2> polygon_;
     std::vector<int> remaining_;
@@ -104,6 +108,8 @@ private:
 
 }  // namespace
 
-std::vector<int> Triangulate(std::span<const Vector2> polygon) { return EarClipper(polygon).Run(); }
+std::vector<int> Triangulate(std::span<const Vector2> polygon) {
+    return EarClipper(polygon).Run();
+}
 
 }  // namespace Geometry

@@ -22,19 +22,41 @@ struct Vector2 {
     }
 };
 
-constexpr Vector2 operator+(Vector2 a, Vector2 b) { return a += b; }
-constexpr Vector2 operator-(Vector2 a, Vector2 b) { return a -= b; }
-constexpr Vector2 operator-(Vector2 v) { return {-v.x, -v.y}; }
-constexpr Vector2 operator*(Vector2 v, float factor) { return {v.x * factor, v.y * factor}; }
-constexpr Vector2 operator*(float factor, Vector2 v) { return v * factor; }
-constexpr Vector2 operator/(Vector2 v, float divisor) { return {v.x / divisor, v.y / divisor}; }
+constexpr Vector2 operator+(Vector2 a, Vector2 b) {
+    return a += b;
+}
+constexpr Vector2 operator-(Vector2 a, Vector2 b) {
+    return a -= b;
+}
+constexpr Vector2 operator-(Vector2 v) {
+    return {-v.x, -v.y};
+}
+constexpr Vector2 operator*(Vector2 v, float factor) {
+    return {v.x * factor, v.y * factor};
+}
+constexpr Vector2 operator*(float factor, Vector2 v) {
+    return v * factor;
+}
+constexpr Vector2 operator/(Vector2 v, float divisor) {
+    return {v.x / divisor, v.y / divisor};
+}
 
-constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+constexpr float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 // The z of the 3D cross product: positive when b turns counter-clockwise from a.
-constexpr float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-constexpr float SquaredLength(Vector2 v) { return Dot(v, v); }
-inline float Length(Vector2 v) { return std::hypot(v.x, v.y); }
-inline float Distance(Vector2 a, Vector2 b) { return Length(b - a); }
+constexpr float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+constexpr float SquaredLength(Vector2 v) {
+    return Dot(v, v);
+}
+inline float Length(Vector2 v) {
+    return std::hypot(v.x, v.y);
+}
+inline float Distance(Vector2 a, Vector2 b) {
+    return Length(b - a);
+}
 
 // Points closer than this count as the same point (the engine's vector equality).
 inline constexpr float kPointEqualityDistance = 0.00001f;

@@ -90,10 +90,10 @@ Audio::Audio(AudioSettings settings) : state_(std::make_shared<AudioState>()) {
 }
 
 Audio::~Audio() {
-    clips_.clear();
     if (state_->device) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
+        clips_.clear();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -120,7 +120,10 @@ std::shared_ptr<Clip> Audio::Load(const std::string& path) {
 }
 
 void Player::SetClip(std::shared_ptr<Clip> clip) {
-    clip_ = std::move(clip);
+    if (clip != clip_) {
+        Stop();
+        clip_ = std::move(clip);
+    }
 }
 
 void Player::SetVolume(float volume) {
@@ -189,38 +192,38 @@ MusicPlayer::~MusicPlayer() {
 
 void MusicPlayer::Play() {
     Stop();
-    Mix_Music* music = state_->device && clip_ ? clip_->Music() : nullptr;
-    if (music == nullptr) {
-        StartSilently();
-        return;
-    }
-    Mix_VolumeMusic(MixerVolume());
-    if (Mix_PlayMusic(music, Loop() ? -1 : 1) != 0) {
-        spdlog::warn("Cannot play the music '{}': {}", clip_->Path(), Mix_GetError());
+    if (!clip_) {
         return;
     }
     state_->musicOwner = this;
+    Mix_Music* music = state_->device ? clip_->Music() : nullptr;
+    Mix_VolumeMusic(MixerVolume());
+    onMixer_ = music != nullptr && Mix_PlayMusic(music, Loop() ? -1 : 1) == 0;
+    if (!onMixer_) {
+        StartSilently();
+    }
 }
 
 void MusicPlayer::Stop() {
     if (OwnsMusic()) {
-        if (state_->device) {
+        if (onMixer_ && state_->device) {
             Mix_HaltMusic();
         }
         state_->musicOwner = nullptr;
     }
+    onMixer_ = false;
     StopSilently();
 }
 
 bool MusicPlayer::IsPlaying() const {
     if (!OwnsMusic()) {
-        return PlayingSilently();
+        return false;
     }
-    return state_->device && Mix_PlayingMusic() != 0;
+    return onMixer_ ? state_->device && Mix_PlayingMusic() != 0 : PlayingSilently();
 }
 
 void MusicPlayer::ApplyVolume() {
-    if (OwnsMusic() && state_->device) {
+    if (OwnsMusic() && onMixer_ && state_->device) {
         Mix_VolumeMusic(MixerVolume());
     }
 }

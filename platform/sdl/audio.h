@@ -41,7 +41,7 @@ private:
     bool musicTried_ = false;
     ChunkHandle chunk_;
     MusicHandle music_;
-    double seconds_;
+    double seconds_ = 0.0;
 };
 
 // What every player shares with the audio it came from.
@@ -134,7 +134,8 @@ private:
     const Mix_Chunk* chunk_ = nullptr;  // what the channel was given, to tell it is still ours
 };
 
-// Streams its clip as SDL_mixer's one music: playing music stops any other music player.
+// Streams its clip as SDL_mixer's one music: playing music stops any other music player, with
+// or without a device.
 class MusicPlayer final : public Player {
 public:
     using Player::Player;
@@ -149,6 +150,8 @@ public:
 private:
     void ApplyVolume() override;
     [[nodiscard]] bool OwnsMusic() const { return state_->musicOwner == this; }
+
+    bool onMixer_ = false;  // else kept silently
 };
 
 }  // namespace Sdl

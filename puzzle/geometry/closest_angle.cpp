@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::array kAngles{0, 45, 90, 135, 180, 225, 270, 315, 360};
 
-float DistanceTo(int candidate, float angle) { return std::abs(static_cast<float>(candidate) - angle); }
+float DistanceTo(int candidate, float angle) {
+    return std::abs(static_cast<float>(candidate) - angle);
+}
 
 }  // namespace
 

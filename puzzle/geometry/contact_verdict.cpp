@@ -25,7 +25,9 @@ double PreciseLength(const Segment& segment) {
                       static_cast<double>(segment.end.y) - segment.start.y);
 }
 
-Segment SharedSegment(const IntersectionResult& contact) { return {contact.points[0], contact.points[1]}; }
+Segment SharedSegment(const IntersectionResult& contact) {
+    return {contact.points[0], contact.points[1]};
+}
 
 bool SharesStretch(const Segment& edge, const Quad& quad) {
     const IntersectionResult shared = Geometry::IntersectSegmentConvexPolygon(edge, quad);
@@ -34,7 +36,9 @@ bool SharesStretch(const Segment& edge, const Quad& quad) {
 }
 
 // Overlaps of these exact sizes come from two congruent pieces laid onto each other.
-bool IsCongruentOverlap(float area) { return area == 1.69f || area == 3.38f || area == 3.39f; }
+bool IsCongruentOverlap(float area) {
+    return area == 1.69f || area == 3.38f || area == 3.39f;
+}
 
 ContactVerdict VerdictForOverlap(float area) {
     if (IsCongruentOverlap(area) || area <= 0.0f) {
@@ -48,7 +52,9 @@ bool AreasNeedEdgeCheck(float a, float b) {
     return b == 4.0f * a || a == 4.0f * b || b == 2.0f * a || a == b || a == 2.0f * b;
 }
 
-float Tenths(float value) { return static_cast<float>(RoundHalfToEven(value, 1)); }
+float Tenths(float value) {
+    return static_cast<float>(RoundHalfToEven(value, 1));
+}
 
 bool LengthsMatch(float shared, float edge) {
     return Tenths(shared / 2.0f) == Tenths(edge / 2.0f) || Tenths(shared) == Tenths(edge / 2.0f) ||

@@ -48,8 +48,8 @@ ClipperLib::Paths Clip(const PolygonList& polygons, ClipType clipType) {
     ClipperLib::Clipper clipper(0);
     for (std::size_t i = 0; i < polygons.size(); ++i) {
         const bool isClip = clipType == ClipType::ctIntersection && i == 1;
-        clipper.AddPath(ToClipperPath(polygons[i]), isClip ? ClipperLib::ptClip : ClipperLib::ptSubject,
-                        true);
+        clipper.AddPath(ToClipperPath(polygons[i]),
+                        isClip ? ClipperLib::ptClip : ClipperLib::ptSubject, true);
     }
     ClipperLib::Paths solution;
     clipper.Execute(clipType, solution, ClipperLib::pftPositive, ClipperLib::pftPositive);
@@ -76,11 +76,10 @@ bool Contains(const Polygon& points, Vector2 point) {
 Polygon MarkClosePoints(const Polygon& polygon) {
     Polygon marked;
     for (const Vector2 current : polygon) {
-        const bool hasPartner =
-            std::any_of(polygon.begin(), polygon.end(), [&](Vector2 other) {
-                return !Geometry::ApproximatelyEqual(other, current) && !Contains(marked, other) &&
-                       AreClose(other, current);
-            });
+        const bool hasPartner = std::any_of(polygon.begin(), polygon.end(), [&](Vector2 other) {
+            return !Geometry::ApproximatelyEqual(other, current) && !Contains(marked, other) &&
+                   AreClose(other, current);
+        });
         if (hasPartner) {
             marked.push_back(current);
         }

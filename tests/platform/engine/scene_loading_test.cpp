@@ -114,7 +114,7 @@ TEST_F(SceneLoading, ASceneChangeAskedForDuringAFrameHappensAtItsEnd) {
     folder.Write("Scenes/Next.json", R"({"children": [{"name": "Next"}]})");
     auto& old = world->CreateObject("Old");
     Engine::Ref<Engine::GameObject> oldRef = old;
-    world->AddFrameStep([&] {
+    world->AddFrameStep(Engine::FramePhase::AfterUpdate, [&] {
         if (world->SceneName().empty()) {
             world->LoadScene("Next");
             EXPECT_TRUE(oldRef) << "nothing is freed in the middle of the frame";

@@ -26,7 +26,9 @@ inline const char* TypeName(IntersectionType type) {
     return "?";
 }
 
-inline void PrintTo(IntersectionType type, std::ostream* out) { *out << TypeName(type); }
+inline void PrintTo(IntersectionType type, std::ostream* out) {
+    *out << TypeName(type);
+}
 
 inline bool Near(Vector2 a, Vector2 b, float tolerance) {
     return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
@@ -42,7 +44,8 @@ inline void ExpectUnusedSlotsAtOrigin(const IntersectionResult& result) {
 inline void ExpectPoint(const IntersectionResult& result, Vector2 expected, float tolerance) {
     ASSERT_EQ(result.type, IntersectionType::Point);
     ASSERT_EQ(result.pointCount, 1u);
-    EXPECT_TRUE(Near(result.points[0], expected, tolerance)) << testing::PrintToString(result.points[0]);
+    EXPECT_TRUE(Near(result.points[0], expected, tolerance))
+        << testing::PrintToString(result.points[0]);
     ExpectUnusedSlotsAtOrigin(result);
 }
 

@@ -30,7 +30,8 @@ TEST(PolygonArea, FewerThanThreePointsHaveNoArea) {
 
 TEST(PolygonArea, StaysExactFarFromTheOrigin) {
     // Single-precision sums of products this large would lose the small square entirely.
-    const std::vector<Vector2> square{{4000, 4000}, {4000.5f, 4000}, {4000.5f, 4000.5f}, {4000, 4000.5f}};
+    const std::vector<Vector2> square{
+        {4000, 4000}, {4000.5f, 4000}, {4000.5f, 4000.5f}, {4000, 4000.5f}};
     EXPECT_FLOAT_EQ(Area(square), 0.25f);
 }
 

@@ -36,8 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         DistanceCase{"EndFacingInterior", {{1, 1}, {1, 3}}, {{0, 0}, {2, 0}}, 1, {1, 1}, {1, 0}},
         DistanceCase{"InteriorFacingEnd", {{0, 0}, {2, 0}}, {{1, 3}, {1, 1}}, 1, {1, 0}, {1, 1}},
         DistanceCase{"EndToEnd", {{0, 0}, {1, 0}}, {{4, 4}, {5, 5}}, 5, {1, 0}, {4, 4}},
-        DistanceCase{"BeyondTheEnds", {{0, 0}, {1, 1}}, {{3, 0}, {4, -1}}, 2.2360680f, {1, 1}, {3, 0}},
-        DistanceCase{"ParallelOffset", {{0, 0}, {4, 0}}, {{5, 1}, {6, 1}}, 1.4142135f, {4, 0}, {5, 1}},
+        DistanceCase{
+            "BeyondTheEnds", {{0, 0}, {1, 1}}, {{3, 0}, {4, -1}}, 2.2360680f, {1, 1}, {3, 0}},
+        DistanceCase{
+            "ParallelOffset", {{0, 0}, {4, 0}}, {{5, 1}, {6, 1}}, 1.4142135f, {4, 0}, {5, 1}},
         DistanceCase{"PointAndSegment", {{1, 2}, {1, 2}}, {{0, 0}, {3, 0}}, 2, {1, 2}, {1, 0}},
         DistanceCase{"SegmentAndPoint", {{0, 0}, {3, 0}}, {{-1, 0}, {-1, 0}}, 1, {0, 0}, {-1, 0}},
         DistanceCase{"TwoPoints", {{0, 0}, {0, 0}}, {{3, 4}, {3, 4}}, 5, {0, 0}, {3, 4}}),
@@ -53,7 +55,8 @@ TEST(SegmentDistance, OverlappingParallelSegmentsAreAtZeroWithMatchingPoints) {
 
 TEST(SegmentDistance, ParallelEdgesASmallGapApart) {
     // The situation the piece nudge looks for: two parallel edges 0.1 apart.
-    const SegmentDistance result = DistanceBetweenSegments({{0, 0.1f}, {2, 0.1f}}, {{2.5f, 0}, {0.5f, 0}});
+    const SegmentDistance result =
+        DistanceBetweenSegments({{0, 0.1f}, {2, 0.1f}}, {{2.5f, 0}, {0.5f, 0}});
     EXPECT_NEAR(result.distance, 0.1f, 1e-6f);
     EXPECT_NEAR(result.closestOnFirst.y - result.closestOnSecond.y, 0.1f, 1e-6f);
     EXPECT_FLOAT_EQ(result.closestOnFirst.x, result.closestOnSecond.x);

@@ -64,9 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentsCase{"Apart", {{0, 0}, {1, 1}}, {{3, 0}, {2, 1}}, Empty},
         SegmentsCase{"LinesCrossBeyondTheEnds", {{0, 0}, {1, 0}}, {{2, -1}, {2, 1}}, Empty},
         SegmentsCase{"ParallelApart", {{0, 0}, {4, 0}}, {{0, 1}, {4, 1}}, Empty},
-        SegmentsCase{"CollinearOverlap", {{0, 0}, {4, 0}}, {{3, 0}, {6, 0}}, Shared, {3, 0}, {4, 0}},
-        SegmentsCase{"CollinearOpposite", {{0, 0}, {4, 4}}, {{5, 5}, {1, 1}}, Shared, {1, 1}, {4, 4}},
-        SegmentsCase{"CollinearContained", {{0, 0}, {0, 9}}, {{0, 2}, {0, 3}}, Shared, {0, 2}, {0, 3}},
+        SegmentsCase{
+            "CollinearOverlap", {{0, 0}, {4, 0}}, {{3, 0}, {6, 0}}, Shared, {3, 0}, {4, 0}},
+        SegmentsCase{
+            "CollinearOpposite", {{0, 0}, {4, 4}}, {{5, 5}, {1, 1}}, Shared, {1, 1}, {4, 4}},
+        SegmentsCase{
+            "CollinearContained", {{0, 0}, {0, 9}}, {{0, 2}, {0, 3}}, Shared, {0, 2}, {0, 3}},
         SegmentsCase{"CollinearEndToEnd", {{0, 0}, {2, 0}}, {{2, 0}, {5, 0}}, Point, {2, 0}},
         SegmentsCase{"CollinearApart", {{0, 0}, {2, 0}}, {{3, 0}, {5, 0}}, Empty},
         SegmentsCase{"Identical", {{1, 2}, {3, 4}}, {{1, 2}, {3, 4}}, Shared, {1, 2}, {3, 4}},
@@ -74,8 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentsCase{"PointOffSegment", {{1, 1}, {1, 1}}, {{0, 0}, {2, 0}}, Empty},
         SegmentsCase{"SamePoints", {{1, 1}, {1, 1}}, {{1, 1}, {1, 1}}, Point, {1, 1}},
         // Rounding noise of transformed coordinates must not split a shared edge or a touch.
-        SegmentsCase{"NoisyCollinear", {{0, 0}, {4, 0}}, {{1, 0.000004f}, {3, -0.000003f}}, Shared,
-                     {1, 0}, {3, 0}},
+        SegmentsCase{"NoisyCollinear",
+                     {{0, 0}, {4, 0}},
+                     {{1, 0.000004f}, {3, -0.000003f}},
+                     Shared,
+                     {1, 0},
+                     {3, 0}},
         SegmentsCase{"NoisyTouch", {{1, 0.00002f}, {1, 5}}, {{0, 0}, {3, 0}}, Point, {1, 0.00001f}},
         SegmentsCase{"GapBeyondTolerance", {{1, 0.001f}, {1, 5}}, {{0, 0}, {3, 0}}, Empty}),
     CaseName{});
@@ -111,22 +118,25 @@ TEST_P(SegmentConvexPolygonTest, EitherWinding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SegmentConvexPolygonTest,
-    testing::Values(
-        SegmentPolygonCase{"CrossesThrough", {{-1, 1}, {3, 1}}, Shared, {0, 1}, {2, 1}},
-        SegmentPolygonCase{"Diagonal", {{-1, -1}, {3, 3}}, Shared, {0, 0}, {2, 2}},
-        SegmentPolygonCase{"EndsInside", {{1, 1}, {1, 5}}, Shared, {1, 1}, {1, 2}},
-        SegmentPolygonCase{"Inside", {{0.5f, 0.5f}, {1.5f, 1}}, Shared, {0.5f, 0.5f}, {1.5f, 1}},
-        SegmentPolygonCase{"AlongAnEdge", {{-1, 0}, {1, 0}}, Shared, {0, 0}, {1, 0}},
-        SegmentPolygonCase{"CoversAnEdge", {{2, -3}, {2, 3}}, Shared, {2, 0}, {2, 2}},
-        SegmentPolygonCase{"NoisyAlongAnEdge", {{0.5f, 2.000005f}, {1.5f, 2.000005f}}, Shared,
-                           {0.5f, 2}, {1.5f, 2}},
-        SegmentPolygonCase{"TouchesACorner", {{2, 2}, {4, 2.5f}}, Point, {2, 2}},
-        SegmentPolygonCase{"TangentAtACorner", {{1, 3}, {3, 1}}, Point, {2, 2}},
-        SegmentPolygonCase{"EndOnAnEdge", {{1, 2}, {1, 4}}, Point, {1, 2}},
-        SegmentPolygonCase{"Outside", {{3, 0}, {3, 2}}, Empty},
-        SegmentPolygonCase{"PassesACornerBy", {{1, 3.01f}, {3.01f, 1}}, Empty},
-        SegmentPolygonCase{"PointInside", {{1, 1}, {1, 1}}, Point, {1, 1}},
-        SegmentPolygonCase{"PointOutside", {{3, 3}, {3, 3}}, Empty}),
+    testing::Values(SegmentPolygonCase{"CrossesThrough", {{-1, 1}, {3, 1}}, Shared, {0, 1}, {2, 1}},
+                    SegmentPolygonCase{"Diagonal", {{-1, -1}, {3, 3}}, Shared, {0, 0}, {2, 2}},
+                    SegmentPolygonCase{"EndsInside", {{1, 1}, {1, 5}}, Shared, {1, 1}, {1, 2}},
+                    SegmentPolygonCase{
+                        "Inside", {{0.5f, 0.5f}, {1.5f, 1}}, Shared, {0.5f, 0.5f}, {1.5f, 1}},
+                    SegmentPolygonCase{"AlongAnEdge", {{-1, 0}, {1, 0}}, Shared, {0, 0}, {1, 0}},
+                    SegmentPolygonCase{"CoversAnEdge", {{2, -3}, {2, 3}}, Shared, {2, 0}, {2, 2}},
+                    SegmentPolygonCase{"NoisyAlongAnEdge",
+                                       {{0.5f, 2.000005f}, {1.5f, 2.000005f}},
+                                       Shared,
+                                       {0.5f, 2},
+                                       {1.5f, 2}},
+                    SegmentPolygonCase{"TouchesACorner", {{2, 2}, {4, 2.5f}}, Point, {2, 2}},
+                    SegmentPolygonCase{"TangentAtACorner", {{1, 3}, {3, 1}}, Point, {2, 2}},
+                    SegmentPolygonCase{"EndOnAnEdge", {{1, 2}, {1, 4}}, Point, {1, 2}},
+                    SegmentPolygonCase{"Outside", {{3, 0}, {3, 2}}, Empty},
+                    SegmentPolygonCase{"PassesACornerBy", {{1, 3.01f}, {3.01f, 1}}, Empty},
+                    SegmentPolygonCase{"PointInside", {{1, 1}, {1, 1}}, Point, {1, 1}},
+                    SegmentPolygonCase{"PointOutside", {{3, 3}, {3, 3}}, Empty}),
     CaseName{});
 
 TEST(SegmentConvexPolygon, Parallelogram) {
@@ -143,8 +153,8 @@ TEST(SegmentConvexPolygon, PolygonWithoutAreaActsAsItsLongestStretch) {
     ExpectSegment(IntersectSegmentConvexPolygon({{3, 0}, {6, 0}}, flat), {3, 0}, {4, 0}, kExact);
     ExpectPoint(IntersectSegmentConvexPolygon({{0, 0}, {2, 2}}, std::vector<Vector2>{{1, 1}}),
                 {1, 1}, kExact);
-    ExpectResult(IntersectSegmentConvexPolygon({{0, 0}, {2, 2}}, std::vector<Vector2>{}), Empty,
-                 {}, {});
+    ExpectResult(IntersectSegmentConvexPolygon({{0, 0}, {2, 2}}, std::vector<Vector2>{}), Empty, {},
+                 {});
 }
 
 }  // namespace

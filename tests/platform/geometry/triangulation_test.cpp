@@ -12,8 +12,8 @@
 namespace Geometry {
 namespace {
 
-std::vector<Vector2> TriangleAt(const std::vector<Vector2>& polygon, const std::vector<int>& indices,
-                                std::size_t triangle) {
+std::vector<Vector2> TriangleAt(const std::vector<Vector2>& polygon,
+                                const std::vector<int>& indices, std::size_t triangle) {
     std::vector<Vector2> corners;
     for (std::size_t k = 0; k < 3; ++k) {
         corners.push_back(polygon[static_cast<std::size_t>(indices[3 * triangle + k])]);
@@ -51,7 +51,8 @@ TEST_P(TriangulationTest, TrianglesTileThePolygonInItsWinding) {
         for (std::size_t t = 0; t < indices.size() / 3; ++t) {
             const std::vector<Vector2> triangle = TriangleAt(polygon, indices, t);
             const float area = SignedArea(triangle);
-            EXPECT_GT(area * SignedArea(polygon), 0.0f) << "triangle " << t << " is flat or flipped";
+            EXPECT_GT(area * SignedArea(polygon), 0.0f)
+                << "triangle " << t << " is flat or flipped";
             total += std::abs(area);
         }
         EXPECT_NEAR(total, Area(polygon), 1e-4f);
@@ -60,17 +61,28 @@ TEST_P(TriangulationTest, TrianglesTileThePolygonInItsWinding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriangulationTest,
-    testing::Values(
-        TriangulationCase{"Triangle", {{0, 0}, {1, 0}, {0, 1}}},
-        TriangulationCase{"Square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-        TriangulationCase{"Parallelogram", {{0, 0}, {2, 0}, {3, 1}, {1, 1}}},
-        TriangulationCase{"LShape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
-        // The tip looks like an ear, but its triangle holds the reflex corner.
-        TriangulationCase{"Arrow", {{0, 0}, {2, 1}, {4, 0}, {2, 4}}},
-        TriangulationCase{"Comb", {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3},
-                                   {2, 1}, {1, 1}, {1, 3}, {0, 3}}},
-        TriangulationCase{"CollinearVertexOnAnEdge", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}},
-        TriangulationCase{"RepeatedVertex", {{0, 0}, {2, 0}, {2, 0}, {2, 2}, {0, 2}}}),
+    testing::Values(TriangulationCase{"Triangle", {{0, 0}, {1, 0}, {0, 1}}},
+                    TriangulationCase{"Square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+                    TriangulationCase{"Parallelogram", {{0, 0}, {2, 0}, {3, 1}, {1, 1}}},
+                    TriangulationCase{"LShape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
+                    // The tip looks like an ear, but its triangle holds the reflex corner.
+                    TriangulationCase{"Arrow", {{0, 0}, {2, 1}, {4, 0}, {2, 4}}},
+                    TriangulationCase{"Comb",
+                                      {{0, 0},
+                                       {5, 0},
+                                       {5, 3},
+                                       {4, 3},
+                                       {4, 1},
+                                       {3, 1},
+                                       {3, 3},
+                                       {2, 3},
+                                       {2, 1},
+                                       {1, 1},
+                                       {1, 3},
+                                       {0, 3}}},
+                    TriangulationCase{"CollinearVertexOnAnEdge",
+                                      {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}},
+                    TriangulationCase{"RepeatedVertex", {{0, 0}, {2, 0}, {2, 0}, {2, 2}, {0, 2}}}),
     CaseName{});
 
 TEST(Triangulation, FewerThanThreePointsOrNoAreaGiveNoTriangles) {

@@ -6,6 +6,8 @@
 
 namespace Geometry {
 
-inline void PrintTo(Vector2 v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(Vector2 v, std::ostream* out) {
+    *out << "(" << v.x << ", " << v.y << ")";
+}
 
 }  // namespace Geometry

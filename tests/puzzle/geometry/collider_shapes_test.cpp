@@ -28,7 +28,8 @@ TEST(TriangleFromCollider, OtherOutlinesGiveTheirFirstThreePoints) {
     EXPECT_EQ(triangle.second, Triangle{});
     EXPECT_FALSE(triangle.quad.has_value());
 
-    const ColliderTriangles pentagon = TriangleFromCollider(std::vector<Vector2>{p3, p2, p1, p0, {9, 9}});
+    const ColliderTriangles pentagon =
+        TriangleFromCollider(std::vector<Vector2>{p3, p2, p1, p0, {9, 9}});
     EXPECT_EQ(pentagon.first, (Triangle{p3, p2, p1}));
     EXPECT_FALSE(pentagon.quad.has_value());
 }

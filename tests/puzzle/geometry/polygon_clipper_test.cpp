@@ -24,8 +24,8 @@ struct Bounds {
 Bounds BoundsOf(const Polygon& polygon) {
     Bounds bounds{polygon[0].x, polygon[0].y, polygon[0].x, polygon[0].y};
     for (const Vector2 p : polygon) {
-        bounds = {std::min(bounds.left, p.x), std::min(bounds.bottom, p.y), std::max(bounds.right, p.x),
-                  std::max(bounds.top, p.y)};
+        bounds = {std::min(bounds.left, p.x), std::min(bounds.bottom, p.y),
+                  std::max(bounds.right, p.x), std::max(bounds.top, p.y)};
     }
     return bounds;
 }
@@ -61,8 +61,8 @@ TEST(PolygonClipperUnion, KeepsWiderGapsApart) {
 }
 
 TEST(PolygonClipperUnion, MergesOverlappingOutlines) {
-    const PolygonList result =
-        PolygonClipper::Polygons({UnitSquareAt(0, 0), UnitSquareAt(0.5f, 0.5f), UnitSquareAt(1, 1)}, ctUnion);
+    const PolygonList result = PolygonClipper::Polygons(
+        {UnitSquareAt(0, 0), UnitSquareAt(0.5f, 0.5f), UnitSquareAt(1, 1)}, ctUnion);
     ASSERT_EQ(result.size(), 1u);
     ExpectBounds(result[0], {-0.01f, -0.01f, 2.01f, 2.01f});
 }
@@ -101,7 +101,8 @@ TEST(PolygonClipper, CoordinatesClipperCannotHoldGiveNothing) {
     Polygon huge = UnitSquareAt(0, 0);
     huge[2] = {std::numeric_limits<float>::infinity(), 1.0f};
     EXPECT_TRUE(PolygonClipper::Polygons({huge, UnitSquareAt(0, 0)}, ctIntersection).empty());
-    EXPECT_TRUE(PolygonClipper::Polygons({UnitSquareAt(0, 0), Rectangle(0, 0, 1e16f, 1)}, ctUnion).empty());
+    EXPECT_TRUE(
+        PolygonClipper::Polygons({UnitSquareAt(0, 0), Rectangle(0, 0, 1e16f, 1)}, ctUnion).empty());
 }
 
 struct CleanUpCase {
@@ -122,18 +123,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveClosePointsTest,
     testing::Values(
         CleanUpCase{"FarApartPointsStay", {{0, 0}, {1, 0}, {1, 1}}, {{0, 0}, {1, 0}, {1, 1}}},
-        CleanUpCase{"FirstOfTwoClosePointsGoes", {{0, 0}, {1, 0}, {1.05f, 0}, {1, 1}},
+        CleanUpCase{"FirstOfTwoClosePointsGoes",
+                    {{0, 0}, {1, 0}, {1.05f, 0}, {1, 1}},
                     {{0, 0}, {1.05f, 0}, {1, 1}}},
-        CleanUpCase{"OrderDecidesWhichGoes", {{1.05f, 0}, {0, 0}, {1, 0}, {1, 1}},
+        CleanUpCase{"OrderDecidesWhichGoes",
+                    {{1.05f, 0}, {0, 0}, {1, 0}, {1, 1}},
                     {{0, 0}, {1, 0}, {1, 1}}},
-        CleanUpCase{"AllCloseLeavesTheLast", {{0, 0}, {0.02f, 0.01f}, {0.05f, 0.05f}, {0.01f, 0.08f}},
+        CleanUpCase{"AllCloseLeavesTheLast",
+                    {{0, 0}, {0.02f, 0.01f}, {0.05f, 0.05f}, {0.01f, 0.08f}},
                     {{0.01f, 0.08f}}},
-        CleanUpCase{"ChainOfNeighboursLeavesTheLast", {{0, 0}, {0.08f, 0}, {0.16f, 0}},
-                    {{0.16f, 0}}},
-        CleanUpCase{"BothAxesMustBeClose", {{0, 0}, {0.3f, 0.05f}, {0, 1}}, {{0, 0}, {0.3f, 0.05f}, {0, 1}}},
-        CleanUpCase{"OneTenthApartIsNotClose", {{0, 0}, {0.1f, 0.05f}, {0, 1}},
+        CleanUpCase{
+            "ChainOfNeighboursLeavesTheLast", {{0, 0}, {0.08f, 0}, {0.16f, 0}}, {{0.16f, 0}}},
+        CleanUpCase{"BothAxesMustBeClose",
+                    {{0, 0}, {0.3f, 0.05f}, {0, 1}},
+                    {{0, 0}, {0.3f, 0.05f}, {0, 1}}},
+        CleanUpCase{"OneTenthApartIsNotClose",
+                    {{0, 0}, {0.1f, 0.05f}, {0, 1}},
                     {{0, 0}, {0.1f, 0.05f}, {0, 1}}},
-        CleanUpCase{"EqualPointsAreNoPartners", {{0, 0}, {0.000005f, 0}, {1, 1}},
+        CleanUpCase{"EqualPointsAreNoPartners",
+                    {{0, 0}, {0.000005f, 0}, {1, 1}},
                     {{0, 0}, {0.000005f, 0}, {1, 1}}}),
     [](const testing::TestParamInfo<CleanUpCase>& param) { return param.param.name; });
 

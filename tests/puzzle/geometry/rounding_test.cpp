@@ -24,10 +24,12 @@ TEST_P(RoundHalfToEvenTest, Rounds) {
 INSTANTIATE_TEST_SUITE_P(Cases, RoundHalfToEvenTest,
                          testing::Values(RoundingCase{0.125, 2, 0.12}, RoundingCase{0.375, 2, 0.38},
                                          RoundingCase{2.5, 0, 2.0}, RoundingCase{3.5, 0, 4.0},
-                                         RoundingCase{-0.125, 2, -0.12}, RoundingCase{-0.375, 2, -0.38},
-                                         RoundingCase{1.25, 1, 1.2}, RoundingCase{1.75, 1, 1.8},
-                                         RoundingCase{1.694, 2, 1.69}, RoundingCase{1.6951, 2, 1.70},
-                                         RoundingCase{0.0049, 2, 0.0}, RoundingCase{-1.26, 1, -1.3}));
+                                         RoundingCase{-0.125, 2, -0.12},
+                                         RoundingCase{-0.375, 2, -0.38}, RoundingCase{1.25, 1, 1.2},
+                                         RoundingCase{1.75, 1, 1.8}, RoundingCase{1.694, 2, 1.69},
+                                         RoundingCase{1.6951, 2, 1.70},
+                                         RoundingCase{0.0049, 2, 0.0},
+                                         RoundingCase{-1.26, 1, -1.3}));
 
 TEST(RoundedArea, RoundsTheAbsoluteAreaToHundredthsHalvesToEven) {
     EXPECT_EQ(RoundedArea(Rectangle(0, 0, 0.5f, 0.25f)), 0.12f);

@@ -1,0 +1,114 @@
+// Runs the built tangram-tool the way a script would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class TangramToolClip : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(tool_)) << tool_;
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    ToolRun Run(const std::string& arguments, const std::string& input) {
+        std::ofstream(folder_ / "in") << input;
+        const std::string command = tool_.string() + " " + arguments + " < " +
+                                    (folder_ / "in").string() + " > " + (folder_ / "out").string() +
+                                    " 2> " + (folder_ / "err").string();
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder_ / "out"),
+                ReadFile(folder_ / "err")};
+    }
+
+private:
+    fs::path tool_ = fs::path(TANGRAM_BIN_DIR) / "tangram-tool";
+    fs::path folder_ = fs::temp_directory_path() /
+                       ("tangram_tool_clip_" +
+                        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+constexpr const char* kTwoOverlappingSquares =
+    "[[[0,0],[1,0],[1,1],[0,1]],[[0.5,0.5],[2,0.5],[2,2],[0.5,2]]]";
+
+TEST_F(TangramToolClip, UnionPrintsTheMergedOutline) {
+    const ToolRun run = Run("clip union", kTwoOverlappingSquares);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0].size(), 8u);
+    EXPECT_EQ(result[0][0], nlohmann::json::parse("[1.01, 0.49]"));
+}
+
+TEST_F(TangramToolClip, IntersectionPrintsTheOverlap) {
+    const ToolRun run = Run("clip intersection", kTwoOverlappingSquares);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out),
+              nlohmann::json::parse(
+                  "[[[1.0005,1.0005],[0.4995,1.0005],[0.4995,0.4995],[1.0005,0.4995]]]"));
+}
+
+TEST_F(TangramToolClip, NothingInCommonPrintsAnEmptyArray) {
+    const ToolRun run = Run("clip intersection", "[[[0,0],[1,0],[0,1]],[[5,5],[6,5],[5,6]]]");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::array());
+}
+
+struct BadInputCase {
+    const char* name;
+    const char* arguments;
+    const char* input;
+    const char* message;
+};
+
+class TangramToolBadInput : public TangramToolClip,
+                            public testing::WithParamInterface<BadInputCase> {};
+
+TEST_P(TangramToolBadInput, ExplainsAndExitsWithTwo) {
+    const ToolRun run = Run(GetParam().arguments, GetParam().input);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TangramToolBadInput,
+    testing::Values(
+        BadInputCase{"NotJson", "clip union", "[[", "not JSON"},
+        BadInputCase{"NotAnArray", "clip union", "{\"a\": 1}", "expected an array of polygons"},
+        BadInputCase{"PolygonNotAnArray", "clip union", "[[[0,0],[1,0],[0,1]], 7]", "polygon 1"},
+        BadInputCase{"PointWithOneNumber", "clip union", "[[[0,0],[1],[0,1]]]",
+                     "polygon 0, point 1"},
+        BadInputCase{"PointWithText", "clip union", "[[[0,0],[1,\"a\"],[0,1]]]",
+                     "polygon 0, point 1"},
+        BadInputCase{"HugeCoordinate", "clip union", "[[[0,0],[1e300,0],[0,1]]]", "out of range"},
+        BadInputCase{"IntersectionOfThree", "clip intersection", "[[[0,0],[1,0],[0,1]],[],[]]",
+                     "exactly two"},
+        BadInputCase{"UnknownOperation", "clip xor", "[]", "xor"},
+        BadInputCase{"NoOperation", "clip", "[]", "operation"}),
+    [](const testing::TestParamInfo<BadInputCase>& param) { return param.param.name; });
+
+}  // namespace

@@ -1,0 +1,19 @@
+// tangram-tool: command-line access to the game's rules and geometry.
+#include <CLI/CLI.hpp>
+
+#include "tools/clip_command.h"
+#include "tools/exit_codes.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Tangram game tool"};
+    app.require_subcommand(1);
+    int exitCode = kExitSuccess;
+    AddClipCommand(app, exitCode);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int parseExit = app.exit(error);
+        return parseExit == 0 ? kExitSuccess : kExitBadInput;
+    }
+    return exitCode;
+}
