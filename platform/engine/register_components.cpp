@@ -1,0 +1,10 @@
+#include "platform/engine/register_components.h"
+
+#include "platform/engine/component_registry.h"
+#include "platform/engine/view/camera.h"
+
+namespace Engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry) { registry.Register<Camera>("Camera"); }
+
+}  // namespace Engine

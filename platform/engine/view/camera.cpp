@@ -1,0 +1,40 @@
+#include "platform/engine/view/camera.h"
+
+#include "platform/engine/world.h"
+
+namespace Engine {
+
+Camera* Camera::Main(const World& world) {
+    for (Camera* camera : world.FindComponents<Camera>())
+        if (camera->Owner().CompareTag("MainCamera")) return camera;
+    return world.FindComponent<Camera>();
+}
+
+CameraView::CameraView(Vector2 center, float orthographicSize, int screenWidth, int screenHeight)
+    : center_(center),
+      width_(static_cast<float>(screenWidth)),
+      height_(static_cast<float>(screenHeight)),
+      pixelsPerUnit_(orthographicSize > 0.0f ? height_ / (2.0f * orthographicSize) : 1.0f) {}
+
+CameraView CameraView::Of(World& world) {
+    const Screen& screen = world.GetScreen();
+    if (const Camera* camera = Camera::Main(world))
+        return {camera->Owner().Position().XY(), camera->orthographicSize, screen.Width(), screen.Height()};
+    return {{0.0f, 0.0f}, 5.0f, screen.Width(), screen.Height()};
+}
+
+Vector2 CameraView::ScreenToWorld(Vector2 screen) const {
+    return {center_.x + (screen.x - width_ / 2) / pixelsPerUnit_, center_.y + (screen.y - height_ / 2) / pixelsPerUnit_};
+}
+
+Vector2 CameraView::WorldToScreen(Vector2 world) const {
+    return {(world.x - center_.x) * pixelsPerUnit_ + width_ / 2, (world.y - center_.y) * pixelsPerUnit_ + height_ / 2};
+}
+
+Rect CameraView::Viewport() const {
+    const Vector2 low = ScreenToWorld({0.0f, 0.0f});
+    const Vector2 high = ScreenToWorld({width_, height_});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace Engine
