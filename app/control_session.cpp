@@ -1,5 +1,7 @@
 #include "app/control_session.h"
 
+#include "app/control_parsing.h"
+
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -11,28 +13,6 @@
 
 namespace App {
 
-namespace {
-
-using Json = nlohmann::json;
-
-Json Failure(std::string error) { return {{"ok", false}, {"error", std::move(error)}}; }
-
-std::vector<std::string> Tokens(std::string_view line) {
-    std::istringstream stream{std::string(line)};
-    std::vector<std::string> tokens;
-    for (std::string token; stream >> token;) tokens.push_back(token);
-    return tokens;
-}
-
-template <class N>
-bool ParseNumber(const std::string& text, N& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc{} && end == text.data() + text.size();
-}
-
-constexpr long kMostFramesPerCommand = 10'000'000;
-
-}  // namespace
 
 ControlSession::ControlSession(GameProgram& program) : program_(program) { AddCommands(); }
 
@@ -48,6 +28,7 @@ void ControlSession::AddCommands() {
     commands_["prefs"] = [this](const Arguments&) {
         return Json{{"ok", true}, {"prefs", program_.Preferences().Document()}};
     };
+    AddInputCommands();
 }
 
 Json ControlSession::Execute(std::string_view line) {

@@ -34,6 +34,18 @@ private:
     nlohmann::json Application(const Arguments& arguments);
     nlohmann::json Quit(const Arguments& arguments);
     nlohmann::json Clock() const;
+    // Pointer, keyboard and window commands (control_input_commands.cpp).
+    void AddInputCommands();
+    nlohmann::json Pointer(const Arguments& arguments, int kind);
+    nlohmann::json Tap(const Arguments& arguments);
+    nlohmann::json Drag(const Arguments& arguments);
+    nlohmann::json Wheel(const Arguments& arguments);
+    nlohmann::json Key(const Arguments& arguments);
+    nlohmann::json Resize(const Arguments& arguments);
+    nlohmann::json Orientation(const Arguments& arguments);
+    nlohmann::json Screenshot(const Arguments& arguments);
+    // Sends a raw pointer event at a window point, then runs one frame.
+    void SendPointer(int kind, float x, float y);
 
     GameProgram& program_;
     std::map<std::string, Handler, std::less<>> commands_;

@@ -3,9 +3,12 @@
 #include <random>
 #include <system_error>
 
-#include <unistd.h>
-
+#include "platform/engine/audio/audio_service.h"
 #include "platform/engine/log.h"
+#include "platform/engine/register_components.h"
+#include "platform/engine/view/gesture_system.h"
+#include "platform/engine/view/scene_drawer.h"
+#include "platform/sdl/frame.h"
 
 namespace App {
 
@@ -26,9 +29,59 @@ GameProgram::GameProgram(const Options& options)
       dataFolder_(options.dataDir),
       preferences_(dataFolder_),
       resources_(ResourcesFolder()),
-      world_(std::make_unique<Engine::World>(resources_, registry_,
-                                             options.seed.value_or(std::random_device{}()))) {
+      sdl_(Sdl::System::Start(options.headless)) {
+    Engine::RegisterEngineComponents(registry_);
+    if (sdl_) {
+        Sdl::WindowSettings settings;
+        settings.width = options.width;
+        settings.height = options.height;
+        settings.headless = options.headless;
+        window_ = Sdl::Window::Open(settings);
+    }
+    world_ = std::make_unique<Engine::World>(resources_, registry_, options.seed.value_or(std::random_device{}()));
+    Engine::Screen& screen = world_->GetScreen();
+    if (window_) {
+        screen.Resize(window_->Width(), window_->Height());
+        screen.SetDpi(window_->DotsPerInch());
+    } else {
+        screen.Resize(options.width, options.height);
+        screen.SetDpi(Engine::Screen::kDefaultDpi);
+    }
+    Sdl::AudioSettings audio;
+    audio.openDevice = !options.headless;
+    world_->Service<Engine::AudioService>().Open(audio);
     world_->LoadScene(kStartScene);
+}
+
+GameProgram::~GameProgram() {
+    world_.reset();  // components let go of textures and sounds before SDL stops
+    window_.reset();
+}
+
+void GameProgram::HandlePointer(const Input::RawEvent& event) {
+    world_->Service<Engine::GestureSystem>().Handle(event);
+}
+
+void GameProgram::Resize(int width, int height) {
+    if (window_) {
+        window_->Resize(width, height);
+        width = window_->Width();
+        height = window_->Height();
+    }
+    world_->GetScreen().Resize(width, height);
+}
+
+void GameProgram::Draw() {
+    if (window_) world_->Service<Engine::SceneDrawer>().Draw(window_->GetCanvas());
+}
+
+bool GameProgram::Screenshot(const std::string& path) {
+    if (!window_) {
+        Engine::Log().warn("no picture to save to {}: the game runs without a window", path);
+        return false;
+    }
+    Draw();
+    return Sdl::SavePng(window_->GetCanvas().ReadFrame(), path);
 }
 
 void GameProgram::Quit() {

@@ -6,22 +6,22 @@
 #include "app/command_line.h"
 #include "app/control_session.h"
 #include "app/game_program.h"
-#include "platform/engine/log.h"
+#include "app/window_loop.h"
 
 int main(int argc, char** argv) {
     const App::ParsedCommandLine parsed = App::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const App::Options& options = *parsed.options;
-    if (!options.headless) {
-        std::cerr << "tangram: the game window is not available in this build yet; "
-                     "run with --headless --control\n";
-        return 1;
+    if (options.control && !options.headless) {
+        std::cerr << "tangram: --control needs --headless\n";
+        return 2;
     }
     App::GameProgram program(options);
     if (options.control) {
         App::ControlSession session(program);
         return session.Run(std::cin, std::cout);
     }
+    if (!options.headless) return App::RunWindow(program);
     // Headless without control: run at the real frame rate until the process is stopped.
     for (;;) {
         program.World().Frame();

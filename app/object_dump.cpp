@@ -1,41 +1,58 @@
 #include "app/object_dump.h"
 
+#include "platform/engine/view/camera.h"
+#include "platform/engine/view/drawable.h"
 #include "platform/engine/world.h"
 
 namespace App {
 
 namespace {
 
-nlohmann::json Triple(Engine::Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+using Json = nlohmann::json;
+
+Json Triple(Engine::Vector3 v) { return Json::array({v.x, v.y, v.z}); }
+
+void AddDrawing(Json& dumped, const Engine::GameObject& object, const Engine::CameraView& camera) {
+    for (const Engine::Drawable* drawable : object.GetComponents<Engine::Drawable>()) {
+        if (!dumped.contains("order")) dumped["order"] = drawable->SortingOrder();
+        if (auto bounds = drawable->WindowBounds(camera); bounds && !dumped.contains("rect"))
+            dumped["rect"] = Json::array({bounds->x, bounds->y, bounds->width, bounds->height});
+        if (auto text = drawable->ShownText(); text && !dumped.contains("text")) dumped["text"] = *text;
+    }
+}
 
 }  // namespace
 
-nlohmann::json DumpObject(const Engine::GameObject& object) {
-    nlohmann::json dumped = {
+Json DumpObject(const Engine::GameObject& object, const Engine::CameraView& camera) {
+    const Engine::Vector2 screen = camera.WorldToWindow(object.Position().XY());
+    Json dumped = {
         {"name", object.Name()},
         {"tag", object.Tag()},
         {"active", object.ActiveInHierarchy()},
         {"position", Triple(object.Position())},
         {"rotation", object.Rotation()},
         {"scale", Triple(object.LossyScale())},
+        {"screen", Json::array({screen.x, screen.y})},
     };
-    nlohmann::json components = nlohmann::json::array();
+    AddDrawing(dumped, object, camera);
+    Json components = Json::array();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i)
         if (const auto& type = object.ComponentAt(i).TypeName(); !type.empty()) components.push_back(type);
     if (!components.empty()) dumped["components"] = std::move(components);
-    nlohmann::json children = nlohmann::json::array();
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) children.push_back(DumpObject(*object.Child(i)));
+    Json children = Json::array();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) children.push_back(DumpObject(*object.Child(i), camera));
     dumped["children"] = std::move(children);
     return dumped;
 }
 
-nlohmann::json DumpWorld(const Engine::World& world, std::string_view name) {
+Json DumpWorld(Engine::World& world, std::string_view name) {
+    const Engine::CameraView camera = Engine::CameraView::Of(world);
     if (!name.empty()) {
         const Engine::GameObject* found = world.Find(name, Engine::Inactive::Include);
-        return found != nullptr ? DumpObject(*found) : nlohmann::json();
+        return found != nullptr ? DumpObject(*found, camera) : Json();
     }
-    nlohmann::json roots = nlohmann::json::array();
-    for (std::size_t i = 0; i < world.RootCount(); ++i) roots.push_back(DumpObject(world.RootAt(i)));
+    Json roots = Json::array();
+    for (std::size_t i = 0; i < world.RootCount(); ++i) roots.push_back(DumpObject(world.RootAt(i), camera));
     return roots;
 }
 

@@ -1,10 +1,14 @@
 #include "platform/engine/register_components.h"
 
+#include "platform/engine/audio/audio_source.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/view/camera.h"
 
 namespace Engine {
 
-void RegisterEngineComponents(ComponentRegistry& registry) { registry.Register<Camera>("Camera"); }
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Register<Camera>("Camera");
+    registry.Register<AudioSource>("AudioSource");
+}
 
 }  // namespace Engine

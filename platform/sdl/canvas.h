@@ -59,6 +59,7 @@ public:
     // Drawing outside the rectangle is dropped until the clip is cleared with nullopt.
     void SetClip(std::optional<Rect> clip);
 
+    // What was drawn since the last present: read it before Window::Present.
     [[nodiscard]] Frame ReadFrame() const;
     [[nodiscard]] Geometry::Vector2 Size() const;
     // Lets go of texts that are no longer drawn; call once per presented frame.

@@ -80,4 +80,12 @@ void Window::Resize(int width, int height) {
                       static_cast<int>(static_cast<float>(height) / scale));
 }
 
+void Window::SetTextInput(bool on) {
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
 }  // namespace Sdl

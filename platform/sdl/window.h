@@ -35,6 +35,8 @@ public:
     // 160 when the display reports none (as headless).
     [[nodiscard]] float DotsPerInch() const;
     void Resize(int width, int height);
+    // While on, typing arrives as TextEntered (and a phone shows its keyboard).
+    void SetTextInput(bool on);
     [[nodiscard]] bool Headless() const { return headless_; }
 
 private:

@@ -68,26 +68,35 @@ bool Tweener::VisitEntries(Playing& tween) {
             entry.done = true;
             entry.callback();
         } else {
-            Motion& motion = *entry.track.motion;
-            if (!entry.begun) {
-                entry.begun = true;
-                motion.Begin();
-            }
-            const double end = entry.start + entry.track.duration;
-            if (Reached(tween.elapsed, end)) {
-                entry.done = true;
-                motion.Finish();
-            } else {
-                const auto progress =
-                    static_cast<float>((tween.elapsed - entry.start) / entry.track.duration);
-                motion.Apply(Evaluate(entry.track.ease, progress));
-            }
+            Animate(entry, tween.elapsed);
         }
         if (tween.killed) {
             return false;
         }
     }
     return true;
+}
+
+void Tweener::Animate(Sequence::Entry& entry, double now) {
+    // A track without a motion only takes time.
+    Motion* motion = entry.track.motion.get();
+    if (!entry.begun) {
+        entry.begun = true;
+        if (motion != nullptr) {
+            motion->Begin();
+        }
+    }
+    const bool ended = Reached(now, entry.start + entry.track.duration);
+    entry.done = ended;
+    if (motion == nullptr) {
+        return;
+    }
+    if (ended) {
+        motion->Finish();
+    } else {
+        const auto progress = static_cast<float>((now - entry.start) / entry.track.duration);
+        motion->Apply(Evaluate(entry.track.ease, progress));
+    }
 }
 
 void Tweener::RemoveFinished() {

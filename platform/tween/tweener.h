@@ -58,6 +58,7 @@ private:
     void Advance(Playing& tween, double delta);
     // False when the tween was killed on the way.
     bool VisitEntries(Playing& tween);
+    static void Animate(Sequence::Entry& entry, double now);
     void KillWhere(const std::function<bool(const Playing&)>& condition);
     void RemoveFinished();
 

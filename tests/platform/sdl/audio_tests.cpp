@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdl/audio.h"
+#include "platform/sdl/audio_players.h"
 #include "tests/platform/sdl/headless.h"
 #include "tests/platform/sdl/sound_files.h"
 

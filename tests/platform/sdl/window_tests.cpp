@@ -47,5 +47,12 @@ TEST_F(WindowTest, ResizeChangesTheDrawingAreaAndIsReported) {
     EXPECT_EQ(frame.At(150, 80), kWhite);
 }
 
+TEST_F(WindowTest, TextInputCanBeSwitchedOnAndOff) {
+    window->SetTextInput(true);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    window->SetTextInput(false);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 }  // namespace
 }  // namespace Sdl

@@ -137,6 +137,14 @@ TEST_F(TweenerTest, IntervalDelaysTheCallbacksAfterIt) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+TEST_F(TweenerTest, TrackWithoutMotionOnlyTakesTime) {
+    tweens.Play(Sequence(kPiece).Append(Track{0.5f, Ease::Linear, nullptr}).AppendCallback(Note("callback")));
+    tweens.Step(0.4f);
+    EXPECT_TRUE(log.empty());
+    tweens.Step(0.1f);
+    EXPECT_THAT(log, ElementsAre("callback"));
+}
+
 TEST_F(TweenerTest, TrailingIntervalPostponesCompletion) {
     tweens.Play(Sequence(kPiece)
                     .Append(ScaleTo(0.0f, 0.5f))

@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers shared by the control protocol's commands.
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace App {
+
+using Json = nlohmann::json;
+
+inline constexpr long kMostFramesPerCommand = 10'000'000;
+
+inline Json Failure(std::string error) { return {{"ok", false}, {"error", std::move(error)}}; }
+
+inline std::vector<std::string> Tokens(std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    std::vector<std::string> tokens;
+    for (std::string token; stream >> token;) tokens.push_back(token);
+    return tokens;
+}
+
+template <class N>
+bool ParseNumber(const std::string& text, N& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+// Every argument as a number, or false.
+template <class N>
+bool ParseNumbers(const std::vector<std::string>& arguments, std::vector<N>& out) {
+    out.assign(arguments.size(), N{});
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        if (!ParseNumber(arguments[i], out[i])) return false;
+    return true;
+}
+
+}  // namespace App

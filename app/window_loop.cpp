@@ -1,0 +1,50 @@
+#include "app/window_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <type_traits>
+
+#include "app/game_program.h"
+#include "platform/sdl/events.h"
+
+namespace App {
+
+namespace {
+
+// A frame never counts for more than this, so a stall (a dragged window) does not jump the game.
+constexpr double kLongestFrame = 0.1;
+
+}  // namespace
+
+int RunWindow(GameProgram& program) {
+    Sdl::Window* window = program.Window();
+    if (window == nullptr) return 1;
+    bool running = true;
+    auto last = std::chrono::steady_clock::now();
+    while (running) {
+        for (const Sdl::Event& event : Sdl::PollEvents(*window)) {
+            std::visit(
+                [&](const auto& happened) {
+                    using Kind = std::decay_t<decltype(happened)>;
+                    if constexpr (std::is_same_v<Kind, Input::RawEvent>) {
+                        program.HandlePointer(happened);
+                    } else if constexpr (std::is_same_v<Kind, Sdl::WindowResized>) {
+                        program.World().GetScreen().Resize(happened.width, happened.height);
+                    } else if constexpr (std::is_same_v<Kind, Sdl::QuitRequested>) {
+                        running = false;
+                    }
+                },
+                event);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+        program.World().Frame(std::min(seconds, kLongestFrame));
+        program.Draw();
+        window->Present();
+    }
+    program.Quit();
+    return 0;
+}
+
+}  // namespace App
