@@ -28,6 +28,7 @@ GestureSystem::GestureSystem(World& world)
           return target != nullptr ? target->Id().Packed() : Input::kNoTarget;
       }) {
     world_.AddFrameStep(FramePhase::BeforeUpdate, [this] { Dispatch(); });
+    world_.AddFrameStep(FramePhase::AfterLateUpdate, [this] { backPressed_ = false; });
 }
 
 void GestureSystem::Handle(const Input::RawEvent& event) {
@@ -58,7 +59,6 @@ GameObject* GestureSystem::TargetAt(Vector2 window) {
 }
 
 void GestureSystem::Dispatch() {
-    backPressed_ = false;
     const CameraView camera = CameraView::Of(world_);
     for (const Input::Gesture& gesture : recognizer_.TakeGestures()) {
         if (gesture.kind == Input::GestureKind::Back) {

@@ -16,7 +16,7 @@ public:
     // Events arrive between frames, with window pixel positions; their gestures reach the
     // receivers at the start of the next frame, before Update.
     void Handle(const Input::RawEvent& event);
-    // The back key went down since the previous frame.
+    // The back key went down before this frame (readable until its LateUpdate is over).
     [[nodiscard]] bool BackPressed() const { return backPressed_; }
     // The object a press at this window point would go to; none when nothing takes it.
     [[nodiscard]] GameObject* TargetAt(Vector2 window);
