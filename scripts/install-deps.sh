@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libpolyclipping-dev
   libhowardhinnant-date-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3
+  xvfb xauth x11-utils imagemagick python3 python3-pil
 )
 
 missing=()
