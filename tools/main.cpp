@@ -3,12 +3,14 @@
 
 #include "tools/clip_command.h"
 #include "tools/exit_codes.h"
+#include "tools/rules_command.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Tangram game tool"};
     app.require_subcommand(1);
     int exitCode = kExitSuccess;
     AddClipCommand(app, exitCode);
+    AddRulesCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

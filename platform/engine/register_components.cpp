@@ -2,6 +2,7 @@
 
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/component_registry.h"
+#include "platform/engine/rendering/register_rendering.h"
 #include "platform/engine/view/camera.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");
     registry.Register<AudioSource>("AudioSource");
+    RegisterRenderingComponents(registry);
 }
 
 }  // namespace Engine

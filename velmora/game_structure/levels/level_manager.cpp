@@ -1,63 +1,100 @@
 #include "velmora/game_structure/levels/level_manager.h"
 
+#include "velmora/game_structure/game_manager.h"
+#include "velmora/helper/approximately.h"
+
 namespace Velmora::GameStructure::Levels {
 
-LevelManager::LevelManager(ILevelRunHost& host) : host_(host) {}
+void LevelManager::DeclareSettings(Engine::Settings<LevelManager>& s) {
+    s.Field("AutoStart", &LevelManager::AutoStart)
+        .Field("ShowGameOverDialogDelay", &LevelManager::ShowGameOverDialogDelay)
+        .Field("GameOverWhenLivesIsZero", &LevelManager::GameOverWhenLivesIsZero)
+        .Field("GameOverWhenHealthIsZero", &LevelManager::GameOverWhenHealthIsZero)
+        .Field("GameOverWhenTargetTimeReached", &LevelManager::GameOverWhenTargetTimeReached)
+        .Field("GameWonWhenAllStarsGot", &LevelManager::GameWonWhenAllStarsGot)
+        .Field("GameWonWhenTargetScoreReached", &LevelManager::GameWonWhenTargetScoreReached)
+        .Field("GameWonWhenTargetCoinsReached", &LevelManager::GameWonWhenTargetCoinsReached);
+}
+
+ObjectModel::Level* LevelManager::Level() const {
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr && game->Levels ? game->Levels->Selected() : nullptr;
+}
 
 void LevelManager::Reset() {
-    isLevelStarted_ = false;
-    isLevelFinished_ = false;
-    TakeStartStars();
+    if (ObjectModel::Level* level = Level()) {
+        level->SetCoins(0);
+        level->SetScore(0);
+    }
+    run_.Reset();
 }
 
-void LevelManager::StartLevel() {
-    startTime_ = host_.Now();
-    TakeStartStars();
-    secondsRunning_ = 0.0f;
-    isLevelStarted_ = true;
+void LevelManager::Start() {
+    if (AutoStart) StartLevel();
 }
 
-void LevelManager::EndLevel() {
-    isLevelFinished_ = true;
-    host_.CountLevelPlayed();
+void LevelManager::Update() {
+    run_.Update(GetWorld().Clock().DeltaTime());
+    CheckLoseConditions();
+    CheckWinConditions();
 }
 
-void LevelManager::PauseLevel(bool showPauseDialog, float timeScale) {
-    if (isLevelPaused_) return;
-    isLevelPaused_ = true;
-    timeScaleBeforePause_ = host_.TimeScale();
-    host_.SetTimeScale(timeScale);
-    if (showPauseDialog) host_.ShowPauseWindow();
-}
-
-void LevelManager::ResumeLevel() {
-    if (!isLevelPaused_) return;
-    isLevelPaused_ = false;
-    host_.SetTimeScale(timeScaleBeforePause_);
-}
-
-void LevelManager::GameOver(bool isWon, float showDialogDelay) {
+void LevelManager::CheckLoseConditions() {
     if (!IsLevelRunning()) return;
-    EndLevel();
-    pendingGameOver_ = PendingGameOver{isWon, showDialogDelay};
+    const GameManager* game = GameManager::Instance();
+    const PlayerItem* player = game != nullptr ? game->GetPlayer() : nullptr;
+    const ObjectModel::Level* level = Level();
+    const bool outOfLives = GameOverWhenLivesIsZero && player != nullptr && player->Lives() == 0;
+    const bool outOfHealth =
+        GameOverWhenHealthIsZero && player != nullptr &&
+        (Helper::Approximately(player->Health(), 0.0f) || player->Health() < 0);
+    const bool outOfTime =
+        GameOverWhenTargetTimeReached && level != nullptr && SecondsRunning() >= level->TimeTarget;
+    if (outOfLives || outOfHealth || outOfTime) GameOver(false, ShowGameOverDialogDelay);
 }
 
-void LevelManager::Update(float gameDeltaSeconds) {
-    if (IsLevelRunning()) secondsRunning_ += gameDeltaSeconds;
-    StepPendingGameOver(gameDeltaSeconds);
+void LevelManager::CheckWinConditions() {
+    const ObjectModel::Level* level = Level();
+    if (!IsLevelRunning() || level == nullptr) return;
+    const bool allStars = GameWonWhenAllStarsGot &&
+                          level->StarsWonCount() == level->StarTotalCount &&
+                          level->StarsWon() != StartStarsWon();
+    const bool score = GameWonWhenTargetScoreReached && level->Score() >= level->ScoreTarget;
+    const bool coins = GameWonWhenTargetCoinsReached && level->Coins() >= level->CoinTarget;
+    if (allStars || score || coins) GameOver(true, ShowGameOverDialogDelay);
 }
 
-void LevelManager::TakeStartStars() {
-    if (std::optional<int> starsWon = host_.SelectedLevelStarsWon()) startStarsWon_ = *starsWon;
+// The start time is not stored, so the device clock serves; stored dates use the corrected one.
+std::chrono::system_clock::time_point LevelManager::Now() const {
+    return std::chrono::system_clock::now();
 }
 
-void LevelManager::StepPendingGameOver(float gameDeltaSeconds) {
-    if (!pendingGameOver_) return;
-    pendingGameOver_->SecondsLeft -= gameDeltaSeconds;
-    if (pendingGameOver_->SecondsLeft > 0.0f) return;
-    bool isWon = pendingGameOver_->IsWon;
-    pendingGameOver_.reset();
-    host_.ShowGameOverDialog(isWon);
+float LevelManager::TimeScale() const {
+    return GetWorld().Clock().Speed();
+}
+
+void LevelManager::SetTimeScale(float timeScale) {
+    GetWorld().Clock().SetSpeed(timeScale);
+}
+
+std::optional<int> LevelManager::SelectedLevelStarsWon() const {
+    const ObjectModel::Level* level = Level();
+    return level != nullptr ? std::optional<int>(level->StarsWon()) : std::nullopt;
+}
+
+void LevelManager::CountLevelPlayed() {
+    if (GameManager* game = GameManager::Instance()) {
+        ++game->TimesLevelsPlayed;
+        ++game->TimesPlayedForRatingPrompt;
+    }
+}
+
+void LevelManager::ShowPauseWindow() {
+    if (ShowPauseWindowHandler) ShowPauseWindowHandler();
+}
+
+void LevelManager::ShowGameOverDialog(bool isWon) {
+    if (ShowGameOverDialogHandler) ShowGameOverDialogHandler(isWon);
 }
 
 }  // namespace Velmora::GameStructure::Levels

@@ -1,171 +1,167 @@
+// The level run as a scene component: bound to the selected level and player, stepping with
+// the game clock and ending the run by its configured conditions.
 #include "velmora/game_structure/levels/level_manager.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <optional>
-#include <vector>
+#include "tests/velmora/game_fixture.h"
 
-namespace Velmora::GameStructure::Levels {
+namespace VelmoraTest {
 namespace {
 
-using namespace std::chrono_literals;
+using Velmora::GameStructure::Levels::LevelManager;
+using Velmora::GameStructure::Levels::ObjectModel::Level;
 
-class FakeHost final : public ILevelRunHost {
-public:
-    [[nodiscard]] std::chrono::system_clock::time_point Now() const override { return now; }
-    [[nodiscard]] float TimeScale() const override { return timeScale; }
-    void SetTimeScale(float value) override { timeScale = value; }
-    [[nodiscard]] std::optional<int> SelectedLevelStarsWon() const override { return starsWon; }
-    void CountLevelPlayed() override { ++levelsPlayed; }
-    void ShowPauseWindow() override { ++pauseWindows; }
-    void ShowGameOverDialog(bool isWon) override { gameOverDialogs.push_back(isWon); }
-
-    std::chrono::system_clock::time_point now{std::chrono::sys_days{2018y / 3 / 7} + 14h};
-    float timeScale = 1.0f;
-    std::optional<int> starsWon;
-    int levelsPlayed = 0;
-    int pauseWindows = 0;
-    std::vector<bool> gameOverDialogs;
-};
-
-class LevelManagerTest : public ::testing::Test {
+class LevelManagerTest : public GameTest {
 protected:
-    FakeHost host;
-    LevelManager run{host};
-
-    // Frames of 1/10 s at the host's clock speed, as the engine would step them.
-    void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) run.Update(0.1f * host.timeScale);
+    void SetUp() override {
+        GameTest::SetUp();
+        StartGame(WithLevels(5));
     }
+
+    LevelManager& AddRun(const std::function<void(LevelManager&)>& configure = {}) {
+        Engine::GameObject& holder = world->CreateObject("LevelManager");
+        holder.SetActive(false);
+        auto& run = holder.AddComponent<LevelManager>();
+        if (configure) configure(run);
+        run.ShowGameOverDialogHandler = [this](bool isWon) { dialogs.push_back(isWon); };
+        run.ShowPauseWindowHandler = [this] { ++pauseWindows; };
+        holder.SetActive(true);
+        return run;
+    }
+    [[nodiscard]] Level& Selected() const { return *GameManager::Instance()->Levels->Selected(); }
+
+    std::vector<bool> dialogs;
+    int pauseWindows = 0;
 };
 
-TEST_F(LevelManagerTest, StartingRecordsTheStartAndTheLevelsStars) {
-    host.starsWon = 3;
-    run.StartLevel();
-    EXPECT_EQ(run.StartTime(), host.now);
+TEST_F(LevelManagerTest, SetUpClearsTheLevelsRunValues) {
+    Selected().SetCoins(4);
+    Selected().SetScore(9);
+    Selected().SetStarsWon(3);
+    LevelManager& run = AddRun();
+    EXPECT_EQ(LevelManager::Instance(), &run);
+    EXPECT_EQ(run.Level(), &Selected());
+    EXPECT_EQ(Selected().Coins(), 0);
+    EXPECT_EQ(Selected().Score(), 0);
     EXPECT_EQ(run.StartStarsWon(), 3);
-    EXPECT_TRUE(run.IsLevelStarted());
+    EXPECT_FALSE(run.IsLevelStarted());
+}
+
+TEST_F(LevelManagerTest, AutoStartStartsOnTheFirstFrameAndCountsGameTime) {
+    LevelManager& run = AddRun([](LevelManager& r) { r.AutoStart = true; });
+    EXPECT_FALSE(run.IsLevelStarted());
+    Frames(1);
     EXPECT_TRUE(run.IsLevelRunning());
-    EXPECT_EQ(run.SecondsRunning(), 0.0f);
+    Frames(60);
+    EXPECT_NEAR(run.SecondsRunning(), 1.0f, 0.02f);
 }
 
-TEST_F(LevelManagerTest, CountsGameTimeOnlyWhileRunning) {
-    RunFrames(5);
-    EXPECT_EQ(run.SecondsRunning(), 0.0f) << "not started";
-    run.StartLevel();
-    RunFrames(10);
-    EXPECT_NEAR(run.SecondsRunning(), 1.0f, 1e-5f);
-    run.PauseLevel(false, 0.5f);
-    run.Update(0.1f);  // a slowed clock still steps, but a paused run does not count it
-    EXPECT_NEAR(run.SecondsRunning(), 1.0f, 1e-5f);
-    run.ResumeLevel();
-    RunFrames(5);
-    EXPECT_NEAR(run.SecondsRunning(), 1.5f, 1e-5f);
-    run.EndLevel();
-    RunFrames(5);
-    EXPECT_NEAR(run.SecondsRunning(), 1.5f, 1e-5f);
-}
-
-TEST_F(LevelManagerTest, PausingTwiceKeepsTheFirstSavedClockSpeed) {
-    host.timeScale = 0.8f;
+TEST_F(LevelManagerTest, PausingStopsTheGameClockAndOpensThePauseWindow) {
+    LevelManager& run = AddRun();
     run.StartLevel();
     run.PauseLevel();
-    EXPECT_EQ(host.timeScale, 0.0f);
-    EXPECT_EQ(host.pauseWindows, 1);
-    run.PauseLevel(true, 0.3f);
-    EXPECT_EQ(host.timeScale, 0.0f) << "a second pause changes nothing";
-    EXPECT_EQ(host.pauseWindows, 1);
-    EXPECT_FALSE(run.IsLevelRunning());
-
+    EXPECT_EQ(world->Clock().Speed(), 0.0f);
+    EXPECT_EQ(pauseWindows, 1);
+    Frames(30);
+    EXPECT_EQ(run.SecondsRunning(), 0.0f);
     run.ResumeLevel();
-    EXPECT_EQ(host.timeScale, 0.8f);
-    EXPECT_FALSE(run.IsLevelPaused());
-    host.timeScale = 0.6f;
-    run.ResumeLevel();
-    EXPECT_EQ(host.timeScale, 0.6f) << "resuming when not paused changes nothing";
+    EXPECT_EQ(world->Clock().Speed(), 1.0f);
 }
 
-TEST_F(LevelManagerTest, PausingWithoutTheWindowOnlyStopsTheClock) {
-    run.PauseLevel(false, 0.25f);
-    EXPECT_EQ(host.timeScale, 0.25f);
-    EXPECT_EQ(host.pauseWindows, 0);
+TEST_F(LevelManagerTest, EndingCountsPlayedLevelsOnTheGameManager) {
+    LevelManager& run = AddRun();
+    const int played = GameManager::Instance()->TimesLevelsPlayed;
+    const int forRating = GameManager::Instance()->TimesPlayedForRatingPrompt;
+    run.EndLevel();
+    run.EndLevel();
+    EXPECT_EQ(GameManager::Instance()->TimesLevelsPlayed, played + 2);
+    EXPECT_EQ(GameManager::Instance()->TimesPlayedForRatingPrompt, forRating + 2);
 }
 
-TEST_F(LevelManagerTest, EveryEndCountsAPlayedLevel) {
-    run.StartLevel();
-    run.EndLevel();
-    run.EndLevel();
-    EXPECT_EQ(host.levelsPlayed, 2);
-    EXPECT_TRUE(run.IsLevelFinished());
-    EXPECT_FALSE(run.IsLevelRunning());
+TEST_F(LevelManagerTest, ConditionsEndTheRunAndShowTheDialogAfterTheDelay) {
+    struct Case {
+        std::string Name;
+        std::function<void(LevelManager&)> Configure;
+        std::function<void(GameManager&, Level&)> Happen;
+        bool IsWon;
+    };
+    const std::vector<Case> cases = {
+        {"no lives", [](LevelManager& r) { r.GameOverWhenLivesIsZero = true; },
+         [](GameManager& g, Level&) { g.GetPlayer()->SetLives(0); }, false},
+        {"no health", [](LevelManager& r) { r.GameOverWhenHealthIsZero = true; },
+         [](GameManager& g, Level&) { g.GetPlayer()->SetHealth(-0.5f); }, false},
+        {"time is up", [](LevelManager& r) { r.GameOverWhenTargetTimeReached = true; },
+         [](GameManager&, Level& l) { l.TimeTarget = 0.01f; }, false},
+        {"score reached", [](LevelManager& r) { r.GameWonWhenTargetScoreReached = true; },
+         [](GameManager&, Level& l) {
+             l.ScoreTarget = 3;
+             l.AddPoints(3, 0);
+         },
+         true},
+        {"coins reached", [](LevelManager& r) { r.GameWonWhenTargetCoinsReached = true; },
+         [](GameManager&, Level& l) {
+             l.CoinTarget = 2;
+             l.AddCoins(2);
+         },
+         true},
+        {"all stars", [](LevelManager& r) { r.GameWonWhenAllStarsGot = true; },
+         [](GameManager&, Level& l) { l.SetStarsWon(7); }, true},
+    };
+    for (const Case& test : cases) {
+        world = std::make_unique<Engine::World>(resources, registry, 7);
+        StartGame(WithLevels(5));
+        dialogs.clear();
+        LevelManager& run = AddRun([&test](LevelManager& r) {
+            test.Configure(r);
+            r.ShowGameOverDialogDelay = 0.5f;
+        });
+        Selected().TimeTarget = 1000.0f;
+        Selected().ScoreTarget = Selected().CoinTarget = 1000;
+        run.StartLevel();
+        Frames(2);
+        EXPECT_TRUE(run.IsLevelRunning()) << test.Name << ": nothing happened yet";
+
+        test.Happen(*GameManager::Instance(), Selected());
+        Frames(1);
+        EXPECT_TRUE(run.IsLevelFinished()) << test.Name;
+        EXPECT_TRUE(dialogs.empty()) << test.Name << ": the dialog waits";
+        Frames(31);
+        EXPECT_EQ(dialogs, std::vector<bool>{test.IsWon}) << test.Name;
+    }
 }
 
-TEST_F(LevelManagerTest, RestartingAFinishedRunGoesThroughReset) {
+TEST_F(LevelManagerTest, StarsWonBeforeTheRunDoNotWinIt) {
+    Selected().SetStarsWon(7);
+    LevelManager& run = AddRun([](LevelManager& r) { r.GameWonWhenAllStarsGot = true; });
     run.StartLevel();
-    run.EndLevel();
-    run.StartLevel();
-    EXPECT_TRUE(run.IsLevelFinished()) << "starting does not clear the end";
-    host.starsWon = 1;
-    run.Reset();
-    EXPECT_FALSE(run.IsLevelStarted());
-    EXPECT_FALSE(run.IsLevelFinished());
-    EXPECT_EQ(run.StartStarsWon(), 1);
-    run.StartLevel();
+    Frames(5);
     EXPECT_TRUE(run.IsLevelRunning());
-}
-
-TEST_F(LevelManagerTest, WithoutALevelTheStartStarsStayAsTheyWere) {
-    host.starsWon = 5;
-    run.Reset();
-    host.starsWon.reset();
-    run.StartLevel();
-    EXPECT_EQ(run.StartStarsWon(), 5);
-}
-
-TEST_F(LevelManagerTest, GameOverEndsTheRunAndShowsTheDialogAfterTheDelayOfGameTime) {
-    run.StartLevel();
-    run.GameOver(true, 0.35f);
+    Selected().SetStarsWon(15);  // a fourth star the level cannot give still changes the set
+    Frames(1);
     EXPECT_TRUE(run.IsLevelFinished());
-    EXPECT_EQ(host.levelsPlayed, 1);
-    RunFrames(3);
-    EXPECT_TRUE(host.gameOverDialogs.empty());
-    RunFrames(1);
-    EXPECT_EQ(host.gameOverDialogs, std::vector<bool>{true});
-    RunFrames(10);
-    EXPECT_EQ(host.gameOverDialogs.size(), 1u);
 }
 
-TEST_F(LevelManagerTest, TheGameOverDialogWaitsWhileTheClockIsStopped) {
-    run.StartLevel();
-    run.GameOver(false, 0.0f);
-    host.timeScale = 0.0f;
-    run.Update(0.0f);
-    EXPECT_EQ(host.gameOverDialogs, std::vector<bool>{false}) << "no delay: the next frame step";
-
-    run.Reset();
-    run.StartLevel();
-    run.GameOver(false, 1.0f);
-    RunFrames(50);
-    EXPECT_EQ(host.gameOverDialogs.size(), 1u);
-    host.timeScale = 1.0f;
-    RunFrames(10);
-    EXPECT_EQ(host.gameOverDialogs, (std::vector<bool>{false, false}));
-}
-
-TEST_F(LevelManagerTest, GameOverDoesNothingUnlessTheRunIsRunning) {
-    run.GameOver(true, 0.0f);  // not started
+TEST_F(LevelManagerTest, GameOverWhilePausedDoesNothing) {
+    LevelManager& run = AddRun();
     run.StartLevel();
     run.PauseLevel(false, 0.0f);
-    run.GameOver(true, 0.0f);  // paused
-    EXPECT_FALSE(run.IsLevelFinished());
+    run.GameOver(true, 0.0f);
     run.ResumeLevel();
-    run.EndLevel();
-    run.GameOver(true, 0.0f);  // finished
-    RunFrames(2);
-    EXPECT_TRUE(host.gameOverDialogs.empty());
-    EXPECT_EQ(host.levelsPlayed, 1);
+    Frames(2);
+    EXPECT_FALSE(run.IsLevelFinished());
+    EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(LevelManagerTest, TheRunGoesWithItsScene) {
+    content.Write("Scenes/Levels.json", R"({"name": "Levels"})");
+    AddRun();
+    EXPECT_TRUE(LevelManager::IsActive());
+    world->LoadScene("Levels");
+    Frames(1);
+    EXPECT_FALSE(LevelManager::IsActive());
+    EXPECT_TRUE(GameManager::IsActive());
 }
 
 }  // namespace
-}  // namespace Velmora::GameStructure::Levels
+}  // namespace VelmoraTest

@@ -1,0 +1,60 @@
+#include "platform/engine/ui/button.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/scroll_snap.h"
+
+namespace Engine {
+
+void Button::SetColors(Color normal, Color pressed, Color disabled) {
+    normalColor_ = normal;
+    pressedColor_ = pressed;
+    disabledColor_ = disabled;
+    ShowState();
+}
+
+void Button::Start() {
+    if (!targetGraphic_) targetGraphic_ = Owner().GetComponent<Graphic>();
+    ShowState();
+}
+
+void Button::OnDisable() {
+    pressed_ = false;
+    ShowState();
+}
+
+GestureReceiver* Button::EnclosingView() const {
+    const GameObject* parent = Owner().Parent();
+    return parent != nullptr ? parent->GetComponentInParent<ScrollSnap>() : nullptr;
+}
+
+void Button::OnPress(const Gesture& gesture) {
+    pressed_ = IsInteractable();
+    if (GestureReceiver* view = EnclosingView()) view->OnPress(gesture);
+}
+
+void Button::OnRelease(const Gesture& /*gesture*/) { pressed_ = false; }
+
+void Button::OnTransform(const Gesture& gesture) {
+    pressed_ = false;
+    if (GestureReceiver* view = EnclosingView()) view->OnTransform(gesture);
+}
+
+void Button::OnTransformCompleted(const Gesture& gesture) {
+    if (GestureReceiver* view = EnclosingView()) view->OnTransformCompleted(gesture);
+}
+
+void Button::OnTap(const Gesture& gesture) {
+    if (GestureReceiver* view = EnclosingView()) view->OnTap(gesture);
+    if (IsInteractable()) onClick_.Invoke();
+}
+
+void Button::ShowState() {
+    Graphic* graphic = targetGraphic_.Get();
+    if (graphic == nullptr) return;
+    if (!IsInteractable())
+        graphic->SetTint(disabledColor_);
+    else
+        graphic->SetTint(pressed_ ? pressedColor_ : normalColor_);
+}
+
+}  // namespace Engine

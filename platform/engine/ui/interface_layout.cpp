@@ -1,0 +1,112 @@
+#include "platform/engine/ui/interface_layout.h"
+
+#include <algorithm>
+
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/layout_controller.h"
+
+namespace Engine {
+
+namespace {
+
+Vector2 PivotOf(const GameObject& object) {
+    return object.Rect() != nullptr ? object.Rect()->pivot : Vector2{0.5f, 0.5f};
+}
+
+Vector2 PointIn(const Rect& rect, Vector2 fraction) {
+    return {rect.x + rect.width * fraction.x, rect.y + rect.height * fraction.y};
+}
+
+}  // namespace
+
+InterfaceLayout::InterfaceLayout(World& world) : world_(world) {
+    world_.AddFrameStep(FramePhase::AfterLateUpdate, [this] { Run(); });
+}
+
+Rect InterfaceLayout::Placement::InCanvas() const {
+    const Vector2 a{offset.x + scale.x * local.x, offset.y + scale.y * local.y};
+    const Vector2 b{offset.x + scale.x * (local.x + local.width), offset.y + scale.y * (local.y + local.height)};
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Vector2 InterfaceLayout::Placement::PivotInCanvas(const GameObject& object) const {
+    const Vector2 pivot = PointIn(local, PivotOf(object));
+    return {offset.x + scale.x * pivot.x, offset.y + scale.y * pivot.y};
+}
+
+Vector2 InterfaceLayout::WindowSize() const {
+    return {static_cast<float>(world_.GetScreen().Width()), static_cast<float>(world_.GetScreen().Height())};
+}
+
+InterfaceLayout::Placement InterfaceLayout::RootPlacement(const GameObject& canvasObject) const {
+    const Vector2 window = WindowSize();
+    const float scale = canvasObject.GetComponent<Canvas>()->ScaleFactor(window);
+    return {{0.0f, 0.0f, window.x / scale, window.y / scale}, {0.0f, 0.0f}, {1.0f, 1.0f}};
+}
+
+InterfaceLayout::Placement InterfaceLayout::ChildPlacement(const GameObject& child, const Placement& parent) {
+    const Rect local = child.Rect() != nullptr ? child.Rect()->Within(parent.local) : parent.local;
+    // The child's own scale works about its pivot: canvas(q) = parent(pivot + (q - pivot) * scale).
+    const Vector2 pivot = PointIn(local, PivotOf(child));
+    const Vector2 own = child.LocalScale().XY();
+    return {local,
+            {parent.offset.x + parent.scale.x * pivot.x * (1.0f - own.x),
+             parent.offset.y + parent.scale.y * pivot.y * (1.0f - own.y)},
+            {parent.scale.x * own.x, parent.scale.y * own.y}};
+}
+
+std::optional<InterfaceLayout::Placement> InterfaceLayout::PlacementOf(const GameObject& object) const {
+    if (object.Parent() != nullptr)
+        if (const auto parent = PlacementOf(*object.Parent())) return ChildPlacement(object, *parent);
+    if (object.GetComponent<Canvas>() != nullptr) return RootPlacement(object);
+    return std::nullopt;
+}
+
+std::optional<Rect> InterfaceLayout::CanvasRectOf(const GameObject& object) const {
+    const auto placement = PlacementOf(object);
+    if (!placement) return std::nullopt;
+    return placement->InCanvas();
+}
+
+float InterfaceLayout::ScaleFactorOf(const GameObject& object) const {
+    const Canvas* root = Canvas::RootOf(object);
+    return root != nullptr ? root->ScaleFactor(WindowSize()) : 1.0f;
+}
+
+std::optional<Rect> InterfaceLayout::ScreenRectOf(const GameObject& object) const {
+    const auto rect = CanvasRectOf(object);
+    if (!rect) return std::nullopt;
+    const float scale = ScaleFactorOf(object);
+    return Rect{rect->x * scale, WindowSize().y - (rect->y + rect->height) * scale, rect->width * scale,
+                rect->height * scale};
+}
+
+Vector2 InterfaceLayout::ScreenToCanvas(const GameObject& object, Vector2 screenPoint) const {
+    const float scale = ScaleFactorOf(object);
+    return {screenPoint.x / scale, screenPoint.y / scale};
+}
+
+void InterfaceLayout::Run() {
+    for (std::size_t i = 0; i < world_.RootCount(); ++i) Visit(world_.RootAt(i), nullptr);
+}
+
+void InterfaceLayout::Visit(GameObject& object, const Placement* parent) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyRequested()) return;
+    std::optional<Placement> placement;
+    if (parent != nullptr)
+        placement = ChildPlacement(object, *parent);
+    else if (object.GetComponent<Canvas>() != nullptr)
+        placement = RootPlacement(object);
+    if (placement) {
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component& component = object.ComponentAt(i);
+            if (auto* controller = dynamic_cast<LayoutController*>(&component); controller && component.IsActiveAndEnabled())
+                controller->ArrangeChildren({placement->local.width, placement->local.height});
+        }
+        const Vector2 pivot = placement->PivotInCanvas(object);
+        object.SetPosition({pivot.x, pivot.y, object.Position().z});
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), placement ? &*placement : nullptr);
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+// The interface's layout pass and the geometry of interface objects.
+//
+// Units: an interface object's rectangle is measured in reference units of its root canvas,
+// from the canvas's bottom-left corner with y up (offsets of rectangle transforms are in
+// the same units); window pixels are those units times the canvas's scale factor, with y
+// turned down from the top-left corner. Inside the interface, an object's local scale scales
+// its rectangle and everything below it about its pivot; rotations are not applied.
+//
+// Every frame, after LateUpdate, the pass walks the active tree: layout controllers place
+// their children (see layout_controller.h), and every interface object's world position is
+// set to its pivot point in reference units (z kept), so its transform tells where it
+// stands. World objects outside canvases are left alone.
+#include <optional>
+
+#include "platform/engine/math.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/world.h"
+
+namespace Engine {
+
+class InterfaceLayout final : public WorldService {
+public:
+    explicit InterfaceLayout(World& world);
+
+    // The pass; the frame step runs it, tests and tools may run it between frames.
+    void Run();
+
+    // The object's rectangle in reference units; none outside canvases. Computed from the
+    // rectangle transforms as they are, so it is exact after the pass of the frame.
+    [[nodiscard]] std::optional<Rect> CanvasRectOf(const GameObject& object) const;
+    // The same in window pixels: x right and y down from the window's top-left corner.
+    [[nodiscard]] std::optional<Rect> ScreenRectOf(const GameObject& object) const;
+    // Pixels per reference unit of the object's root canvas (1 outside canvases).
+    [[nodiscard]] float ScaleFactorOf(const GameObject& object) const;
+    // An engine screen point (pixels, y up) in the reference units of the object's canvas.
+    [[nodiscard]] Vector2 ScreenToCanvas(const GameObject& object, Vector2 screenPoint) const;
+
+private:
+    // Where an object's rectangle lies: its rectangle in the frame it shares with its parent,
+    // and the map of that frame into canvas units (offset + scale * point).
+    struct Placement {
+        Rect local;
+        Vector2 offset;
+        Vector2 scale{1.0f, 1.0f};
+        [[nodiscard]] Rect InCanvas() const;
+        [[nodiscard]] Vector2 PivotInCanvas(const GameObject& object) const;
+    };
+
+    [[nodiscard]] std::optional<Placement> PlacementOf(const GameObject& object) const;
+    [[nodiscard]] Placement RootPlacement(const GameObject& canvasObject) const;
+    [[nodiscard]] static Placement ChildPlacement(const GameObject& child, const Placement& parent);
+    void Visit(GameObject& object, const Placement* parent);
+    [[nodiscard]] Vector2 WindowSize() const;
+
+    World& world_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "platform/engine/component_registry.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/register_interface.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/text.h"
+#include "platform/engine/view/scene_drawer.h"
+#include "platform/sdl/window.h"
+#include "tests/platform/sdl/headless.h"
+#include "ui_fixture.h"
+
+namespace UiTest {
+namespace {
+
+// The interface drawn headless into a 200 x 200 window against a 200 x 200 reference.
+class Drawing : public InterfaceTest {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        system = Sdl::System::Start(true);
+        ASSERT_NE(system, nullptr);
+    }
+    static void TearDownTestSuite() { system.reset(); }
+    void SetUp() override {
+        window = Sdl::Window::Open({.width = 200, .height = 200, .headless = true, .fonts = {}});
+        ASSERT_NE(window, nullptr);
+        world->GetScreen().Resize(200, 200);
+        canvas.GetComponent<Engine::Canvas>()->SetScaler(true, {200, 200}, 0.5f);
+    }
+    void TearDown() override {
+        InterfaceTest::TearDown();
+        window.reset();
+    }
+    Sdl::Frame Draw() {
+        world->Service<Engine::SceneDrawer>().Draw(window->GetCanvas());
+        return window->GetCanvas().ReadFrame();
+    }
+    static int LitPixels(const Sdl::Frame& frame, const Engine::Rect& box) {
+        int lit = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+                const Sdl::Colour c = frame.At(x, y);
+                lit += (c.r > 60 || c.g > 60 || c.b > 60) ? 1 : 0;
+            }
+        return lit;
+    }
+
+    inline static std::unique_ptr<Sdl::System> system;
+    std::unique_ptr<Sdl::Window> window;
+    Engine::GameObject& canvas = MakeCanvas();
+};
+
+TEST_F(Drawing, ATextShowsInItsBoxAndNowhereElse) {
+    auto& label = Element("Label", canvas, {0, 1}, {0, 1}, {10, -60}, {190, -10});
+    auto& text = label.AddComponent<Engine::Text>();
+    text.SetText("Tangram");
+    text.SetFontSize(30);
+    text.SetColor({1, 1, 1, 1});
+    const Sdl::Frame frame = Draw();
+    EXPECT_GT(LitPixels(frame, {10, 10, 180, 50}), 50);
+    EXPECT_EQ(LitPixels(frame, {0, 80, 200, 120}), 0);
+    EXPECT_EQ(text.ShownText(), "Tangram");
+}
+
+TEST_F(Drawing, AGroupAlphaDimsAndAFillShowsPartOfAnImage) {
+    auto& bar = Element("Bar", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto& image = bar.AddComponent<Engine::Image>();
+    image.SetColor({1, 1, 1, 1});
+    image.SetFill(Engine::FillMethod::Vertical);
+    image.SetFillAmount(0.25f);
+    const Sdl::Frame filled = Draw();
+    EXPECT_EQ(filled.At(100, 190).r, 255) << "the bottom quarter shows";
+    EXPECT_EQ(filled.At(100, 140).r, 0);
+
+    image.SetFillAmount(1.0f);
+    canvas.AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
+    bar.AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
+    EXPECT_NEAR(Draw().At(100, 100).r, 64, 3) << "the groups' alphas multiply";
+}
+
+TEST_F(Drawing, HigherCanvasesDrawOnTop) {
+    auto& top = MakeCanvas("Top", 2);
+    top.GetComponent<Engine::Canvas>()->SetScaler(false, {}, 0);
+    Element("Green", top, {0, 0}, {1, 1}, {0, 0}, {0, 0}).AddComponent<Engine::Image>().SetColor({0, 1, 0, 1});
+    Element("Red", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0}).AddComponent<Engine::Image>().SetColor({1, 0, 0, 1});
+    const Sdl::Colour centre = Draw().At(100, 100);
+    EXPECT_EQ(centre.g, 255);
+    EXPECT_EQ(centre.r, 0);
+}
+
+TEST_F(Drawing, ASceneFileBuildsInterfaceComponentsWithTheirSettings) {
+    Engine::RegisterInterfaceComponents(registry);
+    folder.Write("Scenes/Menu.json", R"({"children": [{"name": "Ui", "components": [
+        {"type": "Canvas", "SortingOrder": 4, "ReferenceResolution": [200, 200]}], "children": [
+        {"name": "Volume", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+         "components": [{"type": "Image", "Color": "#FF0000"},
+                        {"type": "Slider", "MaxValue": 10, "Value": 7, "WholeNumbers": true}]},
+        {"name": "Title", "components": [{"type": "Text", "Text": "Menu", "FontSize": 20, "Alignment": 4}]}]}]})");
+    world->LoadScene("Menu");
+    world->Frame();
+    auto* slider = world->Find("Volume")->GetComponent<Engine::Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->Value(), 7.0f);
+    auto* title = world->Find("Title")->GetComponent<Engine::Text>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Alignment(), Engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(title->SortingOrder(), 4);
+    EXPECT_EQ(Draw().At(5, 5).r, 255);
+}
+
+}  // namespace
+}  // namespace UiTest

@@ -1,0 +1,53 @@
+#include "velmora/localisation/composite_format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmora::Localisation {
+namespace {
+
+struct FormatCase {
+    const char* Name;
+    const char* Text;
+    const char* Expected;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.Text; }
+
+class CompositeFormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+// Arguments {0} = "Ana", {1} = 7, {2} = 2.5.
+TEST_P(CompositeFormatTest, FillsWhatItCanAndKeepsTheRestAsWritten) {
+    EXPECT_EQ(CompositeFormatValues(GetParam().Text, std::string("Ana"), 7, 2.5),
+              GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CompositeFormatTest,
+    ::testing::Values(
+        FormatCase{"Positional", "{0} has {1} coins", "Ana has 7 coins"},
+        FormatCase{"OutOfOrderAndRepeated", "{1}-{0}-{1}", "7-Ana-7"},
+        FormatCase{"DoubledBraces", "{{0}} is {0}", "{0} is Ana"},
+        FormatCase{"DoubledClosingBrace", "a }} b", "a } b"},
+        FormatCase{"Specification", "[{1:>3}] {2:.2f}", "[  7] 2.50"},
+        FormatCase{"MissingArgumentStaysAsWritten", "{0} and {3}", "Ana and {3}"},
+        FormatCase{"HugeIndexStaysAsWritten", "{99999999999999999999}", "{99999999999999999999}"},
+        FormatCase{"SpecificationThatDoesNotFit", "{0:d}", "{0:d}"},
+        FormatCase{"LoneBraces", "{ {0 } 0}", "{ {0 } 0}"},
+        FormatCase{"NotANumber", "{name}", "{name}"},
+        FormatCase{"EmptyPlaceholder", "{}", "{}"},
+        FormatCase{"UnclosedAtTheEnd", "x {0", "x {0"},
+        FormatCase{"NestedSpecificationIsText", "{1:{0}}", "{1:Ana}"},
+        FormatCase{"NoPlaceholders", "Plain text", "Plain text"}),
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+TEST(CompositeFormatTextsTest, TakesTextArgumentsAndCopesWithNone) {
+    const std::vector<std::string> arguments = {"3", "Ra"};
+    EXPECT_EQ(CompositeFormat("{1} x{0}", arguments), "Ra x3");
+    EXPECT_EQ(CompositeFormat("{0}", std::vector<std::string>{}), "{0}");
+}
+
+}  // namespace
+}  // namespace Velmora::Localisation

@@ -1,0 +1,337 @@
+#include "velmora/game_structure/game_manager.h"
+
+#include <cmath>
+
+#include "platform/engine/log.h"
+#include "platform/engine/view/camera.h"
+#include "velmora/audio/messages/background_volume_changed_message.h"
+#include "velmora/audio/messages/effect_volume_changed_message.h"
+#include "velmora/game_structure/game/messages/device_orientation_changed_message.h"
+#include "velmora/game_structure/game/messages/resolution_changed_message.h"
+#include "velmora/helper/approximately.h"
+#include "velmora/preferences/json_prefs.h"
+#include "velmora/preferences/preferences_factory.h"
+
+namespace Velmora::GameStructure {
+
+using Preferences::PreferencesFactory;
+
+namespace {
+
+constexpr bool kPlain = false;  // counters' companions that stay readable in the document
+
+std::optional<std::filesystem::path>& PendingDataPath() {
+    static std::optional<std::filesystem::path> path;
+    return path;
+}
+
+bool IsFlat(Engine::DeviceOrientation orientation) {
+    return orientation == Engine::DeviceOrientation::Unknown ||
+           orientation == Engine::DeviceOrientation::FaceUp ||
+           orientation == Engine::DeviceOrientation::FaceDown;
+}
+
+}  // namespace
+
+void GameManager::DeclareSettings(Engine::Settings<GameManager>& s) {
+    s.Field("GameName", &GameManager::GameName)
+        .Field("PlayWebUrl", &GameManager::PlayWebUrl)
+        .Field("PlayMarketUrl", &GameManager::PlayMarketUrl)
+        .Field("iOSWebUrl", &GameManager::iOSWebUrl)
+        .Field("IdentifierBase", &GameManager::IdentifierBase)
+        .Field("DebugLevel", &GameManager::DebugLevel)
+        .Field("SecurePreferences", &GameManager::SecurePreferences)
+        .Field("PreferencesPassPhrase", &GameManager::PreferencesPassPhrase)
+        .Field("AutoConvertUnsecurePrefs", &GameManager::AutoConvertUnsecurePrefs)
+        .Field("ReferencePhysicalScreenHeightInInches",
+               &GameManager::ReferencePhysicalScreenHeightInInches)
+        .Field("DisplayChangeCheckDelay", &GameManager::DisplayChangeCheckDelay)
+        .Field("DefaultLives", &GameManager::DefaultLives)
+        .Field("PlayerCount", &GameManager::PlayerCount)
+        .Field("AutoCreateWorlds", &GameManager::AutoCreateWorlds)
+        .Field("NumberOfAutoCreatedWorlds", &GameManager::NumberOfAutoCreatedWorlds)
+        .Field("LoadWorldDatafromResources", &GameManager::LoadWorldDatafromResources)
+        .Field("WorldUnlockMode", &GameManager::WorldUnlockMode)
+        .Field("CoinsToUnlockWorlds", &GameManager::CoinsToUnlockWorlds)
+        .Field("WorldLevelNumbers", &GameManager::WorldLevelNumbers)
+        .Field("AutoCreateLevels", &GameManager::AutoCreateLevels)
+        .Field("NumberOfAutoCreatedLevels", &GameManager::NumberOfAutoCreatedLevels)
+        .Field("LoadLevelDatafromResources", &GameManager::LoadLevelDatafromResources)
+        .Field("LevelUnlockMode", &GameManager::LevelUnlockMode)
+        .Field("CoinsToUnlockLevels", &GameManager::CoinsToUnlockLevels)
+        .Field("AutoCreateCharacters", &GameManager::AutoCreateCharacters)
+        .Field("NumberOfAutoCreatedCharacters", &GameManager::NumberOfAutoCreatedCharacters)
+        .Field("LoadCharacterDatafromResources", &GameManager::LoadCharacterDatafromResources)
+        .Field("CharacterUnlockMode", &GameManager::CharacterUnlockMode)
+        .Field("CoinsToUnlockCharacters", &GameManager::CoinsToUnlockCharacters)
+        .Field("SupportedLanguages", &GameManager::SupportedLanguages);
+}
+
+GameManager::GameManager() : messenger_(std::make_unique<Messaging::Messenger>()) {}
+
+GameManager::~GameManager() = default;
+
+void GameManager::SetPersistentDataPath(std::filesystem::path path) {
+    PendingDataPath() = std::move(path);
+}
+
+Messaging::Messenger* GameManager::Messenger() {
+    GameManager* instance = Instance();
+    return instance != nullptr ? instance->messenger_.get() : nullptr;
+}
+
+bool GameManager::SafeTriggerMessage(const Messaging::BaseMessage& message) {
+    Messaging::Messenger* bus = Messenger();
+    return bus != nullptr && bus->TriggerMessage(message);
+}
+
+void GameManager::VisitResourceCandidates(std::string_view name, bool fallback,
+                                          const CandidateVisit& visit) {
+    GameManager* instance = Instance();
+    if (instance == nullptr) return;
+    Engine::Resources& resources = instance->GetWorld().GetResources();
+    const std::string plain(name);
+    if (!instance->IdentifierBase.empty() &&
+        visit(resources, instance->IdentifierBase + "/" + plain))
+        return;
+    // Without an identifier base the plain name is the resource itself.
+    if ((fallback || instance->IdentifierBase.empty()) && visit(resources, plain)) return;
+    if (fallback) visit(resources, "Default/" + plain);
+}
+
+std::optional<std::string> GameManager::GetIdentifierBase() {
+    GameManager* instance = Instance();
+    if (instance == nullptr || instance->IdentifierBase.empty()) return std::nullopt;
+    return instance->IdentifierBase;
+}
+
+std::string GameManager::GetIdentifierScene(std::string_view sceneName) {
+    std::optional<std::string> base = GetIdentifierBase();
+    return base ? *base + "-" + std::string(sceneName) : std::string(sceneName);
+}
+
+void GameManager::LoadSceneWithTransitions(std::string_view sceneName) {
+    GameManager* instance = Instance();
+    if (instance == nullptr) {
+        Engine::Log().warn("LoadSceneWithTransitions({}): no game manager is active", sceneName);
+        return;
+    }
+    // The screen fade before loading joins here once the interface toolkit's transitions exist.
+    instance->GetWorld().LoadScene(GetIdentifierScene(sceneName));
+}
+
+void GameManager::SetPlayer(PlayerItem* player) {
+    if (Players) Players->SetSelected(player);
+}
+
+PlayerItem* GameManager::GetPlayer() const {
+    return Players ? Players->Selected() : nullptr;
+}
+
+PlayerItem* GameManager::GetPlayer(int playerNumber) const {
+    return Players ? Players->GetItem(playerNumber) : nullptr;
+}
+
+void GameManager::SetPlayerByNumber(int playerNumber) {
+    if (Players) Players->SetSelected(playerNumber);
+}
+
+// The background and effect players take these volumes once the game's audio players exist.
+void GameManager::SetBackGroundAudioVolume(float volume) {
+    const float old = std::exchange(backGroundAudioVolume_, volume);
+    if (IsInitialised && !Helper::Approximately(old, volume))
+        SafeQueueMessage(Audio::Messages::BackgroundVolumeChangedMessage(old, volume));
+}
+
+void GameManager::SetEffectAudioVolume(float volume) {
+    const float old = std::exchange(effectAudioVolume_, volume);
+    if (IsInitialised && !Helper::Approximately(old, volume))
+        SafeQueueMessage(Audio::Messages::EffectVolumeChangedMessage(old, volume));
+}
+
+void GameManager::GameSetup() {
+    SingletonPersistant::GameSetup();
+    IsInitialised = false;
+    if (PendingDataPath()) {
+        Preferences::JSONPrefs::SetDataFolder(*PendingDataPath());
+        PendingDataPath().reset();
+    }
+    ConfigurePreferences();
+    IsUserInteractionEnabled = true;
+    IsSplashScreenShown = false;
+    ReadCounters();
+    ReadVolumes();
+    SetDisplayProperties();
+    // The allowed languages go to the localisation once it exists.
+    BuildItemManagers();
+    if (!Helper::Approximately(DisplayChangeCheckDelay, 0.0f)) {
+        StopRoutine(displayCheck_);
+        displayCheck_ = StartRoutine(DisplayChangeCheck());
+    }
+    IsInitialised = true;
+}
+
+void GameManager::SaveState() {
+    PreferencesFactory::SetInt("TimesPlayedForRatingPrompt", TimesPlayedForRatingPrompt);
+    PreferencesFactory::SetInt("TimesGamePlayed", TimesGamePlayed);
+    PreferencesFactory::SetInt("TimesLevelsPlayed", TimesLevelsPlayed);
+    PreferencesFactory::SetFloat("BackGroundAudioVolume", backGroundAudioVolume_, kPlain);
+    PreferencesFactory::SetFloat("EffectAudioVolume", effectAudioVolume_, kPlain);
+    PreferencesFactory::Save();
+}
+
+void GameManager::SetDisplayProperties() {
+    const Engine::Screen& screen = GetWorld().GetScreen();
+    const Engine::CameraView view = Engine::CameraView::Of(GetWorld());
+    const float width = static_cast<float>(screen.Width());
+    const float height = static_cast<float>(screen.Height());
+    // An orthographic camera maps every depth to the same point, so the corners on the plane
+    // z = 0 are the corners themselves.
+    WorldBottomLeftPosition = view.ScreenToWorld({0.0f, 0.0f});
+    WorldTopRightPosition = view.ScreenToWorld({width, height});
+    WorldBottomLeftPositionXYPlane = WorldBottomLeftPosition;
+    WorldTopRightPositionXYPlane = WorldTopRightPosition;
+    WorldSize = WorldTopRightPosition - WorldBottomLeftPosition;
+    AspectRatioMultiplier = height > 0.0f ? width / height * 0.75f : 0.0f;
+    const float dpi = screen.Dpi() > 0.0f ? screen.Dpi() : Engine::Screen::kDefaultDpi;
+    const float inches = height / dpi;
+    PhysicalScreenHeightMultiplier =
+        inches > 0.0f ? ReferencePhysicalScreenHeightInInches / inches : 0.0f;
+}
+
+void GameManager::Update() {
+    if (IsInstance()) messenger_->ProcessQueue();
+}
+
+void GameManager::ConfigurePreferences() const {
+    PreferencesFactory::SetUseSecurePrefs(SecurePreferences);
+    if (SecurePreferences) {
+        if (PreferencesPassPhrase.empty())
+            Engine::Log().warn(
+                "You have not set a custom pass phrase in GameManager | Player Preferences. "
+                "Please correct for improved security.");
+        else
+            PreferencesFactory::SetPassPhrase(PreferencesPassPhrase);
+    }
+    PreferencesFactory::SetAutoConvertUnsecurePrefs(AutoConvertUnsecurePrefs);
+}
+
+void GameManager::ReadCounters() {
+    TimesGamePlayed = PreferencesFactory::GetInt("TimesGamePlayed", 0) + 1;
+    TimesLevelsPlayed = PreferencesFactory::GetInt("TimesLevelsPlayed", 0);
+    TimesPlayedForRatingPrompt = PreferencesFactory::GetInt("TimesPlayedForRatingPrompt", 0) + 1;
+}
+
+void GameManager::ReadVolumes() {
+    // Full volume until the stored choice is read; the audio players join later.
+    SetBackGroundAudioVolume(1.0f);
+    SetEffectAudioVolume(1.0f);
+    SetBackGroundAudioVolume(
+        PreferencesFactory::GetFloat("BackGroundAudioVolume", backGroundAudioVolume_, kPlain));
+    SetEffectAudioVolume(
+        PreferencesFactory::GetFloat("EffectAudioVolume", effectAudioVolume_, kPlain));
+}
+
+void GameManager::BuildItemManagers() {
+    // Managers of an earlier set-up go first: their items must not answer for the new player.
+    Characters.reset();
+    Levels.reset();
+    Worlds.reset();
+    Players = std::make_unique<PlayerManager>();
+    Players->Load(0, PlayerCount - 1, -1, false);
+    WarnOfDeprecatedUnlockModes();
+    const int levelPrice = PriceFor(LevelUnlockMode, CoinsToUnlockLevels);
+    if (AutoCreateWorlds) {
+        BuildWorlds(levelPrice);
+    } else if (AutoCreateLevels) {
+        Levels = std::make_shared<LevelItemManager>();
+        Levels->Load(1, NumberOfAutoCreatedLevels, levelPrice, LoadLevelDatafromResources);
+    }
+    if (AutoCreateCharacters) {
+        Characters = std::make_unique<CharacterManager>();
+        Characters->Load(1, NumberOfAutoCreatedCharacters,
+                         PriceFor(CharacterUnlockMode, CoinsToUnlockCharacters),
+                         LoadCharacterDatafromResources);
+    }
+}
+
+void GameManager::BuildWorlds(int levelPrice) {
+    Worlds = std::make_unique<WorldManager>();
+    Worlds->Load(1, NumberOfAutoCreatedWorlds, PriceFor(WorldUnlockMode, CoinsToUnlockWorlds),
+                 LoadWorldDatafromResources);
+    if (!AutoCreateLevels) return;
+    const auto& worlds = Worlds->Items();
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        if (i >= WorldLevelNumbers.size()) {
+            Engine::Log().warn("GameManager: WorldLevelNumbers has no entry for world {}", i + 1);
+            continue;
+        }
+        worlds[i]->Levels = std::make_shared<LevelItemManager>();
+        worlds[i]->Levels->Load(WorldLevelNumbers[i].Min, WorldLevelNumbers[i].Max, levelPrice,
+                                LoadLevelDatafromResources);
+    }
+    if (Worlds->Selected() != nullptr) Levels = Worlds->Selected()->Levels;
+}
+
+int GameManager::PriceFor(UnlockModeType mode, int coins) const {
+    return mode == UnlockModeType::Coins ? coins : -1;
+}
+
+void GameManager::WarnOfDeprecatedUnlockModes() const {
+    if (WorldUnlockMode != UnlockModeType::Coins && LevelUnlockMode != UnlockModeType::Coins &&
+        CharacterUnlockMode != UnlockModeType::Coins)
+        return;
+    Engine::Log().warn(
+        "GameManager Unlock Modes are deprecated in favour of the more powerful UnlockXxx options "
+        "in GameItem configuration files and will soon be removed. Change the GameManager "
+        "settings to Custom to remove this warning and add / configure GameItem configuration "
+        "files.");
+}
+
+Engine::Routine GameManager::DisplayChangeCheck() {
+    const Engine::Screen& screen = GetWorld().GetScreen();
+    Engine::Vector2 resolution{static_cast<float>(screen.Width()),
+                               static_cast<float>(screen.Height())};
+    Engine::DeviceOrientation orientation = screen.Orientation();
+    for (;;) {
+        CheckResolution(resolution);
+        CheckOrientation(orientation);
+        co_await Engine::WaitSeconds{DisplayChangeCheckDelay};
+    }
+}
+
+void GameManager::CheckResolution(Engine::Vector2& remembered) {
+    const Engine::Screen& screen = GetWorld().GetScreen();
+    const Engine::Vector2 current{static_cast<float>(screen.Width()),
+                                  static_cast<float>(screen.Height())};
+    if (Helper::Approximately(remembered.x, current.x) &&
+        Helper::Approximately(remembered.y, current.y))
+        return;
+    const Engine::Vector2 old = std::exchange(remembered, current);
+    SetDisplayProperties();
+    SafeQueueMessage(Game::Messages::ResolutionChangedMessage(old, current));
+    for (const auto& callback : OnResolutionChange) callback(current);
+}
+
+void GameManager::CheckOrientation(Engine::DeviceOrientation& remembered) {
+    const Engine::DeviceOrientation current = GetWorld().GetScreen().Orientation();
+    if (IsFlat(current) || current == remembered) return;
+    const Engine::DeviceOrientation old = std::exchange(remembered, current);
+    SetDisplayProperties();
+    SafeQueueMessage(Game::Messages::DeviceOrientationChangedMessage(old, current));
+    for (const auto& callback : OnOrientationChange) callback(current);
+}
+
+}  // namespace Velmora::GameStructure
+
+namespace Engine {
+
+bool SettingTraits<Velmora::GameStructure::MinMax>::Read(const nlohmann::json& v,
+                                                         Velmora::GameStructure::MinMax& out,
+                                                         SettingContext& context) {
+    if (!v.is_object()) return false;
+    return SettingTraits<int>::Read(v.value("Min", nlohmann::json(0)), out.Min, context) &&
+           SettingTraits<int>::Read(v.value("Max", nlohmann::json(0)), out.Max, context);
+}
+
+}  // namespace Engine
