@@ -6,6 +6,7 @@
 #include "app/control_session.h"
 #include "app/game_program.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/ui/keyboard_focus.h"
 
 namespace App {
 
@@ -39,6 +40,7 @@ void ControlSession::AddInputCommands() {
     commands_["drag"] = [this](const Arguments& a) { return Drag(a); };
     commands_["wheel"] = [this](const Arguments& a) { return Wheel(a); };
     commands_["key"] = [this](const Arguments& a) { return Key(a); };
+    commands_["type"] = [this](const Arguments& a) { return Type(a); };
     commands_["resize"] = [this](const Arguments& a) { return Resize(a); };
     commands_["orientation"] = [this](const Arguments& a) { return Orientation(a); };
     commands_["screenshot"] = [this](const Arguments& a) { return Screenshot(a); };
@@ -97,12 +99,27 @@ Json ControlSession::Wheel(const Arguments& arguments) {
 
 Json ControlSession::Key(const Arguments& arguments) {
     if (arguments.size() != 1) return Failure("usage: key NAME");
-    if (arguments[0] == "escape" || arguments[0] == "back") {
+    const std::string& name = arguments[0];
+    auto& keyboard = program_.World().Service<Engine::KeyboardFocus>();
+    if (name == "escape" || name == "back")
         program_.HandlePointer(Input::BackPressed{program_.World().Clock().UnscaledTime()});
-        program_.World().Frame();
-        return Clock();
-    }
-    return Failure("unknown key '" + arguments[0] + "' (known: escape)");
+    else if (name == "backspace")
+        keyboard.HandleKey(Engine::EditKey::Backspace);
+    else if (name == "enter" || name == "return")
+        keyboard.HandleKey(Engine::EditKey::Enter);
+    else
+        return Failure("unknown key '" + name + "' (known: escape, backspace, enter)");
+    program_.World().Frame();
+    return Clock();
+}
+
+Json ControlSession::Type(const Arguments& arguments) {
+    if (arguments.empty()) return Failure("usage: type TEXT");
+    std::string text;
+    for (const std::string& word : arguments) text += (text.empty() ? "" : " ") + word;
+    program_.World().Service<Engine::KeyboardFocus>().HandleText(text);
+    program_.World().Frame();
+    return Clock();
 }
 
 Json ControlSession::Resize(const Arguments& arguments) {

@@ -22,9 +22,7 @@ void ControlSession::AddCommands() {
     commands_["dump"] = [this](const Arguments& a) { return Dump(a); };
     commands_["app"] = [this](const Arguments& a) { return Application(a); };
     commands_["quit"] = [this](const Arguments& a) { return Quit(a); };
-    commands_["scene"] = [this](const Arguments&) {
-        return Json{{"ok", true}, {"scene", program_.World().SceneName()}};
-    };
+    commands_["scene"] = [this](const Arguments& a) { return Scene(a); };
     commands_["prefs"] = [this](const Arguments&) {
         return Json{{"ok", true}, {"prefs", program_.Preferences().Document()}};
     };
@@ -71,6 +69,18 @@ Json ControlSession::Wait(const Arguments& arguments) {
     const double until = world.Clock().Time() + seconds;
     for (long i = 0; world.Clock().Time() + 1e-9 < until && i < kMostFramesPerCommand; ++i) world.Frame();
     return Clock();
+}
+
+Json ControlSession::Scene(const Arguments& arguments) {
+    if (arguments.size() > 1) return Failure("usage: scene [NAME]");
+    auto& world = program_.World();
+    if (arguments.size() == 1) {
+        if (!world.GetResources().Locate("Scenes/" + arguments[0], {".json"}))
+            return Failure("no scene is named '" + arguments[0] + "'");
+        world.LoadScene(arguments[0]);
+        world.Frame();
+    }
+    return {{"ok", true}, {"scene", world.SceneName()}};
 }
 
 Json ControlSession::Dump(const Arguments& arguments) {

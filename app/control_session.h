@@ -30,6 +30,7 @@ private:
     void AddCommands();
     nlohmann::json Step(const Arguments& arguments);
     nlohmann::json Wait(const Arguments& arguments);
+    nlohmann::json Scene(const Arguments& arguments);
     nlohmann::json Dump(const Arguments& arguments);
     nlohmann::json Application(const Arguments& arguments);
     nlohmann::json Quit(const Arguments& arguments);
@@ -41,6 +42,7 @@ private:
     nlohmann::json Drag(const Arguments& arguments);
     nlohmann::json Wheel(const Arguments& arguments);
     nlohmann::json Key(const Arguments& arguments);
+    nlohmann::json Type(const Arguments& arguments);
     nlohmann::json Resize(const Arguments& arguments);
     nlohmann::json Orientation(const Arguments& arguments);
     nlohmann::json Screenshot(const Arguments& arguments);

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "app/game_program.h"
+#include "platform/engine/ui/keyboard_focus.h"
 #include "platform/sdl/events.h"
 
 namespace App {
@@ -32,6 +33,13 @@ int RunWindow(GameProgram& program) {
                         program.World().GetScreen().Resize(happened.width, happened.height);
                     } else if constexpr (std::is_same_v<Kind, Sdl::QuitRequested>) {
                         running = false;
+                    } else if constexpr (std::is_same_v<Kind, Sdl::TextEntered>) {
+                        program.World().Service<Engine::KeyboardFocus>().HandleText(happened.text);
+                    } else if constexpr (std::is_same_v<Kind, Sdl::KeyPressed>) {
+                        auto& keyboard = program.World().Service<Engine::KeyboardFocus>();
+                        if (happened.key == SDLK_BACKSPACE) keyboard.HandleKey(Engine::EditKey::Backspace);
+                        if (happened.key == SDLK_RETURN || happened.key == SDLK_KP_ENTER)
+                            keyboard.HandleKey(Engine::EditKey::Enter);
                     }
                 },
                 event);
@@ -40,6 +48,7 @@ int RunWindow(GameProgram& program) {
         const double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
         program.World().Frame(std::min(seconds, kLongestFrame));
+        window->SetTextInput(program.World().Service<Engine::KeyboardFocus>().WantsText());
         program.Draw();
         window->Present();
     }

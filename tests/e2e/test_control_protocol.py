@@ -26,6 +26,8 @@ class ControlProtocol(unittest.TestCase):
             board = game.send("dump Board")["object"]
             self.assertEqual(board["position"], [0.0, 1.5, 0.0])
             self.assertFalse(game.send("dump Nobody")["ok"])
+            self.assertFalse(game.send("scene Nowhere")["ok"])
+            self.assertEqual(game.send("scene Demo")["scene"], "Demo")
             self.assertTrue(game.send("app pause")["ok"])
             self.assertTrue(game.send("app resume")["ok"])
             self.assertTrue(game.send("prefs")["ok"])

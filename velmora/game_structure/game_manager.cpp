@@ -9,6 +9,7 @@
 #include "velmora/game_structure/game/messages/device_orientation_changed_message.h"
 #include "velmora/game_structure/game/messages/resolution_changed_message.h"
 #include "velmora/helper/approximately.h"
+#include "velmora/localisation/localise_text.h"
 #include "velmora/preferences/json_prefs.h"
 #include "velmora/preferences/preferences_factory.h"
 
@@ -18,7 +19,8 @@ using Preferences::PreferencesFactory;
 
 namespace {
 
-constexpr bool kPlain = false;  // counters' companions that stay readable in the document
+// The volumes stay plain entries of the document, also in secure mode.
+constexpr bool kPlain = false;
 
 std::optional<std::filesystem::path>& PendingDataPath() {
     static std::optional<std::filesystem::path> path;
@@ -152,17 +154,13 @@ void GameManager::SetEffectAudioVolume(float volume) {
 void GameManager::GameSetup() {
     SingletonPersistant::GameSetup();
     IsInitialised = false;
-    if (PendingDataPath()) {
-        Preferences::JSONPrefs::SetDataFolder(*PendingDataPath());
-        PendingDataPath().reset();
-    }
     ConfigurePreferences();
     IsUserInteractionEnabled = true;
     IsSplashScreenShown = false;
     ReadCounters();
     ReadVolumes();
     SetDisplayProperties();
-    // The allowed languages go to the localisation once it exists.
+    Localisation::LocaliseText::SetAllowedLanguages(SupportedLanguages);
     BuildItemManagers();
     if (!Helper::Approximately(DisplayChangeCheckDelay, 0.0f)) {
         StopRoutine(displayCheck_);
@@ -200,10 +198,15 @@ void GameManager::SetDisplayProperties() {
 }
 
 void GameManager::Update() {
-    if (IsInstance()) messenger_->ProcessQueue();
+    messenger_->ProcessQueue();
 }
 
-void GameManager::ConfigurePreferences() const {
+void GameManager::ConfigurePreferences() {
+    // Only once: a second set-up must keep the document in memory (a restored download).
+    if (PendingDataPath()) {
+        Preferences::JSONPrefs::SetDataFolder(*PendingDataPath());
+        PendingDataPath().reset();
+    }
     PreferencesFactory::SetUseSecurePrefs(SecurePreferences);
     if (SecurePreferences) {
         if (PreferencesPassPhrase.empty())

@@ -163,6 +163,10 @@ public:
     void SetDisplayProperties();
 
 protected:
+    // Applies the data folder handed over by the program (once) and the secure mode settings;
+    // a subclass whose set-up reads the store before this class's calls it first.
+    void ConfigurePreferences();
+
     void Update() override;
 
 private:
@@ -170,7 +174,6 @@ private:
     static void VisitResourceCandidates(std::string_view name, bool fallback,
                                         const CandidateVisit& visit);
 
-    void ConfigurePreferences() const;
     void ReadCounters();
     void ReadVolumes();
     void BuildItemManagers();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/object.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/world.h"
 
 namespace Engine {

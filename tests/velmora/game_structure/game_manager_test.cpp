@@ -7,6 +7,7 @@
 #include "velmora/audio/messages/effect_volume_changed_message.h"
 #include "velmora/game_structure/game/messages/device_orientation_changed_message.h"
 #include "velmora/game_structure/game/messages/resolution_changed_message.h"
+#include "velmora/localisation/localise_text.h"
 #include "velmora/messaging/dummy_message.h"
 
 namespace VelmoraTest {
@@ -68,12 +69,50 @@ TEST_F(GameManagerTest, SettingsComeFromTheStartScene) {
     EXPECT_EQ(game.DefaultLives, 5);
     EXPECT_EQ(game.GetPlayer()->Lives(), 5);
     EXPECT_EQ(game.SupportedLanguages, (std::vector<std::string>{"English", "German"}));
+    EXPECT_EQ(Localisation::LocaliseText::AllowedLanguages(), game.SupportedLanguages);
+    Localisation::LocaliseText::SetAllowedLanguages({});
     ASSERT_TRUE(game.Worlds);
     ASSERT_EQ(game.Worlds->Items().size(), 2u);
     EXPECT_EQ(game.Worlds->Items()[1]->Levels->Items().size(), 2u);
     EXPECT_EQ(game.Worlds->Items()[1]->Levels->Items().front()->Number(), 5);
     EXPECT_EQ(game.Levels, game.Worlds->Selected()->Levels) << "the selected world's levels";
     EXPECT_EQ(game.Levels->Items().size(), 4u);
+}
+
+TEST_F(GameManagerTest, AWorldWithoutLevelNumbersGetsNoLevelsAndAWarning) {
+    Engine::LogCapture log;
+    GameManager& game = StartGame([](GameManager& manager) {
+        manager.AutoCreateWorlds = true;
+        manager.NumberOfAutoCreatedWorlds = 2;
+        manager.AutoCreateLevels = true;
+        manager.WorldLevelNumbers = {{1, 3}};
+    });
+    EXPECT_TRUE(log.Contains("WorldLevelNumbers has no entry for world 2"));
+    EXPECT_FALSE(game.Worlds->Items()[1]->Levels);
+    EXPECT_EQ(game.Levels->Items().size(), 3u);
+}
+
+TEST_F(GameManagerTest, ResourceLookUpTriesTheFallbacksOnlyWhenAsked) {
+    content.Write("Note.txt", "plain");
+    content.Write("Default/Only.txt", "default");
+    content.Write("Blue/Note.txt", "blue");
+    struct Case {
+        std::string IdentifierBase;
+        std::string Name;
+        bool Fallback;
+        std::optional<std::string> Found;
+    };
+    const std::vector<Case> cases = {
+        {"", "Note", false, "plain"},         {"", "Only", false, std::nullopt},
+        {"", "Only", true, "default"},        {"Blue", "Note", false, "blue"},
+        {"Red", "Note", false, std::nullopt}, {"Red", "Note", true, "plain"},
+    };
+    for (const Case& test : cases) {
+        world = std::make_unique<Engine::World>(resources, registry, 7);
+        StartGame([&test](GameManager& manager) { manager.IdentifierBase = test.IdentifierBase; });
+        EXPECT_EQ(GameManager::LoadResource<std::string>(test.Name, test.Fallback), test.Found)
+            << "'" << test.IdentifierBase << "' " << test.Name << " " << test.Fallback;
+    }
 }
 
 TEST_F(GameManagerTest, CountsStartsAndSavesOnPause) {

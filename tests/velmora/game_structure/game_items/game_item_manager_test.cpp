@@ -165,6 +165,14 @@ TEST_F(GameItemManagerTest, DefinitionsConfigureTheirItemsAndDecideTheUnlocking)
     EXPECT_FALSE(Stored("P0.L1.IsU"));
 }
 
+TEST_F(GameItemManagerTest, ADefinitionThatIsNotAnObjectIsIgnoredWithAWarning) {
+    content.Write("Level/Level_1.item.json", "[1, 2]");
+    Engine::LogCapture log;
+    LevelGameItemManager& levels = StartWithLevels(2);
+    EXPECT_TRUE(log.Contains("not an item definition"));
+    EXPECT_TRUE(levels.GetItem(1)->IsUnlocked) << "created as without definitions";
+}
+
 TEST_F(GameItemManagerTest, ThePuzzleDataIsNotMistakenForADefinition) {
     content.Write("Level/Level_1.json", R"({"pieces": 7})");
     LevelGameItemManager& levels = StartWithLevels(2, true);
@@ -307,15 +315,6 @@ TEST_F(CoinUnlockingTest, RandomAllDrawsUnlockedItemsUntilTheFailedAttemptsReach
     for (int draw = 0; draw < 40; ++draw)
         EXPECT_EQ(levels.GetItemToCoinUnlock(UnlockMode::RandomAll, 40, 3, 3)->Number(), 4);
 }
-
-}  // namespace
-}  // namespace VelmoraTest
-
-namespace VelmoraTest {
-namespace {
-
-using namespace Velmora::GameStructure;
-using Levels::ObjectModel::Level;
 
 TEST_F(GameItemManagerTest, DefinitionsGivePicturesAndTemplatesForEachPlace) {
     using SpriteType = GameItems::ObjectModel::GameItem::LocalisableSpriteType;
