@@ -3,6 +3,7 @@
 #include <random>
 #include <system_error>
 
+#include "app/demo_components.h"
 #include "platform/engine/audio/audio_service.h"
 #include "platform/engine/log.h"
 #include "platform/engine/register_components.h"
@@ -31,6 +32,7 @@ GameProgram::GameProgram(const Options& options)
       resources_(ResourcesFolder()),
       sdl_(Sdl::System::Start(options.headless)) {
     Engine::RegisterEngineComponents(registry_);
+    RegisterDemoComponents(registry_);
     if (sdl_) {
         Sdl::WindowSettings settings;
         settings.width = options.width;

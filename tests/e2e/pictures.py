@@ -25,3 +25,9 @@ def distinct_colours(path, at_least_share=0.002):
     total = image.size[0] * image.size[1]
     colours = image.getcolors(maxcolors=total) or []
     return [colour for count, colour in colours if count >= total * at_least_share]
+
+
+def has_colour_near(path, colour, tolerance):
+    """Whether some pixel is within the tolerance of the colour in every channel."""
+    return any(all(abs(a - b) <= tolerance for a, b in zip(found, colour))
+               for found in distinct_colours(path, 0.0))

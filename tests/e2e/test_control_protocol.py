@@ -13,7 +13,7 @@ class ControlProtocol(unittest.TestCase):
         self.assertTrue(all(answer["ok"] for answer in parsed), parsed)
         self.assertEqual(parsed[0]["frame"], 10)
         self.assertEqual(parsed[1]["scene"], "Demo")
-        self.assertIn("Board", [root["name"] for root in parsed[2]["objects"]])
+        self.assertIn("Hexagon", [root["name"] for root in parsed[2]["objects"]])
 
     def test_bad_commands_are_answered_and_the_game_goes_on(self):
         game = Game()
@@ -23,8 +23,9 @@ class ControlProtocol(unittest.TestCase):
                 self.assertFalse(answer["ok"], bad)
                 self.assertTrue(answer["error"], bad)
             self.assertEqual(game.send("wait 0.5")["frame"], 30)
-            board = game.send("dump Board")["object"]
-            self.assertEqual(board["position"], [0.0, 1.5, 0.0])
+            hexagon = game.send("dump Hexagon")["object"]
+            for got, expected in zip(hexagon["position"], [1.5, 3.3, 0.0]):
+                self.assertAlmostEqual(got, expected, places=5)
             self.assertFalse(game.send("dump Nobody")["ok"])
             self.assertFalse(game.send("scene Nowhere")["ok"])
             self.assertEqual(game.send("scene Demo")["scene"], "Demo")

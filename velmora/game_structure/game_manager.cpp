@@ -162,10 +162,9 @@ void GameManager::GameSetup() {
     SetDisplayProperties();
     Localisation::LocaliseText::SetAllowedLanguages(SupportedLanguages);
     BuildItemManagers();
-    if (!Helper::Approximately(DisplayChangeCheckDelay, 0.0f)) {
-        StopRoutine(displayCheck_);
+    StopRoutine(displayCheck_);
+    if (!Helper::Approximately(DisplayChangeCheckDelay, 0.0f))
         displayCheck_ = StartRoutine(DisplayChangeCheck());
-    }
     IsInitialised = true;
 }
 
@@ -201,7 +200,7 @@ void GameManager::Update() {
     messenger_->ProcessQueue();
 }
 
-void GameManager::ConfigurePreferences() {
+void GameManager::ConfigurePreferences() const {
     // Only once: a second set-up must keep the document in memory (a restored download).
     if (PendingDataPath()) {
         Preferences::JSONPrefs::SetDataFolder(*PendingDataPath());

@@ -165,7 +165,7 @@ public:
 protected:
     // Applies the data folder handed over by the program (once) and the secure mode settings;
     // a subclass whose set-up reads the store before this class's calls it first.
-    void ConfigurePreferences();
+    void ConfigurePreferences() const;
 
     void Update() override;
 
