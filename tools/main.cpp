@@ -3,6 +3,7 @@
 
 #include "tools/clip_command.h"
 #include "tools/exit_codes.h"
+#include "tools/generate_command.h"
 #include "tools/rules_command.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     int exitCode = kExitSuccess;
     AddClipCommand(app, exitCode);
     AddRulesCommand(app, exitCode);
+    AddGenerateCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

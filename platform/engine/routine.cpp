@@ -91,9 +91,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     entry->leaf = routine.Handle();
     entry->root = std::move(routine);
     Entry& started = *entry;
+    const RoutineHandle handle = started.handle;
     entries_.push_back(std::move(entry));
-    Resume(started);
-    return started.handle;
+    Resume(started);  // a routine that ends before its first wait is gone after this
+    return IsRunning(handle) ? handle : RoutineHandle{};
 }
 
 void RoutineScheduler::Resume(Entry& entry) {

@@ -3,11 +3,42 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Sdl {
 namespace {
+
+// Adds the pixel rows a triangle covers: the pixels whose centres lie inside it, half-open on
+// the right and at the bottom so that triangles sharing an edge never fill a pixel twice.
+void AddTriangleRows(Geometry::Vector2 a, Geometry::Vector2 b, Geometry::Vector2 c, float height,
+                     std::vector<SDL_FRect>& rows) {
+    const float top = std::max(0.0f, std::ceil(std::min({a.y, b.y, c.y}) - 0.5f));
+    const float bottom = std::min(height - 1.0f, std::ceil(std::max({a.y, b.y, c.y}) - 0.5f) - 1.0f);
+    const std::array<std::pair<Geometry::Vector2, Geometry::Vector2>, 3> edges{{{a, b}, {b, c}, {c, a}}};
+    for (float row = top; row <= bottom; row += 1.0f) {
+        const float centre = row + 0.5f;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (const auto& [from, to] : edges) {
+            if ((centre < from.y) == (centre < to.y)) continue;
+            const float x = from.x + (centre - from.y) * (to.x - from.x) / (to.y - from.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        const float first = std::ceil(left - 0.5f);
+        const float end = std::ceil(right - 0.5f);
+        if (end > first) rows.push_back({first, row, end - first, 1.0f});
+    }
+}
+
+bool IsSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 
 SDL_Color ToSdl(Colour c) {
     return {c.r, c.g, c.b, c.a};
@@ -45,7 +76,7 @@ float Before(VerticalAlign align) {
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer& renderer, FontFiles fonts)
-    : renderer_(renderer), images_(renderer), texts_(renderer, std::move(fonts)) {
+    : renderer_(renderer), software_(IsSoftware(renderer)), images_(renderer), texts_(renderer, std::move(fonts)) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -56,15 +87,22 @@ void Canvas::Clear(Colour colour) {
 
 void Canvas::FillTriangles(std::span<const Geometry::Vector2> corners, Colour colour) {
     const std::size_t whole = corners.size() - corners.size() % 3;
+    if (whole == 0) {
+        return;
+    }
+    if (software_) {
+        rows_.clear();
+        const float height = Size().y;
+        for (std::size_t i = 0; i < whole; i += 3) AddTriangleRows(corners[i], corners[i + 1], corners[i + 2], height, rows_);
+        if (!rows_.empty()) FillRects(rows_, ToSdl(colour));
+        return;
+    }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(whole);
     for (const Geometry::Vector2 corner : corners.first(whole)) {
         vertices.push_back({{corner.x, corner.y}, ToSdl(colour), {0.0f, 0.0f}});
     }
-    if (!vertices.empty()) {
-        SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           nullptr, 0);
-    }
+    SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 void Canvas::FillConvexPolygon(std::span<const Geometry::Vector2> outline, Colour colour) {
@@ -84,9 +122,96 @@ void Canvas::FillConvexPolygon(std::span<const Geometry::Vector2> outline, Colou
     DrawGeometry(vertices, indices, nullptr);
 }
 
+namespace {
+
+// A quad of one colour whose corners lie on an upright rectangle, with texture coordinates
+// (if any) spanning the whole texture the right way round: the shape of most interface
+// graphics and texts. None for anything else.
+std::optional<SDL_FRect> UprightRectangle(std::span<const Vertex> vertices, std::span<const int> indices,
+                                          bool textured) {
+    if (vertices.size() != 4 || (indices.size() != 6 && !indices.empty())) return std::nullopt;
+    float left = vertices[0].position.x;
+    float right = left;
+    float top = vertices[0].position.y;
+    float bottom = top;
+    for (const Vertex& v : vertices) {
+        if (!(v.colour == vertices[0].colour)) return std::nullopt;
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    if (right - left <= 0.0f || bottom - top <= 0.0f) return std::nullopt;
+    int cornersSeen = 0;
+    for (const Vertex& v : vertices) {
+        const bool atLeft = v.position.x == left;
+        const bool atTop = v.position.y == top;
+        if ((!atLeft && v.position.x != right) || (!atTop && v.position.y != bottom)) return std::nullopt;
+        if (textured && (v.uv.x != (atLeft ? 0.0f : 1.0f) || v.uv.y != (atTop ? 0.0f : 1.0f))) return std::nullopt;
+        cornersSeen |= 1 << ((atLeft ? 0 : 1) + (atTop ? 0 : 2));
+    }
+    if (cornersSeen != 0b1111) return std::nullopt;
+    // Two triangles over four distinct corners: each must use three different corners.
+    for (std::size_t t = 0; t < indices.size(); t += 3)
+        if (indices[t] == indices[t + 1] || indices[t] == indices[t + 2] || indices[t + 1] == indices[t + 2])
+            return std::nullopt;
+    return SDL_FRect{left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+void Canvas::FillRects(std::span<const SDL_FRect> rects, SDL_Color colour) {
+    // Opaque fills need no blending, which is the slow part of a software fill.
+    SDL_SetRenderDrawBlendMode(&renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
+    if (SDL_RenderFillRectsF(&renderer_, rects.data(), static_cast<int>(rects.size())) != 0)
+        spdlog::warn("Could not fill rectangles: {}", SDL_GetError());
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool Canvas::FillFlatTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
+    for (const Vertex& v : vertices)
+        if (!(v.colour == vertices[0].colour)) return false;
+    const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+    auto corner = [&](std::size_t i) {
+        const std::size_t index = indices.empty() ? i : static_cast<std::size_t>(indices[i]);
+        return index < vertices.size() ? vertices[index].position : Geometry::Vector2{};
+    };
+    rows_.clear();
+    const float height = Size().y;
+    for (std::size_t i = 0; i + 2 < count; i += 3) AddTriangleRows(corner(i), corner(i + 1), corner(i + 2), height, rows_);
+    if (!rows_.empty()) FillRects(rows_, ToSdl(vertices[0].colour));
+    return true;
+}
+
+bool Canvas::DrawUprightRectangle(std::span<const Vertex> vertices, std::span<const int> indices,
+                                  const Texture* texture) {
+    // The software renderer fills and copies rectangles many times faster than triangles.
+    const auto rectangle = UprightRectangle(vertices, indices, texture != nullptr);
+    if (!rectangle) return false;
+    const SDL_Color colour = ToSdl(vertices[0].colour);
+    if (texture == nullptr) {
+        FillRects({&*rectangle, 1}, colour);
+        return true;
+    }
+    SDL_Texture* handle = texture->Get();
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(handle, &r, &g, &b);
+    SDL_GetTextureAlphaMod(handle, &a);
+    SDL_SetTextureColorMod(handle, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(handle, colour.a);
+    const bool drawn = SDL_RenderCopyF(&renderer_, handle, nullptr, &*rectangle) == 0;
+    SDL_SetTextureColorMod(handle, r, g, b);
+    SDL_SetTextureAlphaMod(handle, a);
+    return drawn;
+}
+
 void Canvas::DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices,
                           const Texture* texture) {
-    if (vertices.empty()) {
+    if (vertices.empty() || DrawUprightRectangle(vertices, indices, texture)) {
+        return;
+    }
+    if (texture == nullptr && software_ && FillFlatTriangles(vertices, indices)) {
         return;
     }
     std::vector<SDL_Vertex> converted;

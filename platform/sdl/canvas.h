@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/geometry/vector2.h"
 #include "platform/sdl/frame.h"
@@ -69,10 +70,18 @@ public:
 private:
     [[nodiscard]] const Texture* Text(const std::string& text, const TextStyle& style,
                                       float boxWidth);
+    // Draws an upright one-colour quad as a rectangle fill or copy; false when it is not one.
+    bool DrawUprightRectangle(std::span<const Vertex> vertices, std::span<const int> indices,
+                              const Texture* texture);
+    // Fills one-colour triangles row by row; false when the vertices differ in colour.
+    bool FillFlatTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
+    void FillRects(std::span<const SDL_FRect> rects, SDL_Color colour);
 
     SDL_Renderer& renderer_;
+    bool software_;  // the software renderer rasterises rows much faster than triangles
     ImageCache images_;
     TextCache texts_;
+    std::vector<SDL_FRect> rows_;  // kept between calls so filling allocates nothing
 };
 
 }  // namespace Sdl

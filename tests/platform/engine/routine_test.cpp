@@ -109,6 +109,17 @@ TEST_F(Routines, StopByHandleAndWithTheOwner) {
     EXPECT_EQ(world->Routines().Count(), 0U);
 }
 
+TEST_F(Routines, ARoutineThatEndsBeforeItsFirstWaitLeavesNoHandle) {
+    int ran = 0;
+    const auto handle = owner.StartRoutine([](int& count) -> Engine::Routine {
+        ++count;
+        co_return;
+    }(ran));
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(handle.IsNone());
+    EXPECT_EQ(world->Routines().Count(), 0U);
+}
+
 TEST_F(Routines, ARoutineMayStopItselfAndStartOthers) {
     int afterStop = 0;
     owner.StartRoutine([](Recorder& self, int& after, std::vector<std::uint64_t>& marks, Engine::World& w)

@@ -72,6 +72,36 @@ TEST_F(CanvasTest, TranslucentColoursBlend) {
     EXPECT_THAT(PixelAt(2, 2), NearColour(Colour{128, 128, 128, 255}, 1));
 }
 
+TEST_F(CanvasTest, TranslucentTrianglesSharingAnEdgeBlendEachPixelOnce) {
+    // A square as two triangles: the diagonal must look like the rest of the square.
+    const std::vector<Vector2> square{{10, 10}, {40, 10}, {40, 40}, {10, 10}, {40, 40}, {10, 40}};
+    canvas().FillTriangles(square, {255, 0, 0, 128});
+    const Frame frame = canvas().ReadFrame();
+    const Colour inside = frame.At(30, 15);
+    for (int i = 11; i < 39; ++i) EXPECT_EQ(frame.At(i, i), inside) << "on the diagonal at " << i;
+    EXPECT_EQ(frame.At(9, 20), kGrey);
+    EXPECT_EQ(frame.At(40, 20), kGrey) << "the right edge is not filled";
+}
+
+TEST_F(CanvasTest, UprightQuadsAreDrawnLikeAnyGeometry) {
+    // Interface graphics come as upright quads; whatever path draws them, they cover exactly
+    // their rectangle, opaque or translucent.
+    const std::vector<Vertex> opaque{{{10, 10}, kBlue, {}}, {{30, 10}, kBlue, {}}, {{30, 20}, kBlue, {}},
+                                     {{10, 20}, kBlue, {}}};
+    const std::vector<int> quad{0, 1, 2, 0, 2, 3};
+    canvas().DrawGeometry(opaque, quad, nullptr);
+    const Colour halfRed{255, 0, 0, 128};
+    const std::vector<Vertex> translucent{{{20, 15}, halfRed, {}}, {{40, 15}, halfRed, {}},
+                                          {{40, 30}, halfRed, {}}, {{20, 30}, halfRed, {}}};
+    canvas().DrawGeometry(translucent, quad, nullptr);
+    const Frame frame = canvas().ReadFrame();
+    EXPECT_EQ(frame.At(12, 12), kBlue);
+    EXPECT_EQ(frame.At(9, 12), kGrey);
+    EXPECT_EQ(frame.At(30, 12), kGrey) << "the right edge is not filled";
+    EXPECT_THAT(frame.At(25, 17), NearColour(Colour{128, 0, 127, 255}, 2)) << "blended over the blue";
+    EXPECT_THAT(frame.At(35, 25), NearColour(Colour{148, 20, 20, 255}, 2)) << "blended over the grey";
+}
+
 TEST_F(CanvasTest, ClipRectangleKeepsDrawingInside) {
     const std::vector<Vector2> everything{{0, 0}, {128, 0}, {0, 128}};
     canvas().SetClip(Rect{0, 0, 16, 16});

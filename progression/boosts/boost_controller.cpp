@@ -1,0 +1,313 @@
+#include "progression/boosts/boost_controller.h"
+
+#include <algorithm>
+
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/transitions.h"
+#include "platform/engine/view/gesture_system.h"
+#include "platform/engine/world.h"
+#include "progression/boosts/boost_catalogue.h"
+#include "progression/boosts/messages/boost_dialog_hidden.h"
+#include "progression/boosts/messages/boost_item_purchased.h"
+#include "progression/boosts/messages/boost_used_message.h"
+#include "progression/boosts/special_deal.h"
+#include "velmora/game_structure/game_manager.h"
+#include "velmora/game_structure/levels/level_manager.h"
+#include "velmora/localisation/localise_text.h"
+#include "velmora/localisation/messages/localisation_changed_message.h"
+#include "velmora/preferences/preferences_factory.h"
+
+namespace {
+
+using Velmora::GameStructure::GameManager;
+using Velmora::GameStructure::PlayerItem;
+using Velmora::GameStructure::Levels::LevelManager;
+using Velmora::Localisation::LocaliseText;
+using Velmora::Localisation::Messages::LocalisationChangedMessage;
+using Velmora::Messaging::MessageListenerDelegate;
+using Velmora::Preferences::PreferencesFactory;
+
+struct Gift {
+    std::string_view key;
+    int number;
+};
+constexpr Gift kStartingGift[] = {{"scrab", 3}, {"time-machine", 3}, {"pyramid", 1}, {"ra", 3}};
+
+std::string CountKey(std::string_view key) {
+    return std::string(BoostController::CountKeyPrefix) + std::string(key);
+}
+
+PlayerItem* CurrentPlayer() {
+    GameManager* manager = GameManager::Instance();
+    return manager != nullptr ? manager->Player() : nullptr;
+}
+
+std::string CoinsText(int coins) { return LocaliseText::FormatValues("Text.Coins", coins); }
+
+void SetChildText(Engine::GameObject* row, std::string_view child, std::string text) {
+    Engine::GameObject* target = row != nullptr ? row->FindChild(child) : nullptr;
+    if (auto* label = target != nullptr ? target->GetComponent<Engine::Text>() : nullptr)
+        label->SetText(std::move(text));
+}
+
+void SetChildImage(Engine::GameObject* row, std::string_view child, std::string sprite) {
+    Engine::GameObject* target = row != nullptr ? row->FindChild(child) : nullptr;
+    if (auto* image = target != nullptr ? target->GetComponent<Engine::Image>() : nullptr)
+        image->SetSprite(std::move(sprite));
+}
+
+void CollectNamed(const Engine::GameObject& parent, std::string_view name,
+                  std::vector<Engine::Ref<Engine::GameObject>>& found) {
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+        Engine::GameObject* child = parent.Child(i);
+        if (child->Name() == name) found.emplace_back(child);
+        CollectNamed(*child, name, found);
+    }
+}
+
+}  // namespace
+
+std::vector<BoostItem> BoostController::GetBoostItems() const {
+    std::vector<BoostItem> boosts;
+    std::copy_if(items_.begin(), items_.end(), std::back_inserter(boosts),
+                 [](const BoostItem& item) { return item.Type == BoostType::Boost; });
+    return boosts;
+}
+
+const BoostItem& BoostController::RandomBoost() {
+    const std::vector<BoostItem> boosts = GetBoostItems();
+    const int drawn = GetWorld().Rand().Range(0, static_cast<int>(boosts.size()));
+    return *Catalogue(boosts[static_cast<std::size_t>(drawn)].Key);
+}
+
+int BoostController::Count(std::string_view key) const {
+    const BoostItem* entry = GetBoostItemWithKey(key, std::span(playerItems_));
+    return entry != nullptr ? entry->NumberItems : 0;
+}
+
+BoostItem* BoostController::Catalogue(std::string_view key) {
+    return GetBoostItemWithKey(key, std::span(items_));
+}
+
+BoostItem* BoostController::PlayerEntry(std::string_view key) {
+    return GetBoostItemWithKey(key, std::span(playerItems_));
+}
+
+BoostItem& BoostController::Special() {
+    return *GetBoostItemWithType(BoostType::Special, std::span(items_));
+}
+
+void BoostController::GameSetup() {
+    items_ = BoostCatalogue::Build();
+    if (ItemsContainer) CollectNamed(*ItemsContainer, "BuyItem", boostRows_);
+    LoadPlayerItems();
+    GenerateSpecialDeal();
+    if (Special().Coins > 0 && ItemsContainer)
+        if (Engine::GameObject* row = ItemsContainer->FindInChildren("BuyItemSpecial"))
+            row->SetActive(true);
+    UpdateText();
+    if (!PreferencesFactory::IsFlagSet(KeyStartupBoosts)) GiveStartingGift();
+    GameManager::SafeAddListener<LocalisationChangedMessage>(
+        MessageListenerDelegate::Bind<&BoostController::OnLocalisationChanged>(this));
+}
+
+void BoostController::GameDestroy() {
+    GameManager::SafeRemoveListener<LocalisationChangedMessage>(
+        MessageListenerDelegate::Bind<&BoostController::OnLocalisationChanged>(this));
+}
+
+void BoostController::LoadPlayerItems() {
+    playerItems_.clear();
+    for (const BoostItem& boost : GetBoostItems()) {
+        BoostItem owned;
+        owned.Key = boost.Key;
+        owned.Name = boost.Name;
+        owned.Type = boost.Type;
+        owned.NumberItems = PreferencesFactory::GetInt(CountKey(boost.Key), 0);
+        playerItems_.push_back(std::move(owned));
+    }
+}
+
+// Stored at once together with the flag, so that an early end of the program loses neither.
+void BoostController::GiveStartingGift() {
+    for (const Gift& gift : kStartingGift)
+        if (BoostItem* entry = PlayerEntry(gift.key)) entry->NumberItems += gift.number;
+    PreferencesFactory::SetFlag(KeyStartupBoosts);
+    SaveState();
+}
+
+const BoostItem* BoostController::GenerateSpecialDeal() {
+    const auto today = std::chrono::floor<std::chrono::days>(Clock().Now());
+    const std::vector<BoostItem> boosts = GetBoostItems();
+    const auto key = SpecialDeal::BoostKeyFor(today, boosts, GetWorld().Rand());
+    const BoostItem* boost = key ? Catalogue(*key) : nullptr;
+    if (boost == nullptr || boost->Type != BoostType::Boost) return nullptr;
+    SpecialDeal::Fill(Special(), *boost);
+    return boost;
+}
+
+void BoostController::AddBoost(std::string_view key, int number) {
+    BoostItem* entry = PlayerEntry(key);
+    if (entry == nullptr) return;
+    entry->NumberItems += number;
+    StorePurchase();
+    GameManager::SafeQueueMessage(BoostItemPurchased{});
+}
+
+bool BoostController::ConsumeBoost(std::string_view key) {
+    BoostItem* entry = PlayerEntry(key);
+    if (entry == nullptr || entry->NumberItems <= 0) return false;
+    --entry->NumberItems;
+    StorePurchase();
+    GameManager::SafeQueueMessage(BoostUsedMessage{});
+    return true;
+}
+
+// Only boost packs are sold by key: the life and the deal have their own purchases, and a key
+// that names no boost would take the coins for nothing.
+bool BoostController::BuyBoost(std::string_view key) {
+    const BoostItem* offer = Catalogue(key);
+    if (offer == nullptr || offer->Type != BoostType::Boost) return false;
+    return BuyPack(*offer, key);
+}
+
+bool BoostController::BuySpecialDeal() {
+    if (!PreferencesFactory::HasKey(SpecialDeal::KeyBoost)) return false;
+    const std::string key = PreferencesFactory::GetString(SpecialDeal::KeyBoost);
+    if (PlayerEntry(key) == nullptr || Special().Coins <= 0) return false;
+    return BuyPack(Special(), key);
+}
+
+bool BoostController::BuyPack(const BoostItem& offer, std::string_view boostKey) {
+    const int number = offer.NumberItems;
+    if (!Pay(offer.Coins)) return false;
+    PlayerEntry(boostKey)->NumberItems += number;
+    StorePurchase();
+    ShowSuccess("Boost.SuccessDescr");
+    GameManager::SafeQueueMessage(BoostItemPurchased{});
+    return true;
+}
+
+bool BoostController::BuyLife() {
+    const BoostItem& life = *GetBoostItemWithType(BoostType::Life, std::span(items_));
+    PlayerItem* player = CurrentPlayer();
+    if (player == nullptr || !Pay(life.Coins)) return false;
+    player->SetLives(player->Lives() + life.NumberItems);
+    StorePurchase();
+    ShowSuccess("Boost.BuyLifeSuccess");
+    return true;
+}
+
+bool BoostController::Pay(int coins) {
+    PlayerItem* player = CurrentPlayer();
+    if (player == nullptr) return false;
+    if (player->Coins() < coins) {
+        if (OpenMarket) OpenMarket();
+        return false;
+    }
+    player->RemoveCoins(coins);
+    return true;
+}
+
+// Coins and boosts reach the disk together, so that a purchase is never half kept.
+void BoostController::StorePurchase() {
+    if (PlayerItem* player = CurrentPlayer()) player->UpdatePlayerPrefs();
+    SaveState();
+}
+
+void BoostController::ShowSuccess(std::string textKey) const {
+    if (ShowDialog) ShowDialog({GeneralMessageOkButton, "Text.Success", std::move(textKey)});
+}
+
+void BoostController::NoMoreLife() {
+    if (ShowDialog) ShowDialog({std::string(NoMoreLivesDialog), "", ""});
+}
+
+void BoostController::SaveState() {
+    for (const BoostItem& entry : playerItems_) {
+        if (entry.NumberItems != 0)
+            PreferencesFactory::SetInt(CountKey(entry.Key), entry.NumberItems);
+        else
+            PreferencesFactory::DeleteKey(CountKey(entry.Key));
+    }
+    PreferencesFactory::Save();
+}
+
+void BoostController::Reload() { LoadPlayerItems(); }
+
+void BoostController::UpdateText() {
+    const std::vector<BoostItem> boosts = GetBoostItems();
+    for (std::size_t i = 0; i < boostRows_.size() && i < boosts.size(); ++i) {
+        SetChildText(boostRows_[i].Get(), "Price", CoinsText(boosts[i].Coins));
+        SetChildText(boostRows_[i].Get(), "Description", boosts[i].Description);
+    }
+    const BoostItem* deal = GenerateSpecialDeal();
+    if (!ItemsContainer) return;
+    if (deal != nullptr && Special().Coins > 0) {
+        Engine::GameObject* row = ItemsContainer->FindInChildren("BuyItemSpecial");
+        SetChildText(row, "Price", CoinsText(Special().Coins));
+        SetChildImage(row, "Icon", std::string(BoostImagePrefix) + deal->Key);
+    }
+    SetChildText(ItemsContainer->FindInChildren("BuyLifes"), "Price",
+                 CoinsText(GetBoostItemWithType(BoostType::Life, std::span(items_))->Coins));
+}
+
+bool BoostController::OnLocalisationChanged(const LocalisationChangedMessage& /*message*/) {
+    BoostCatalogue::Localise(items_);
+    UpdateText();
+    return true;
+}
+
+void BoostController::Show() {
+    if (active_) return;
+    active_ = true;
+    if (Engine::GameObject* dialog = Owner().FindChild("Dialog")) {
+        Engine::FadeIn(*dialog, CloseSeconds);
+        Engine::MoveIn(*dialog, Engine::OffscreenOffset(*dialog, Engine::Edge::Bottom),
+                       CloseSeconds);
+    }
+    if (Engine::GameObject* background = Owner().FindChild("Background"))
+        Engine::FadeIn(*background, CloseSeconds);
+    PauseLevel();
+}
+
+void BoostController::Close() {
+    if (!active_ || closing_) return;
+    closing_ = true;
+    if (Engine::GameObject* dialog = Owner().FindChild("Dialog")) {
+        Engine::FadeOut(*dialog, CloseSeconds);
+        Engine::MoveOut(*dialog, Engine::OffscreenOffset(*dialog, Engine::Edge::Bottom),
+                        CloseSeconds);
+    }
+    if (Engine::GameObject* background = Owner().FindChild("Background"))
+        Engine::FadeOut(*background, CloseSeconds);
+    StartRoutine(HideAfterClosing());
+}
+
+// Real seconds: the level's clock stands still while the shop is open.
+Engine::Routine BoostController::HideAfterClosing() {
+    co_await Engine::WaitRealSeconds{CloseSeconds};
+    if (Engine::GameObject* dialog = Owner().FindChild("Dialog")) dialog->SetActive(false);
+    ResumeLevel();
+    GameManager::SafeQueueMessage(BoostDialogHidden{});
+    active_ = false;
+    closing_ = false;
+}
+
+// Only a level this panel paused is resumed by it: a level paused before stays paused.
+void BoostController::PauseLevel() {
+    LevelManager* level = LevelManager::Instance();
+    pausedLevel_ = level != nullptr && level->IsLevelRunning();
+    if (pausedLevel_) level->PauseLevel(false, 0.0f);
+}
+
+void BoostController::ResumeLevel() {
+    LevelManager* level = LevelManager::Instance();
+    if (pausedLevel_ && level != nullptr) level->ResumeLevel();
+    pausedLevel_ = false;
+}
+
+void BoostController::Update() {
+    if (active_ && !closing_ && GetWorld().Service<Engine::GestureSystem>().BackPressed()) Close();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Writing a designed level from the board as it stands.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include "platform/engine/game_object.h"
+
+// Puts the board at the world origin at scale 1 (the frame definitions are read in) and
+// describes every hint piece: its name, its pivot's world position and z rotation, and its
+// local position inside the pivot where that differs from its `Area.originalLocalPosition`.
+[[nodiscard]] nlohmann::ordered_json DefinitionFromBoard(int level, Engine::GameObject& board);
+
+// Level/Level_<level>.json under the resources folder.
+[[nodiscard]] std::filesystem::path LevelDefinitionPath(const std::filesystem::path& resources,
+                                                        int level);
+// Level/screencshots/Level_<level>.png under the resources folder.
+[[nodiscard]] std::filesystem::path LevelScreenshotPath(const std::filesystem::path& resources,
+                                                        int level);
+
+// Replaces the file's content (made with its folders when missing) through a temporary file,
+// so a failed write keeps the old definition. False, with a warning, on failure.
+bool WriteLevelDefinition(const std::filesystem::path& path,
+                          const nlohmann::ordered_json& definition);

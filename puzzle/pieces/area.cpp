@@ -1,0 +1,5 @@
+#include "puzzle/pieces/area.h"
+
+void Area::DeclareSettings(Engine::Settings<Area>& s) {
+    s.Field("area", &Area::area).Field("originalLocalPosition", &Area::originalLocalPosition);
+}

@@ -1,0 +1,18 @@
+#include "puzzle/register_puzzle.h"
+
+#include "platform/engine/component_registry.h"
+#include "puzzle/pieces/area.h"
+#include "puzzle/pieces/draggable.h"
+#include "puzzle/pieces/fix_rotations.h"
+#include "puzzle/pieces/piece.h"
+#include "puzzle/placement/drag_controller.h"
+#include "puzzle/placement/standalone_board.h"
+
+void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<Piece>("Piece");
+    registry.Register<Area>("Area");
+    registry.Register<Draggable>("Draggable");
+    registry.Register<FixRotations>("FixRotations");
+    registry.Register<DragController>("DragController");
+    registry.Register<StandaloneBoard>("StandaloneBoard");
+}
