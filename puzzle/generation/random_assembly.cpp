@@ -17,8 +17,8 @@ namespace {
 constexpr int kTriesBeforeNewAnchor = 6;
 constexpr int kMostRejections = 40;
 // Shapes that never reach a candidate contact would turn and move for ever; well-formed sets
-// attach within a few hundred rounds.
-constexpr int kMostSearchRounds = 5000;
+// attach within a few hundred rounds, and starting afresh costs less than searching on.
+constexpr int kMostSearchRounds = 600;
 // Assemblies begun afresh, with a new shuffle, when a piece cannot be attached. The last one
 // keeps the pieces attached so far rather than an overlapping one.
 constexpr int kMostAssemblies = 20;

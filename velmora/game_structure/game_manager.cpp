@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "platform/engine/audio/audio_service.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/ui/transitions.h"
+#include "platform/services/system_language.h"
 #include "platform/engine/log.h"
 #include "platform/engine/view/camera.h"
 #include "velmora/audio/messages/background_volume_changed_message.h"
@@ -35,6 +40,28 @@ bool IsFlat(Engine::DeviceOrientation orientation) {
 
 }  // namespace
 
+class GameManager::LocalisationHost final : public Localisation::ILocalisationHost {
+public:
+    explicit LocalisationHost(Engine::Resources& resources) : resources_(resources) {}
+
+    [[nodiscard]] std::optional<std::string> ResourceText(std::string_view name) const override {
+        return resources_.Text(name);
+    }
+    [[nodiscard]] std::optional<std::string> GameResourceText(
+        std::string_view name) const override {
+        return LoadResource<std::string>(name, true);
+    }
+    [[nodiscard]] std::string SystemLanguageName() const override {
+        return std::string(Services::SystemLanguageName(Services::DeviceSystemLanguage()));
+    }
+    void SafeQueueMessage(std::unique_ptr<Messaging::BaseMessage> message) override {
+        if (Messaging::Messenger* bus = Messenger()) bus->QueueMessage(std::move(message));
+    }
+
+private:
+    Engine::Resources& resources_;
+};
+
 void GameManager::DeclareSettings(Engine::Settings<GameManager>& s) {
     s.Field("GameName", &GameManager::GameName)
         .Field("PlayWebUrl", &GameManager::PlayWebUrl)
@@ -66,7 +93,8 @@ void GameManager::DeclareSettings(Engine::Settings<GameManager>& s) {
         .Field("LoadCharacterDatafromResources", &GameManager::LoadCharacterDatafromResources)
         .Field("CharacterUnlockMode", &GameManager::CharacterUnlockMode)
         .Field("CoinsToUnlockCharacters", &GameManager::CoinsToUnlockCharacters)
-        .Field("SupportedLanguages", &GameManager::SupportedLanguages);
+        .Field("SupportedLanguages", &GameManager::SupportedLanguages)
+        .Field("SceneTransitionSeconds", &GameManager::SceneTransitionSeconds);
 }
 
 GameManager::GameManager() : messenger_(std::make_unique<Messaging::Messenger>()) {}
@@ -118,8 +146,9 @@ void GameManager::LoadSceneWithTransitions(std::string_view sceneName) {
         Engine::Log().warn("LoadSceneWithTransitions({}): no game manager is active", sceneName);
         return;
     }
-    // The screen fade before loading joins here once the interface toolkit's transitions exist.
-    instance->GetWorld().LoadScene(GetIdentifierScene(sceneName));
+    const std::string scene = GetIdentifierScene(sceneName);
+    if (!Engine::FadeThenLoadScene(instance->GetWorld(), scene, instance->SceneTransitionSeconds))
+        Engine::Log().warn("LoadSceneWithTransitions({}): another scene change is under way", scene);
 }
 
 void GameManager::SetPlayer(PlayerItem* player) {
@@ -138,19 +167,43 @@ void GameManager::SetPlayerByNumber(int playerNumber) {
     if (Players) Players->SetSelected(playerNumber);
 }
 
-// The background and effect players take these volumes once the game's audio players exist.
 void GameManager::SetBackGroundAudioVolume(float volume) {
     const float old = std::exchange(backGroundAudioVolume_, volume);
+    if (Engine::AudioSource* player = BackGroundAudioSource.Get()) player->SetVolume(volume);
     if (IsInitialised && !Helper::Approximately(old, volume))
         SafeQueueMessage(Audio::Messages::BackgroundVolumeChangedMessage(old, volume));
 }
 
 void GameManager::SetEffectAudioVolume(float volume) {
     const float old = std::exchange(effectAudioVolume_, volume);
+    for (const auto& effect : EffectAudioSources)
+        if (Engine::AudioSource* player = effect.Get()) player->SetVolume(volume);
     if (IsInitialised && !Helper::Approximately(old, volume))
         SafeQueueMessage(Audio::Messages::EffectVolumeChangedMessage(old, volume));
 }
 
+void GameManager::PlayEffect(std::string_view clip, float pitchLow, float pitchHigh) {
+    const float pitch = GetWorld().Rand().Range(pitchLow, pitchHigh);
+    Engine::AudioSource* free = nullptr;
+    for (const auto& effect : EffectAudioSources) {
+        Engine::AudioSource* player = effect.Get();
+        if (player != nullptr && !player->IsPlaying()) {
+            free = player;
+            break;
+        }
+    }
+    Engine::AudioSource& player = free != nullptr ? *free : AddEffectPlayer();
+    player.SetClip(std::string(clip));
+    player.SetPitch(pitch);
+    player.Play();
+}
+
+Engine::AudioSource& GameManager::AddEffectPlayer() {
+    auto& player = Owner().AddComponent<Engine::AudioSource>();
+    player.SetVolume(effectAudioVolume_);
+    EffectAudioSources.emplace_back(player);
+    return player;
+}
 void GameManager::GameSetup() {
     SingletonPersistant::GameSetup();
     IsInitialised = false;
@@ -158,6 +211,7 @@ void GameManager::GameSetup() {
     IsUserInteractionEnabled = true;
     IsSplashScreenShown = false;
     ReadCounters();
+    FindAudioPlayers();
     ReadVolumes();
     SetDisplayProperties();
     Localisation::LocaliseText::SetAllowedLanguages(SupportedLanguages);
@@ -175,6 +229,18 @@ void GameManager::SaveState() {
     PreferencesFactory::SetFloat("BackGroundAudioVolume", backGroundAudioVolume_, kPlain);
     PreferencesFactory::SetFloat("EffectAudioVolume", effectAudioVolume_, kPlain);
     PreferencesFactory::Save();
+}
+
+void GameManager::GameDestroy() {
+    SingletonPersistant::GameDestroy();
+    if (localisationHost_) Localisation::LocaliseText::SetHost(nullptr);
+    localisationHost_.reset();
+}
+
+void GameManager::InstallLocalisationHost() {
+    if (!localisationHost_)
+        localisationHost_ = std::make_unique<LocalisationHost>(GetWorld().GetResources());
+    Localisation::LocaliseText::SetHost(localisationHost_.get());
 }
 
 void GameManager::SetDisplayProperties() {
@@ -224,14 +290,23 @@ void GameManager::ReadCounters() {
     TimesPlayedForRatingPrompt = PreferencesFactory::GetInt("TimesPlayedForRatingPrompt", 0) + 1;
 }
 
+void GameManager::FindAudioPlayers() {
+    std::vector<Engine::AudioSource*> players = Owner().GetComponents<Engine::AudioSource>();
+    BackGroundAudioSource = players.empty() ? nullptr : players.front();
+    EffectAudioSources.clear();
+    for (std::size_t i = 1; i < players.size(); ++i) EffectAudioSources.emplace_back(players[i]);
+}
+
 void GameManager::ReadVolumes() {
-    // Full volume until the stored choice is read; the audio players join later.
-    SetBackGroundAudioVolume(1.0f);
-    SetEffectAudioVolume(1.0f);
+    // Without a stored choice the players keep the volumes the scene gave them.
+    const Engine::AudioSource* music = BackGroundAudioSource.Get();
+    const Engine::AudioSource* effect =
+        EffectAudioSources.empty() ? nullptr : EffectAudioSources.front().Get();
+    const float musicVolume = music != nullptr ? music->volume : 1.0f;
+    const float effectVolume = effect != nullptr ? effect->volume : 1.0f;
     SetBackGroundAudioVolume(
-        PreferencesFactory::GetFloat("BackGroundAudioVolume", backGroundAudioVolume_, kPlain));
-    SetEffectAudioVolume(
-        PreferencesFactory::GetFloat("EffectAudioVolume", effectAudioVolume_, kPlain));
+        PreferencesFactory::GetFloat("BackGroundAudioVolume", musicVolume, kPlain));
+    SetEffectAudioVolume(PreferencesFactory::GetFloat("EffectAudioVolume", effectVolume, kPlain));
 }
 
 void GameManager::BuildItemManagers() {

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/audio/audio_source.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/settings.h"
@@ -75,6 +77,8 @@ public:
     UnlockModeType CharacterUnlockMode = UnlockModeType::Custom;
     int CoinsToUnlockCharacters = 10;
     std::vector<std::string> SupportedLanguages;
+    // How long the screen takes to cover, and again to uncover, around a scene change.
+    float SceneTransitionSeconds = 0.25f;
 
     static void DeclareSettings(Engine::Settings<GameManager>& s);
 
@@ -97,6 +101,9 @@ public:
     std::shared_ptr<LevelItemManager> Levels;
     std::unique_ptr<WorldManager> Worlds;
     std::unique_ptr<CharacterManager> Characters;
+    // The first audio player on the game manager's object plays the music, the others effects.
+    Engine::Ref<Engine::AudioSource> BackGroundAudioSource;
+    std::vector<Engine::Ref<Engine::AudioSource>> EffectAudioSources;
     std::vector<std::function<void(Engine::Vector2)>> OnResolutionChange;
     std::vector<std::function<void(Engine::DeviceOrientation)>> OnOrientationChange;
 
@@ -145,6 +152,7 @@ public:
     }
     [[nodiscard]] static std::optional<std::string> GetIdentifierBase();
     [[nodiscard]] static std::string GetIdentifierScene(std::string_view sceneName);
+    // Through the screen fade; a request while a fade runs is dropped (the first one wins).
     static void LoadSceneWithTransitions(std::string_view sceneName);
 
     [[nodiscard]] PlayerItem* Player() const { return GetPlayer(); }
@@ -157,15 +165,23 @@ public:
     void SetBackGroundAudioVolume(float volume);
     [[nodiscard]] float EffectAudioVolume() const { return effectAudioVolume_; }
     void SetEffectAudioVolume(float volume);
+    // On the first free effect player, at a random pitch between the two; when all are busy a
+    // new player joins for this and later calls. A missing clip only logs a warning.
+    void PlayEffect(std::string_view clip, float pitchLow = 1.0f, float pitchHigh = 1.0f);
 
     void GameSetup() override;
     void SaveState() override;
+    void GameDestroy() override;
     void SetDisplayProperties();
 
 protected:
     // Applies the data folder handed over by the program (once) and the secure mode settings;
     // a subclass whose set-up reads the store before this class's calls it first.
     void ConfigurePreferences() const;
+    // Lets the localisation store read the game's tables and announce changes on this bus, with
+    // the device's language; undone when the game manager goes. Tests of the framework that
+    // bring their own host leave it out.
+    void InstallLocalisationHost();
 
     void Update() override;
 
@@ -174,8 +190,12 @@ private:
     static void VisitResourceCandidates(std::string_view name, bool fallback,
                                         const CandidateVisit& visit);
 
+    class LocalisationHost;
+
     void ReadCounters();
+    void FindAudioPlayers();
     void ReadVolumes();
+    Engine::AudioSource& AddEffectPlayer();
     void BuildItemManagers();
     void BuildWorlds(int levelPrice);
     [[nodiscard]] int PriceFor(UnlockModeType mode, int coins) const;
@@ -185,6 +205,7 @@ private:
     void CheckOrientation(Engine::DeviceOrientation& remembered);
 
     std::unique_ptr<Messaging::Messenger> messenger_;
+    std::unique_ptr<LocalisationHost> localisationHost_;
     float backGroundAudioVolume_ = 1.0f;
     float effectAudioVolume_ = 1.0f;
     Engine::RoutineHandle displayCheck_;
