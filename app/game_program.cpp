@@ -10,6 +10,10 @@
 #include "platform/engine/view/gesture_system.h"
 #include "platform/engine/view/scene_drawer.h"
 #include "platform/sdl/frame.h"
+#include "progression/register_progression.h"
+#include "puzzle/generation/register_generation_components.h"
+#include "puzzle/register_puzzle.h"
+#include "velmora/register_components.h"
 
 namespace App {
 
@@ -32,6 +36,10 @@ GameProgram::GameProgram(const Options& options)
       resources_(ResourcesFolder()),
       sdl_(Sdl::System::Start(options.headless)) {
     Engine::RegisterEngineComponents(registry_);
+    Velmora::RegisterComponents(registry_);
+    RegisterPuzzleComponents(registry_);
+    RegisterGenerationComponents(registry_);
+    RegisterProgressionComponents(registry_);
     RegisterDemoComponents(registry_);
     if (sdl_) {
         Sdl::WindowSettings settings;

@@ -20,7 +20,8 @@ def walk(tree):
 
 class PuzzleScene(unittest.TestCase):
     def setUp(self):
-        self.game = Game("--size", SIZE, "--scene", "Puzzle")
+        self.game = Game("--size", SIZE)
+        self.assertEqual(self.game.send("scene Puzzle")["scene"], "Puzzle")
         self.game.send("step 5")
 
     def tearDown(self):
