@@ -270,7 +270,7 @@ void Canvas::DrawText(const std::string& text, const TextStyle& style, Rect box)
     // Whole pixels keep glyphs sharp.
     const float x = std::round(box.x + (box.width - width) * Before(style.horizontal));
     const float y = std::round(box.y + (box.height - height) * Before(style.vertical));
-    DrawImage(*texture, Rect{x, y, width, height}, style.colour);
+    DrawImage(*texture, Rect{x, y, width, height}, Colour{255, 255, 255, style.colour.a});
 }
 
 void Canvas::SetClip(std::optional<Rect> clip) {

@@ -27,7 +27,9 @@ const Texture* TextCache::Get(const std::string& text, const TextStyle& style, i
         return nullptr;
     }
     const int size = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
-    Key key{text, style.bold, size, wrapWidth, style.horizontal};
+    const std::uint32_t rgb = (std::uint32_t{style.colour.r} << 16U) | (std::uint32_t{style.colour.g} << 8U) |
+                              style.colour.b;
+    Key key{text, style.bold, size, wrapWidth, style.horizontal, rgb};
     auto found = texts_.find(key);
     if (found == texts_.end()) {
         TextStyle rounded = style;
@@ -46,7 +48,8 @@ Texture TextCache::Render(const std::string& text, const TextStyle& style, int w
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(style.horizontal));
     const SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(
-        font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
+        font, text.c_str(), SDL_Color{style.colour.r, style.colour.g, style.colour.b, 255},
+        static_cast<Uint32>(wrapWidth)));
     if (!surface) {
         return {};
     }

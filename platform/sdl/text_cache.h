@@ -26,7 +26,9 @@ public:
     [[nodiscard]] std::size_t Size() const { return texts_.size(); }
 
 private:
-    using Key = std::tuple<std::string, bool, int, int, HorizontalAlign>;
+    // Texts are drawn in their own colour: tinting a texture takes the software renderer's
+    // slow path, so the colour (without its alpha) is part of the key.
+    using Key = std::tuple<std::string, bool, int, int, HorizontalAlign, std::uint32_t>;
     struct Entry {
         Texture texture;
         std::uint64_t lastFrame = 0;
