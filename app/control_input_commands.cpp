@@ -54,7 +54,7 @@ void ControlSession::SendPointer(int kind, float x, float y) {
         case kMoved: program_.HandlePointer(Input::PointerMoved{Input::kMousePointer, at, now}); break;
         default: program_.HandlePointer(Input::PointerUp{Input::kMousePointer, at, now}); break;
     }
-    program_.World().Frame();
+    program_.Frame();
 }
 
 Json ControlSession::Pointer(const Arguments& arguments, int kind) {
@@ -93,7 +93,7 @@ Json ControlSession::Wheel(const Arguments& arguments) {
     if (arguments.size() != 3 || !ParseNumbers(arguments, values)) return Failure("usage: wheel X Y DEGREES");
     const double now = program_.World().Clock().UnscaledTime();
     program_.HandlePointer(Input::WheelTurned{{values[0], values[1]}, values[2] / kWheelDegreesPerNotch, now});
-    program_.World().Frame();
+    program_.Frame();
     return Clock();
 }
 
@@ -109,7 +109,7 @@ Json ControlSession::Key(const Arguments& arguments) {
         keyboard.HandleKey(Engine::EditKey::Enter);
     else
         return Failure("unknown key '" + name + "' (known: escape, backspace, enter)");
-    program_.World().Frame();
+    program_.Frame();
     return Clock();
 }
 
@@ -118,7 +118,7 @@ Json ControlSession::Type(const Arguments& arguments) {
     std::string text;
     for (const std::string& word : arguments) text += (text.empty() ? "" : " ") + word;
     program_.World().Service<Engine::KeyboardFocus>().HandleText(text);
-    program_.World().Frame();
+    program_.Frame();
     return Clock();
 }
 
@@ -128,7 +128,7 @@ Json ControlSession::Resize(const Arguments& arguments) {
         size[1] > 16384)
         return Failure("usage: resize WIDTH HEIGHT (64 to 16384 pixels)");
     program_.Resize(size[0], size[1]);
-    program_.World().Frame();
+    program_.Frame();
     const auto& screen = program_.World().GetScreen();
     return {{"ok", true}, {"width", screen.Width()}, {"height", screen.Height()},
             {"orientation", Engine::ToString(screen.Orientation())}};

@@ -3,6 +3,7 @@
 #include "app/control_parsing.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -10,6 +11,8 @@
 #include "app/game_program.h"
 #include "app/object_dump.h"
 #include "platform/engine/log.h"
+#include "platform/services/date_text.h"
+#include "velmora/preferences/json_prefs.h"
 
 namespace App {
 
@@ -23,9 +26,8 @@ void ControlSession::AddCommands() {
     commands_["app"] = [this](const Arguments& a) { return Application(a); };
     commands_["quit"] = [this](const Arguments& a) { return Quit(a); };
     commands_["scene"] = [this](const Arguments& a) { return Scene(a); };
-    commands_["prefs"] = [this](const Arguments&) {
-        return Json{{"ok", true}, {"prefs", program_.Preferences().Document()}};
-    };
+    commands_["prefs"] = [this](const Arguments& a) { return Preferences(a); };
+    commands_["clock"] = [this](const Arguments& a) { return MoveClock(a); };
     AddInputCommands();
 }
 
@@ -50,7 +52,7 @@ Json ControlSession::Step(const Arguments& arguments) {
     long frames = 0;
     if (arguments.size() != 1 || !ParseNumber(arguments[0], frames) || frames < 0 || frames > kMostFramesPerCommand)
         return Failure("usage: step N (a whole number of frames from 0 to 10000000)");
-    for (long i = 0; i < frames; ++i) program_.World().Frame();
+    for (long i = 0; i < frames; ++i) program_.Frame();
     return Clock();
 }
 
@@ -63,12 +65,32 @@ Json ControlSession::Wait(const Arguments& arguments) {
     // With the clock stopped, game time cannot pass: wait that long in real frames instead.
     if (world.Clock().Speed() <= 0.0f) {
         const auto frames = static_cast<long>(std::ceil(seconds * 60.0 - 1e-9));
-        for (long i = 0; i < frames; ++i) world.Frame();
+        for (long i = 0; i < frames; ++i) program_.Frame();
         return Clock();
     }
     const double until = world.Clock().Time() + seconds;
-    for (long i = 0; world.Clock().Time() + 1e-9 < until && i < kMostFramesPerCommand; ++i) world.Frame();
+    for (long i = 0; world.Clock().Time() + 1e-9 < until && i < kMostFramesPerCommand; ++i) program_.Frame();
     return Clock();
+}
+
+Json ControlSession::Preferences(const Arguments& arguments) const {
+    if (!arguments.empty()) return Failure("usage: prefs");
+    // The game's document as it is in memory, scrambled entries and all.
+    Json game = Json::parse(Velmora::Preferences::JSONPrefs::String(), nullptr, false);
+    if (game.is_discarded()) return Failure("the game's preferences do not render as JSON");
+    return {{"ok", true}, {"prefs", std::move(game)}, {"engine", program_.Preferences().Document()}};
+}
+
+Json ControlSession::MoveClock(const Arguments& arguments) {
+    double seconds = 0.0;
+    if (arguments.size() != 1 || arguments[0].size() < 2 || arguments[0][0] != '+' ||
+        !ParseNumber(arguments[0].substr(1), seconds) || !std::isfinite(seconds) || seconds < 0.0)
+        return Failure("usage: clock +S (seconds to move the corrected clock forward, 0 or more)");
+    GameTimeClock* clock = program_.SteerableClock();
+    if (clock == nullptr) return Failure("the corrected clock follows the device here");
+    clock->Advance(std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds)));
+    return {{"ok", true}, {"utc", Services::FormatDateText(clock->UtcNow())},
+            {"local", Services::FormatDateText(clock->Now())}};
 }
 
 Json ControlSession::Scene(const Arguments& arguments) {
@@ -77,8 +99,8 @@ Json ControlSession::Scene(const Arguments& arguments) {
     if (arguments.size() == 1) {
         if (!world.GetResources().Locate("Scenes/" + arguments[0], {".json"}))
             return Failure("no scene is named '" + arguments[0] + "'");
-        world.LoadScene(arguments[0]);
-        world.Frame();
+        program_.LoadScene(arguments[0]);
+        program_.Frame();
     }
     return {{"ok", true}, {"scene", world.SceneName()}};
 }
@@ -106,8 +128,12 @@ Json ControlSession::Quit(const Arguments& arguments) {
     return {{"ok", true}};
 }
 
+bool ControlSession::Ended() const {
+    return quitRequested_ || program_.QuitRequested();
+}
+
 int ControlSession::Run(std::istream& in, std::ostream& out) {
-    for (std::string line; !quitRequested_ && std::getline(in, line);) {
+    for (std::string line; !Ended() && std::getline(in, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         out << Execute(line).dump() << '\n' << std::flush;
     }

@@ -35,6 +35,10 @@ private:
     nlohmann::json Application(const Arguments& arguments);
     nlohmann::json Quit(const Arguments& arguments);
     nlohmann::json Clock() const;
+    nlohmann::json Preferences(const Arguments& arguments) const;
+    nlohmann::json MoveClock(const Arguments& arguments);
+    // After "quit", or once the game itself asked to end (its quit button).
+    [[nodiscard]] bool Ended() const;
     // Pointer, keyboard and window commands (control_input_commands.cpp).
     void AddInputCommands();
     nlohmann::json Pointer(const Arguments& arguments, int kind);

@@ -4,16 +4,20 @@
 #include <system_error>
 
 #include "app/demo_components.h"
+#include "progression/register_progression.h"
+#include "puzzle/generation/register_generation_components.h"
+#include "puzzle/register_puzzle.h"
+#include "shell/register_shell.h"
+#include "shell/services/program_services.h"
+#include "velmora/game_structure/game_manager.h"
+#include "velmora/register_components.h"
+#include "velmora/ui/dialogs/components/pause_window.h"
 #include "platform/engine/audio/audio_service.h"
 #include "platform/engine/log.h"
 #include "platform/engine/register_components.h"
 #include "platform/engine/view/gesture_system.h"
 #include "platform/engine/view/scene_drawer.h"
 #include "platform/sdl/frame.h"
-#include "progression/register_progression.h"
-#include "puzzle/generation/register_generation_components.h"
-#include "puzzle/register_puzzle.h"
-#include "velmora/register_components.h"
 
 namespace App {
 
@@ -35,12 +39,7 @@ GameProgram::GameProgram(const Options& options)
       preferences_(dataFolder_),
       resources_(ResourcesFolder()),
       sdl_(Sdl::System::Start(options.headless)) {
-    Engine::RegisterEngineComponents(registry_);
-    Velmora::RegisterComponents(registry_);
-    RegisterPuzzleComponents(registry_);
-    RegisterGenerationComponents(registry_);
-    RegisterProgressionComponents(registry_);
-    RegisterDemoComponents(registry_);
+    RegisterComponents();
     if (sdl_) {
         Sdl::WindowSettings settings;
         settings.width = options.width;
@@ -60,12 +59,46 @@ GameProgram::GameProgram(const Options& options)
     Sdl::AudioSettings audio;
     audio.openDevice = !options.headless;
     world_->Service<Engine::AudioService>().Open(audio);
-    world_->LoadScene(kStartScene);
+    HandOverServices();
+    LoadScene(kStartScene);
 }
 
 GameProgram::~GameProgram() {
     world_.reset();  // components let go of textures and sounds before SDL stops
     window_.reset();
+    Velmora::UI::Dialogs::Components::PauseWindow::QuitApplication = nullptr;
+}
+
+void GameProgram::RegisterComponents() {
+    Engine::RegisterEngineComponents(registry_);
+    Velmora::RegisterComponents(registry_);
+    RegisterProgressionComponents(registry_);
+    RegisterPuzzleComponents(registry_);
+    RegisterGenerationComponents(registry_);
+    RegisterShellComponents(registry_);
+    RegisterDemoComponents(registry_);
+}
+
+void GameProgram::HandOverServices() {
+    Velmora::GameStructure::GameManager::SetPersistentDataPath(dataFolder_.Path());
+    auto& services = world_->Service<ProgramServices>();
+    if (options_.headless && options_.control) {
+        steerableClock_ = std::make_unique<GameTimeClock>(world_->Clock());
+        services.UseClock(steerableClock_.get());
+    }
+    services.UseEnginePreferences(&preferences_);
+    services.UseNotifications(&notifications_);
+    Velmora::UI::Dialogs::Components::PauseWindow::QuitApplication = [this] { quitRequested_ = true; };
+}
+
+void GameProgram::Frame(double unscaledSeconds) {
+    world_->Frame(unscaledSeconds);
+    world_->Service<ProgramServices>().ShareWithControllers();
+}
+
+void GameProgram::LoadScene(const std::string& name) {
+    world_->LoadScene(name);
+    world_->Service<ProgramServices>().ShareWithControllers();
 }
 
 void GameProgram::HandlePointer(const Input::RawEvent& event) {

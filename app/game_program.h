@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/game_time_clock.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/data_folder.h"
 #include "platform/engine/engine_preferences.h"
@@ -14,10 +15,12 @@
 #include "platform/input/raw_event.h"
 #include "platform/sdl/system.h"
 #include "platform/sdl/window.h"
+#include "platform/services/notification_scheduler.h"
 
 namespace App {
 
-inline constexpr const char* kStartScene = "Demo";
+// Holds the persistent managers and goes on to the first scene by itself.
+inline constexpr const char* kStartScene = "Start";
 
 class GameProgram {
 public:
@@ -31,6 +34,16 @@ public:
     [[nodiscard]] const Options& GetOptions() const { return options_; }
     // None when SDL could not make one (the game still runs, without pictures).
     [[nodiscard]] Sdl::Window* Window() { return window_.get(); }
+
+    // One frame; afterwards a newly loaded scene's controllers get the program's clock and
+    // notification scheduler before their first frame.
+    void Frame(double unscaledSeconds = Engine::GameClock::kFixedStep);
+    // Loads the scene at once (outside a frame).
+    void LoadScene(const std::string& name);
+    // The clock that `clock +S` moves; none outside headless control runs.
+    [[nodiscard]] GameTimeClock* SteerableClock() { return steerableClock_.get(); }
+    // The game asked to end (the pause window's Quit).
+    [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
 
     void HandlePointer(const Input::RawEvent& event);
     void Resize(int width, int height);
@@ -52,7 +65,14 @@ private:
     Engine::ComponentRegistry registry_;
     std::unique_ptr<Sdl::System> sdl_;
     std::unique_ptr<Sdl::Window> window_;
+    // The game reads these until its world is gone.
+    Services::DesktopNotificationScheduler notifications_;
+    std::unique_ptr<GameTimeClock> steerableClock_;
     std::unique_ptr<Engine::World> world_;
+    bool quitRequested_ = false;
+
+    void RegisterComponents();
+    void HandOverServices();
 };
 
 }  // namespace App

@@ -22,9 +22,11 @@ int main(int argc, char** argv) {
         return session.Run(std::cin, std::cout);
     }
     if (!options.headless) return App::RunWindow(program);
-    // Headless without control: run at the real frame rate until the process is stopped.
-    for (;;) {
-        program.World().Frame();
+    // Headless without control: run at the real frame rate until the game or the process ends.
+    while (!program.QuitRequested()) {
+        program.Frame();
         std::this_thread::sleep_for(std::chrono::microseconds(16'667));
     }
+    program.Quit();
+    return 0;
 }

@@ -22,7 +22,7 @@ int RunWindow(GameProgram& program) {
     if (window == nullptr) return 1;
     bool running = true;
     auto last = std::chrono::steady_clock::now();
-    while (running) {
+    while (running && !program.QuitRequested()) {
         for (const Sdl::Event& event : Sdl::PollEvents(*window)) {
             std::visit(
                 [&](const auto& happened) {
@@ -47,7 +47,7 @@ int RunWindow(GameProgram& program) {
         const auto now = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
-        program.World().Frame(std::min(seconds, kLongestFrame));
+        program.Frame(std::min(seconds, kLongestFrame));
         window->SetTextInput(program.World().Service<Engine::KeyboardFocus>().WantsText());
         program.Draw();
         window->Present();

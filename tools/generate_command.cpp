@@ -31,6 +31,7 @@
 #include "puzzle/level_definition/level_definition.h"
 #include "puzzle/pieces/area.h"
 #include "tools/exit_codes.h"
+#include "tools/resources_folder.h"
 
 namespace {
 
@@ -54,17 +55,6 @@ const std::map<std::string, Engine::DeviceOrientation> kOrientations{
     {"face-up", Engine::DeviceOrientation::FaceUp},
     {"face-down", Engine::DeviceOrientation::FaceDown},
 };
-
-// The source tree's resources, found upwards from the program (build/bin/tangram-tool).
-fs::path DefaultResources() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    for (fs::path folder = program.parent_path(); !folder.empty() && folder != folder.root_path();
-         folder = folder.parent_path()) {
-        if (fs::is_directory(folder / "resources" / "Pieces", error)) return folder / "resources";
-    }
-    return "resources";
-}
 
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     int width = 0;

@@ -1,6 +1,7 @@
 // tangram-tool: command-line access to the game's rules and geometry.
 #include <CLI/CLI.hpp>
 
+#include "tools/check_level_command.h"
 #include "tools/clip_command.h"
 #include "tools/exit_codes.h"
 #include "tools/generate_command.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     AddClipCommand(app, exitCode);
     AddRulesCommand(app, exitCode);
     AddGenerateCommand(app, exitCode);
+    AddCheckLevelCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

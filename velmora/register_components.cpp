@@ -7,6 +7,7 @@
 #include "velmora/game_structure/levels/components/enable_based_upon_number_of_stars_won.h"
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/game_structure/players/components/enable_based_upon_number_of_lives.h"
+#include "velmora/ui/buttons/register_item_components.h"
 #include "velmora/ui/register_dialogs.h"
 
 namespace Velmora {
@@ -25,6 +26,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Audio::Components::EnableOnEffectsAudioMessage>(
         "EnableOnEffectsAudioMessage");
     UI::RegisterDialogComponents(registry);
+    UI::Buttons::RegisterItemComponents(registry);
 }
 
 }  // namespace Velmora

@@ -12,6 +12,7 @@
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/object_model/level.h"
 #include "velmora/game_structure/players/object_model/player.h"
+#include "shell/game_manager/constants.h"
 #include "velmora/preferences/preferences_factory.h"
 
 namespace {
@@ -20,8 +21,6 @@ using Velmora::GameStructure::GameManager;
 using Velmora::GameStructure::LevelItemManager;
 using Velmora::Preferences::PreferencesFactory;
 
-constexpr std::string_view kKeyUnlockedPacks = "UnlockedPacks";
-constexpr std::string_view kKeyNumberOfAdditionalCreatedLevels = "NumberOfAdditionalCreatedLevels";
 // The list grows once the player unlocks a level this close to its end.
 constexpr int kLevelsLeftBeforeGrowth = 5;
 
@@ -53,12 +52,12 @@ bool DescribesPack(const nlohmann::json& element, int pack) {
 // An unreadable record is kept as it is stored; the packs it held stay locked until the player
 // earns them again.
 std::optional<nlohmann::json> ReadPackets() {
-    const std::string text = PreferencesFactory::GetString(kKeyUnlockedPacks, "");
+    const std::string text = PreferencesFactory::GetString(Constants::KeyUnlockedPacks, "");
     if (text.empty()) return nlohmann::json::array();
     nlohmann::json packets = nlohmann::json::parse(text, nullptr, false);
     if (!packets.is_array()) {
         Engine::Log().warn("LevelController: the stored {} is not a JSON array: {}",
-                           kKeyUnlockedPacks, text);
+                           Constants::KeyUnlockedPacks, text);
         return std::nullopt;
     }
     return packets;
@@ -100,9 +99,9 @@ void LevelController::GenerateMoreLevels(int startupLevels) {
     LevelItemManager* levels = GameLevels();
     if (levels == nullptr) return;
     const int added =
-        PreferencesFactory::GetInt(kKeyNumberOfAdditionalCreatedLevels, 0) + levelsPerPage;
+        PreferencesFactory::GetInt(Constants::KeyNumberOfAdditionalCreatedLevels, 0) + levelsPerPage;
     levels->Load(1, startupLevels + added, 0, true);
-    PreferencesFactory::SetInt(kKeyNumberOfAdditionalCreatedLevels, added);
+    PreferencesFactory::SetInt(Constants::KeyNumberOfAdditionalCreatedLevels, added);
     PreferencesFactory::Save();
 }
 
@@ -183,9 +182,9 @@ void LevelController::Reload() {
 void LevelController::SaveState() {
     if (!packets_) return;
     if (packets_->empty()) {
-        PreferencesFactory::DeleteKey(kKeyUnlockedPacks);
+        PreferencesFactory::DeleteKey(Constants::KeyUnlockedPacks);
     } else {
-        PreferencesFactory::SetString(kKeyUnlockedPacks, packets_->dump());
+        PreferencesFactory::SetString(Constants::KeyUnlockedPacks, packets_->dump());
     }
     PreferencesFactory::Save();
 }

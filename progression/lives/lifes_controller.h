@@ -14,6 +14,7 @@
 #include "platform/engine/settings.h"
 #include "platform/services/corrected_clock.h"
 #include "platform/services/notification_scheduler.h"
+#include "shell/game_manager/constants.h"
 #include "velmora/scene_objects/singleton.h"
 
 namespace Velmora::GameStructure::Players::Messages {
@@ -23,9 +24,9 @@ class LivesChangedMessage;
 class LifesController : public Velmora::SceneObjects::Singleton<LifesController> {
 public:
     static constexpr std::string_view TypeNameFull = "LifesController";
-    static constexpr std::string_view KeyDateOfLoose = "Lifes.DateOfLoose";
-    static constexpr std::string_view KeyLivesNotificationDate = "LivesNotificationDate";
-    static constexpr int NotificationPlayerLivesFull = 6;
+    static constexpr std::string_view KeyDateOfLoose = Constants::KeyLifesDateOfLoose;
+    static constexpr std::string_view KeyLivesNotificationDate = Constants::KeyLivesNotificationDate;
+    static constexpr int NotificationPlayerLivesFull = Constants::NotificationPlayerLivesFull;
     static constexpr std::string_view CountdownCrashName = "Lives StartCountdown";
 
     int MinutesToUpdateLife = 30;

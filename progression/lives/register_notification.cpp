@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/game_manager/constants.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/preferences/preferences_factory.h"
 
@@ -28,7 +29,7 @@ int RegisterNotification(Services::NotificationScheduler& scheduler,
                          Services::LocalTime fireDate, std::string_view body) {
     const Services::LocalTime now = clock.Now();
     if (fireDate < now ||
-        Velmora::Preferences::PreferencesFactory::GetInt(KeyNotificationsAllowed, 1) == 0)
+        Velmora::Preferences::PreferencesFactory::GetInt(Constants::KeyNotificationsAllowed, 1) == 0)
         return -1;
     Services::LocalNotification notification = Parts(id, body);
     notification.Delay = fireDate - now;

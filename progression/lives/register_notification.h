@@ -7,8 +7,6 @@
 #include "platform/services/corrected_clock.h"
 #include "platform/services/notification_scheduler.h"
 
-inline constexpr std::string_view KeyNotificationsAllowed = "NotificationsAllowed";
-
 // The id, or -1 when nothing was scheduled.
 int RegisterNotification(Services::NotificationScheduler& scheduler,
                          const Services::CorrectedClock& clock, int id,

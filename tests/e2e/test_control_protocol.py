@@ -6,12 +6,13 @@ from control import Game, run_script
 
 class ControlProtocol(unittest.TestCase):
     def test_a_short_script_answers_each_line_and_exits_cleanly(self):
-        code, answers, log = run_script(["step 10", "scene", "dump", "quit"])
+        # The start scene goes on to the demonstration by itself, through a short fade.
+        code, answers, log = run_script(["wait 1", "scene", "dump", "quit"])
         self.assertEqual(code, 0, log)
         self.assertEqual(len(answers), 4, answers)
         parsed = [json.loads(line) for line in answers]
         self.assertTrue(all(answer["ok"] for answer in parsed), parsed)
-        self.assertEqual(parsed[0]["frame"], 10)
+        self.assertEqual(parsed[0]["frame"], 60)
         self.assertEqual(parsed[1]["scene"], "Demo")
         self.assertIn("Hexagon", [root["name"] for root in parsed[2]["objects"]])
 

@@ -22,6 +22,8 @@ def find(tree, name):
 class DemoScene(unittest.TestCase):
     def setUp(self):
         self.game = Game("--size", SIZE)
+        # Straight in, before the start scene's own way there begins.
+        self.game.send("scene Demo")
         self.game.send("step 5")
 
     def tearDown(self):

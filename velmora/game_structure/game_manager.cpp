@@ -62,41 +62,6 @@ private:
     Engine::Resources& resources_;
 };
 
-void GameManager::DeclareSettings(Engine::Settings<GameManager>& s) {
-    s.Field("GameName", &GameManager::GameName)
-        .Field("PlayWebUrl", &GameManager::PlayWebUrl)
-        .Field("PlayMarketUrl", &GameManager::PlayMarketUrl)
-        .Field("iOSWebUrl", &GameManager::iOSWebUrl)
-        .Field("IdentifierBase", &GameManager::IdentifierBase)
-        .Field("DebugLevel", &GameManager::DebugLevel)
-        .Field("SecurePreferences", &GameManager::SecurePreferences)
-        .Field("PreferencesPassPhrase", &GameManager::PreferencesPassPhrase)
-        .Field("AutoConvertUnsecurePrefs", &GameManager::AutoConvertUnsecurePrefs)
-        .Field("ReferencePhysicalScreenHeightInInches",
-               &GameManager::ReferencePhysicalScreenHeightInInches)
-        .Field("DisplayChangeCheckDelay", &GameManager::DisplayChangeCheckDelay)
-        .Field("DefaultLives", &GameManager::DefaultLives)
-        .Field("PlayerCount", &GameManager::PlayerCount)
-        .Field("AutoCreateWorlds", &GameManager::AutoCreateWorlds)
-        .Field("NumberOfAutoCreatedWorlds", &GameManager::NumberOfAutoCreatedWorlds)
-        .Field("LoadWorldDatafromResources", &GameManager::LoadWorldDatafromResources)
-        .Field("WorldUnlockMode", &GameManager::WorldUnlockMode)
-        .Field("CoinsToUnlockWorlds", &GameManager::CoinsToUnlockWorlds)
-        .Field("WorldLevelNumbers", &GameManager::WorldLevelNumbers)
-        .Field("AutoCreateLevels", &GameManager::AutoCreateLevels)
-        .Field("NumberOfAutoCreatedLevels", &GameManager::NumberOfAutoCreatedLevels)
-        .Field("LoadLevelDatafromResources", &GameManager::LoadLevelDatafromResources)
-        .Field("LevelUnlockMode", &GameManager::LevelUnlockMode)
-        .Field("CoinsToUnlockLevels", &GameManager::CoinsToUnlockLevels)
-        .Field("AutoCreateCharacters", &GameManager::AutoCreateCharacters)
-        .Field("NumberOfAutoCreatedCharacters", &GameManager::NumberOfAutoCreatedCharacters)
-        .Field("LoadCharacterDatafromResources", &GameManager::LoadCharacterDatafromResources)
-        .Field("CharacterUnlockMode", &GameManager::CharacterUnlockMode)
-        .Field("CoinsToUnlockCharacters", &GameManager::CoinsToUnlockCharacters)
-        .Field("SupportedLanguages", &GameManager::SupportedLanguages)
-        .Field("SceneTransitionSeconds", &GameManager::SceneTransitionSeconds);
-}
-
 GameManager::GameManager() : messenger_(std::make_unique<Messaging::Messenger>()) {}
 
 GameManager::~GameManager() = default;
@@ -147,6 +112,10 @@ void GameManager::LoadSceneWithTransitions(std::string_view sceneName) {
         return;
     }
     const std::string scene = GetIdentifierScene(sceneName);
+    if (instance->SceneTransitionSeconds <= 0.0f) {
+        instance->GetWorld().LoadScene(scene);
+        return;
+    }
     if (!Engine::FadeThenLoadScene(instance->GetWorld(), scene, instance->SceneTransitionSeconds))
         Engine::Log().warn("LoadSceneWithTransitions({}): another scene change is under way", scene);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/audio/audio_source.h"
@@ -39,6 +40,21 @@ struct MinMax {
     int Min = 0;
     int Max = 0;
 };
+
+}  // namespace Velmora::GameStructure
+
+namespace Engine {
+
+template <>
+struct SettingTraits<Velmora::GameStructure::MinMax> {
+    static constexpr const char* kName = "{\"Min\": integer, \"Max\": integer}";
+    static bool Read(const nlohmann::json& v, Velmora::GameStructure::MinMax& out,
+                     SettingContext& context);
+};
+
+}  // namespace Engine
+
+namespace Velmora::GameStructure {
 
 class GameManager : public SceneObjects::SingletonPersistant<GameManager> {
 public:
@@ -77,10 +93,14 @@ public:
     UnlockModeType CharacterUnlockMode = UnlockModeType::Custom;
     int CoinsToUnlockCharacters = 10;
     std::vector<std::string> SupportedLanguages;
-    // How long the screen takes to cover, and again to uncover, around a scene change.
+    // How long the screen takes to cover, and again to uncover, around a scene change; 0 loads
+    // without a transition.
     float SceneTransitionSeconds = 0.25f;
 
-    static void DeclareSettings(Engine::Settings<GameManager>& s);
+    // A template so that a game's own manager declares these and then its own.
+    template <class C>
+        requires std::is_base_of_v<GameManager, C>
+    static void DeclareSettings(Engine::Settings<C>& s);
 
     // Run-time state.
     bool IsInitialised = false;
@@ -211,15 +231,41 @@ private:
     Engine::RoutineHandle displayCheck_;
 };
 
+template <class C>
+    requires std::is_base_of_v<GameManager, C>
+void GameManager::DeclareSettings(Engine::Settings<C>& s) {
+    s.Field("GameName", &GameManager::GameName)
+        .Field("PlayWebUrl", &GameManager::PlayWebUrl)
+        .Field("PlayMarketUrl", &GameManager::PlayMarketUrl)
+        .Field("iOSWebUrl", &GameManager::iOSWebUrl)
+        .Field("IdentifierBase", &GameManager::IdentifierBase)
+        .Field("DebugLevel", &GameManager::DebugLevel)
+        .Field("SecurePreferences", &GameManager::SecurePreferences)
+        .Field("PreferencesPassPhrase", &GameManager::PreferencesPassPhrase)
+        .Field("AutoConvertUnsecurePrefs", &GameManager::AutoConvertUnsecurePrefs)
+        .Field("ReferencePhysicalScreenHeightInInches",
+               &GameManager::ReferencePhysicalScreenHeightInInches)
+        .Field("DisplayChangeCheckDelay", &GameManager::DisplayChangeCheckDelay)
+        .Field("DefaultLives", &GameManager::DefaultLives)
+        .Field("PlayerCount", &GameManager::PlayerCount)
+        .Field("AutoCreateWorlds", &GameManager::AutoCreateWorlds)
+        .Field("NumberOfAutoCreatedWorlds", &GameManager::NumberOfAutoCreatedWorlds)
+        .Field("LoadWorldDatafromResources", &GameManager::LoadWorldDatafromResources)
+        .Field("WorldUnlockMode", &GameManager::WorldUnlockMode)
+        .Field("CoinsToUnlockWorlds", &GameManager::CoinsToUnlockWorlds)
+        .Field("WorldLevelNumbers", &GameManager::WorldLevelNumbers)
+        .Field("AutoCreateLevels", &GameManager::AutoCreateLevels)
+        .Field("NumberOfAutoCreatedLevels", &GameManager::NumberOfAutoCreatedLevels)
+        .Field("LoadLevelDatafromResources", &GameManager::LoadLevelDatafromResources)
+        .Field("LevelUnlockMode", &GameManager::LevelUnlockMode)
+        .Field("CoinsToUnlockLevels", &GameManager::CoinsToUnlockLevels)
+        .Field("AutoCreateCharacters", &GameManager::AutoCreateCharacters)
+        .Field("NumberOfAutoCreatedCharacters", &GameManager::NumberOfAutoCreatedCharacters)
+        .Field("LoadCharacterDatafromResources", &GameManager::LoadCharacterDatafromResources)
+        .Field("CharacterUnlockMode", &GameManager::CharacterUnlockMode)
+        .Field("CoinsToUnlockCharacters", &GameManager::CoinsToUnlockCharacters)
+        .Field("SupportedLanguages", &GameManager::SupportedLanguages)
+        .Field("SceneTransitionSeconds", &GameManager::SceneTransitionSeconds);
+}
+
 }  // namespace Velmora::GameStructure
-
-namespace Engine {
-
-template <>
-struct SettingTraits<Velmora::GameStructure::MinMax> {
-    static constexpr const char* kName = "{\"Min\": integer, \"Max\": integer}";
-    static bool Read(const nlohmann::json& v, Velmora::GameStructure::MinMax& out,
-                     SettingContext& context);
-};
-
-}  // namespace Engine

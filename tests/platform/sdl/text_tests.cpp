@@ -115,14 +115,18 @@ TEST_F(TextTest, BoldIsWiderAndLargerSizesAreTaller) {
     EXPECT_GT(canvas().MeasureText("Pieces", style).y, 1.8f * regular.y);
 }
 
-TEST_F(TextTest, TextsAreCachedByContentAndDroppedWhenNoLongerDrawn) {
+TEST_F(TextTest, TextsAreCachedByContentAndColourAndDroppedWhenNoLongerDrawn) {
     TextStyle style;
     canvas().DrawText("00:12", style, Rect{0, 0, 100, 30});
+    canvas().DrawText("00:12", style, Rect{50, 50, 100, 30});
+    style.colour.a = 128;
+    canvas().DrawText("00:12", style, Rect{50, 50, 100, 30});
+    EXPECT_EQ(canvas().CachedTexts(), 1u) << "place and opacity need no new texture";
     style.colour = Colour{0, 255, 0, 255};
     canvas().DrawText("00:12", style, Rect{50, 50, 100, 30});
-    EXPECT_EQ(canvas().CachedTexts(), 1u);
+    EXPECT_EQ(canvas().CachedTexts(), 2u) << "texts are drawn in their own colour";
     canvas().DrawText("00:13", style, Rect{0, 0, 100, 30});
-    EXPECT_EQ(canvas().CachedTexts(), 2u);
+    EXPECT_EQ(canvas().CachedTexts(), 3u);
 
     for (int frame = 0; frame < 400; ++frame) {
         canvas().DrawText("00:13", style, Rect{0, 0, 100, 30});

@@ -218,7 +218,7 @@ TEST_F(GameManagerTest, IdentifierBasePrefixesScenes) {
 
     content.Write("Scenes/Blue-Menu.json", R"({"name": "Blue-Menu"})");
     GameManager::LoadSceneWithTransitions("Menu");
-    Frames(1);
+    Frames(40);  // the screen fades out first
     EXPECT_EQ(world->SceneName(), "Blue-Menu");
     EXPECT_TRUE(GameManager::IsActive()) << "survives the scene change";
 }

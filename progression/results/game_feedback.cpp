@@ -1,0 +1,50 @@
+#include "progression/results/game_feedback.h"
+
+#include <string>
+#include <utility>
+
+#include "velmora/game_structure/game_manager.h"
+#include "velmora/localisation/localise_text.h"
+#include "velmora/preferences/preferences_factory.h"
+#include "velmora/ui/dialogs/components/dialog_manager.h"
+
+namespace GameFeedback {
+
+namespace {
+
+using Velmora::GameStructure::GameManager;
+using Velmora::Preferences::PreferencesFactory;
+using Velmora::UI::Dialogs::Components::DialogInstance;
+using Velmora::UI::Dialogs::Components::DialogManager;
+
+std::function<void(std::string_view)> openUrl;
+
+void OnClosed(DialogInstance& dialog) {
+    using Result = DialogInstance::DialogResultType;
+    GameManager* game = GameManager::Instance();
+    if (dialog.DialogResult == Result::Ok || dialog.DialogResult == Result::Yes) {
+        if (openUrl && game != nullptr) openUrl(game->PlayMarketUrl);
+        PreferencesFactory::SetInt(KeyHasRated, 1);
+        PreferencesFactory::Save();
+    } else if (dialog.DialogResult == Result::Custom && game != nullptr) {
+        game->TimesPlayedForRatingPrompt = 0;
+    }
+}
+
+}  // namespace
+
+void SetOpenUrl(std::function<void(std::string_view url)> open) { openUrl = std::move(open); }
+
+void ShowRatingRequest() {
+    DialogManager* dialogs = DialogManager::Instance();
+    const GameManager* game = GameManager::Instance();
+    if (dialogs == nullptr || game == nullptr) return;
+    const std::string question = Velmora::Localisation::LocaliseText::FormatValues(
+        "GameFeedback.AssumeLikeOptionalAndroid", game->GameName);
+    dialogs->Show(TemplateName, {.TitleKey = "GameFeedback.RateTitle", .Text2 = question}, OnClosed,
+                  DialogInstance::DialogButtonsType::Custom);
+    PreferencesFactory::SetInt(KeyHasAskedToRate, 1);
+    PreferencesFactory::Save();
+}
+
+}  // namespace GameFeedback

@@ -1,0 +1,10 @@
+#include "puzzle/level_play/clock_text.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+std::string ClockText(float seconds) {
+    const long whole = seconds > 0.0f ? static_cast<long>(std::floor(seconds)) : 0;
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
