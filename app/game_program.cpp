@@ -5,6 +5,7 @@
 
 #include "app/demo_components.h"
 #include "progression/register_progression.h"
+#include "puzzle/level_definition/level_authoring.h"
 #include "puzzle/generation/register_generation_components.h"
 #include "puzzle/register_puzzle.h"
 #include "shell/register_shell.h"
@@ -40,6 +41,7 @@ GameProgram::GameProgram(const Options& options)
       resources_(ResourcesFolder()),
       sdl_(Sdl::System::Start(options.headless)) {
     RegisterComponents();
+    LevelAuthoring::SetAvailable(options.dev);
     if (sdl_) {
         Sdl::WindowSettings settings;
         settings.width = options.width;

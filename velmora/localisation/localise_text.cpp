@@ -190,7 +190,8 @@ void LocaliseText::SetLanguage(std::string_view language) {
     std::optional<std::string> previous = std::move(store.Language);
     store.Language = std::string(language);
     store.LanguageIndex = *position;
-    Preferences::PreferencesFactory::SetString(LanguagePreference, language);
+    // Always a plain entry, so the language can be read before the secure store is set up.
+    Preferences::PreferencesFactory::SetString(LanguagePreference, language, false);
     Announce(*store.Language, previous);
 }
 
@@ -224,7 +225,7 @@ bool LocaliseText::TrySetAllowedLanguage(std::string_view language) {
 
 void LocaliseText::SetDefaultLanguage() {
     Store& store = State();
-    if (TrySetAllowedLanguage(Preferences::PreferencesFactory::GetString(LanguagePreference)))
+    if (TrySetAllowedLanguage(Preferences::PreferencesFactory::GetString(LanguagePreference, {}, false)))
         return;
     if (store.Host != nullptr && TrySetAllowedLanguage(store.Host->SystemLanguageName())) return;
     if (store.DefaultUserLanguage) SetLanguage(*store.DefaultUserLanguage);

@@ -9,6 +9,7 @@
 #include "platform/engine/log.h"
 #include "tests/velmora/localisation/localisation_fixture.h"
 #include "velmora/preferences/preferences_factory.h"
+#include "velmora/preferences/secure_player_json_prefs.h"
 
 namespace Velmora::Localisation {
 namespace {
@@ -187,6 +188,18 @@ TEST_F(LocalisationTest, AnnouncesEveryRealChangeOnceWithThePreviousLanguage) {
     EXPECT_EQ(host.changes.back(), (FakeLocalisationHost::Change{"German", "English"}));
     EXPECT_EQ(host.changes.size(), 2u);
     EXPECT_EQ(LocaliseText::Get("Both"), "Beide auf Deutsch") << "the stored position follows";
+}
+
+TEST_F(LocalisationTest, TheLanguageStaysAPlainEntryInSecureMode) {
+    SetMaster(kMaster);
+    LocaliseText::LoadDictionary();
+    Velmora::Preferences::SecurePlayerJSONPrefs::SetUseSecurePrefs(true);
+    LocaliseText::SetLanguage("German");
+    EXPECT_EQ(PreferencesFactory::GetString("Language", {}, false), "German");
+    EXPECT_FALSE(PreferencesFactory::HasKey("Language", true)) << "no scrambled copy";
+    LocaliseText::SetLanguage("English");
+    LocaliseText::SetDefaultLanguage();
+    EXPECT_EQ(LocaliseText::Language(), "English") << "read back from the plain entry";
 }
 
 TEST_F(LocalisationTest, BeforeLoadingEveryChangeIsIgnored) {
