@@ -5,6 +5,7 @@
 #include "tools/clip_command.h"
 #include "tools/exit_codes.h"
 #include "tools/generate_command.h"
+#include "tools/prefs_command.h"
 #include "tools/rules_command.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     AddRulesCommand(app, exitCode);
     AddGenerateCommand(app, exitCode);
     AddCheckLevelCommand(app, exitCode);
+    AddPrefsCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -1,0 +1,85 @@
+// Support staff read and change a player's save file with `tangram-tool prefs`.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/data_folder.h"
+#include "tests/velmora/preferences/preferences_fixture.h"
+#include "velmora/preferences/secure_player_json_prefs.h"
+
+namespace Velmora::Preferences {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TangramToolPrefs : public PreferencesTest {
+protected:
+    struct Run {
+        int exitCode;
+        std::string out;
+        std::string err;
+    };
+    Run Tool(const std::string& arguments) const {
+        const fs::path out = folder / "out.txt";
+        const fs::path err = folder / "err.txt";
+        const std::string command = (fs::path(TANGRAM_BIN_DIR) / "tangram-tool").string() + " prefs " + arguments +
+                                    " > " + out.string() + " 2> " + err.string();
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Engine::ReadWholeFile(out).value_or(""),
+                Engine::ReadWholeFile(err).value_or("")};
+    }
+    [[nodiscard]] std::string File() const { return (folder / "playerprefs.json").string(); }
+};
+
+TEST_F(TangramToolPrefs, WritesAndReadsValuesAsTheGameDoes) {
+    ASSERT_EQ(Tool(File() + " set Coins int 250").exitCode, 0);
+    ASSERT_EQ(Tool(File() + " set Volume float 0.5").exitCode, 0);
+    ASSERT_EQ(Tool(File() + " set Name string Ada").exitCode, 0);
+    Restart();
+    EXPECT_EQ(JSONPrefs::GetInt("Coins"), 250) << "the game reads what the tool wrote";
+    EXPECT_EQ(Tool(File() + " get Volume float").out, "0.5\n");
+    EXPECT_EQ(Tool(File() + " get Name string").out, "Ada\n");
+    EXPECT_EQ(Tool(File() + " get Missing int").out, "0\n") << "a missing entry reads as the default";
+    EXPECT_EQ(Tool(File() + " get Name int").out, "0\n") << "a mistyped entry reads as the default";
+}
+
+TEST_F(TangramToolPrefs, ReadsAndWritesScrambledEntriesWithThePassPhrase) {
+    ASSERT_EQ(Tool(File() + " set Coins int 99 --secure --pass 'Kq7#tVm2!pZe'").exitCode, 0);
+    EXPECT_EQ(FileText().find("Coins"), std::string::npos) << "the key is scrambled";
+    EXPECT_EQ(Tool(File() + " get Coins int --secure --pass 'Kq7#tVm2!pZe'").out, "99\n");
+    EXPECT_EQ(Tool(File() + " get Coins int").out, "0\n") << "not readable as a plain entry";
+    SecurePlayerJSONPrefs::SetPassPhrase("Kq7#tVm2!pZe");
+    Restart();
+    EXPECT_EQ(SecurePlayerJSONPrefs::GetInt("Coins", 0, true), 99) << "the game reads it in secure mode";
+}
+
+struct BadCall {
+    const char* arguments;
+    const char* explains;
+};
+
+class TangramToolPrefsBadInput : public TangramToolPrefs, public ::testing::WithParamInterface<BadCall> {};
+
+TEST_P(TangramToolPrefsBadInput, ExplainsAndExitsWithTwo) {
+    const Run run = Tool(File() + " " + GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(GetParam().explains), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TangramToolPrefsBadInput,
+                         ::testing::Values(BadCall{"set Coins int 2x", "not a value of type int"},
+                                           BadCall{"set Volume float half", "not a value of type float"},
+                                           BadCall{"get Coins bool", "bool"},
+                                           BadCall{"fetch Coins int", "subcommand is required"}));
+
+TEST_F(TangramToolPrefs, OnlyWorksOnASaveFile) {
+    const Run run = Tool((folder / "notes.json").string() + " get Coins int");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("playerprefs.json"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace Velmora::Preferences
