@@ -1,59 +1,28 @@
 // Runs `tangram-tool rules` the way a script would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "tests/support/tool_run.h"
 #include <sstream>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
+using TestSupport::ToolRun;
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class TangramToolRules : public testing::Test {
+class TangramToolRules : public TestSupport::TangramToolTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(fs::exists(tool_)) << tool_;
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    ToolRun Run(const std::string& arguments) const { return TangramToolTest::Run("rules " + arguments); }
 
-    ToolRun Run(const std::string& arguments) {
-        const std::string command = tool_.string() + " rules " + arguments + " > " +
-                                    (folder_ / "out").string() + " 2> " +
-                                    (folder_ / "err").string();
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder_ / "out"),
-                ReadFile(folder_ / "err")};
-    }
-
-    nlohmann::json RunAndParse(const std::string& arguments) {
+    nlohmann::json RunAndParse(const std::string& arguments) const {
         const ToolRun run = Run(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return nlohmann::json::parse(run.out);
     }
-
-private:
-    fs::path tool_ = fs::path(TANGRAM_BIN_DIR) / "tangram-tool";
-    fs::path folder_ = fs::temp_directory_path() /
-                       ("tangram_tool_rules_" +
-                        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(TangramToolRules, LevelAloneGivesPackPiecesAndLimitsInOrder) {

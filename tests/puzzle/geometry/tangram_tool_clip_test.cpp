@@ -1,55 +1,15 @@
 // Runs the built tangram-tool the way a script would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "tests/support/tool_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ToolRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class TangramToolClip : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(fs::exists(tool_)) << tool_;
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    ToolRun Run(const std::string& arguments, const std::string& input) {
-        std::ofstream(folder_ / "in") << input;
-        const std::string command = tool_.string() + " " + arguments + " < " +
-                                    (folder_ / "in").string() + " > " + (folder_ / "out").string() +
-                                    " 2> " + (folder_ / "err").string();
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder_ / "out"),
-                ReadFile(folder_ / "err")};
-    }
-
-private:
-    fs::path tool_ = fs::path(TANGRAM_BIN_DIR) / "tangram-tool";
-    fs::path folder_ = fs::temp_directory_path() /
-                       ("tangram_tool_clip_" +
-                        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-};
+using TangramToolClip = TestSupport::TangramToolTest;
+using TestSupport::ToolRun;
 
 constexpr const char* kTwoOverlappingSquares =
     "[[[0,0],[1,0],[1,1],[0,1]],[[0.5,0.5],[2,0.5],[2,2],[0.5,2]]]";

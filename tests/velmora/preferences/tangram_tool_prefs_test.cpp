@@ -1,35 +1,21 @@
 // Support staff read and change a player's save file with `tangram-tool prefs`.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/data_folder.h"
+#include "tests/support/tool_run.h"
 #include "tests/velmora/preferences/preferences_fixture.h"
 #include "velmora/preferences/secure_player_json_prefs.h"
 
 namespace Velmora::Preferences {
 namespace {
 
-namespace fs = std::filesystem;
-
 class TangramToolPrefs : public PreferencesTest {
 protected:
-    struct Run {
-        int exitCode;
-        std::string out;
-        std::string err;
-    };
-    Run Tool(const std::string& arguments) const {
-        const fs::path out = folder / "out.txt";
-        const fs::path err = folder / "err.txt";
-        const std::string command = (fs::path(TANGRAM_BIN_DIR) / "tangram-tool").string() + " prefs " + arguments +
-                                    " > " + out.string() + " 2> " + err.string();
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Engine::ReadWholeFile(out).value_or(""),
-                Engine::ReadWholeFile(err).value_or("")};
+    // The shell runs it, so arguments are quoted as on a command line.
+    TestSupport::ToolRun Tool(const std::string& arguments) const {
+        return TestSupport::RunTangramTool("prefs " + arguments, folder / "tool");
     }
     [[nodiscard]] std::string File() const { return (folder / "playerprefs.json").string(); }
 };
@@ -64,7 +50,7 @@ struct BadCall {
 class TangramToolPrefsBadInput : public TangramToolPrefs, public ::testing::WithParamInterface<BadCall> {};
 
 TEST_P(TangramToolPrefsBadInput, ExplainsAndExitsWithTwo) {
-    const Run run = Tool(File() + " " + GetParam().arguments);
+    const TestSupport::ToolRun run = Tool(File() + " " + GetParam().arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find(GetParam().explains), std::string::npos) << run.err;
 }
@@ -76,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TangramToolPrefsBadInput,
                                            BadCall{"fetch Coins int", "subcommand is required"}));
 
 TEST_F(TangramToolPrefs, OnlyWorksOnASaveFile) {
-    const Run run = Tool((folder / "notes.json").string() + " get Coins int");
+    const TestSupport::ToolRun run = Tool((folder / "notes.json").string() + " get Coins int");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("playerprefs.json"), std::string::npos) << run.err;
 }
