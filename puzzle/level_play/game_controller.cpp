@@ -72,7 +72,7 @@ void GameController::Start() {
     DeviceOrientationChanged();
     AttachToBoard();
     if (loadingOverlay) loadingOverlay->SetActive(true);
-    GeneratePuzzleForLevel();
+    StartRoutine(GeneratePuzzleForLevel());
     if (auto* player = GameManager::Instance() != nullptr ? GameManager::Instance()->Player() : nullptr)
         player->UpdatePlayerPrefs();
     PreferencesFactory::Save();
@@ -123,11 +123,14 @@ void GameController::AttachToBoard() {
     };
 }
 
-void GameController::GeneratePuzzleForLevel() {
+// A designed level is ready at once; the board controller must have found the board by then,
+// so building waits for the first frame, when every component of the scene has started.
+Engine::Routine GameController::GeneratePuzzleForLevel() {
+    co_await Engine::NextFrame{};
     GeneratePuzzle* builder = GeneratePuzzle::Instance();
     if (builder == nullptr) {
         Engine::Log().warn("GameController: the scene has no GeneratePuzzle");
-        return;
+        co_return;
     }
     builder->pieceZoomLevel = pieceZoomLevel;
     const auto* level = SelectedLevel();

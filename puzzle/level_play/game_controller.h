@@ -118,7 +118,7 @@ private:
     void ChooseBackground();
     void AttachToBoard();
     void StartLevelMusic();
-    void GeneratePuzzleForLevel();
+    Engine::Routine GeneratePuzzleForLevel();
     void CountIdleTime(float delta);
     void ShowAskFriendsDialog();
     void LoseStarMarks(int stars);

@@ -19,7 +19,7 @@
 #include "puzzle/geometry/polygon_clipper.h"
 #include "puzzle/level_definition/all_pieces.h"
 #include "puzzle/level_definition/level_definition.h"
-#include "puzzle/pieces/area.h"
+#include "puzzle/register_puzzle.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ std::vector<BuiltPiece> BuildPieces(const nlohmann::json& definition, Engine::Re
     Engine::ComponentRegistry registry;
     Engine::RegisterEngineComponents(registry);
     RegisterGenerationComponents(registry);
-    if (registry.Find("Area") == nullptr) registry.Register<Area>("Area");
+    RegisterPuzzleComponents(registry);
     Engine::World world(resources, registry, 1);
     world.GetScreen().Resize(1080, 1920);
     const SilhouetteWorkbench bench = MakeSilhouetteWorkbench(world, PieceTemplatesIn(resources));

@@ -27,7 +27,10 @@ protected:
     }
 };
 
-TEST_F(LevelReading, PlacesPivotsScaledByTheAspectFactorAtTheSnappedAngle) {
+// On a wide screen the aspect factor is 16/9: the whole figure grows by it, pieces and the
+// spaces between them alike, so in board units every pivot keeps its stored place and the
+// silhouette stays one piece.
+TEST_F(LevelReading, PlacesPivotsAtTheSnappedAngleKeepingTheFigureWholeOnAWideScreen) {
     world->GetScreen().Resize(1920, 1080);
     const auto pieces = Read(R"({"pieces": [
         {"name": "Square", "centerx": 1, "centery": 0.5, "angle": 44.2},
@@ -40,8 +43,10 @@ TEST_F(LevelReading, PlacesPivotsScaledByTheAspectFactorAtTheSnappedAngle) {
     EXPECT_FLOAT_EQ(pieces[1]->Parent()->LocalRotation(), 360.0f);
     EXPECT_FLOAT_EQ(pieces[0]->Parent()->LocalScale().x, 200.0f);
     const Engine::Vector3 square = PivotAtOrigin(*pieces[0], *bench.board);
-    EXPECT_NEAR(square.x, 1920.0f / 1080.0f, 1e-4f);
-    EXPECT_NEAR(square.y, 0.5f * 1920.0f / 1080.0f, 1e-4f);
+    EXPECT_NEAR(square.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(square.y, 0.5f, 1e-4f);
+    const Engine::Vector3 triangle = PivotAtOrigin(*pieces[1], *bench.board);
+    EXPECT_NEAR(triangle.x, -1.0f, 1e-4f);
 }
 
 TEST_F(LevelReading, LocalPositionsMoveTheShapeInsideItsPivot) {

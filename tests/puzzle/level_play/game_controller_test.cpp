@@ -1,0 +1,176 @@
+// The level play controller: its clock, the star marks, lives, the end, idle time and layout.
+#include <gtest/gtest.h>
+
+#include "progression/levels/level_controller.h"
+#include "tests/puzzle/level_play/game_controller_fixture.h"
+
+namespace LevelPlayTest {
+namespace {
+
+// Level 1 loses its third star at 43 s.
+constexpr float kThirdStarLimit = 43.0f;
+
+TEST_F(GameControllerTest, WaitsPausedUntilThePuzzleIsReady) {
+    Seconds(2);
+    EXPECT_TRUE(controller->isPaused());
+    EXPECT_FLOAT_EQ(controller->time, 0.0f);
+    Play();
+    Engine::GameObject& tray = *world->Find("PiecesContainer");
+    ASSERT_EQ(controller->activePieces().size(), 1u);
+    EXPECT_EQ(controller->activePieces().front()->Parent(), &tray);
+    EXPECT_TRUE(controller->activePieces().front()->ActiveSelf()) << "the tray piece of each hint piece comes into play";
+    EXPECT_FALSE(controller->hintPieces.front()->ActiveSelf()) << "hint pieces are hidden";
+}
+
+TEST_F(GameControllerTest, ClockRedrawsAtMostOnceASecond) {
+    Play();
+    controller->time = 59.0f;
+    Seconds(1.1);
+    EXPECT_EQ(Clock(*portrait), "01:00");
+    controller->time = 61.0f;  // the next redraw is still most of a second away
+    Seconds(0.5);
+    EXPECT_EQ(Clock(*portrait), "01:00");
+    Seconds(0.6);
+    EXPECT_EQ(Clock(*portrait), "01:01");
+}
+
+TEST_F(GameControllerTest, ClockAndBarStandStillWhilePaused) {
+    Play();
+    Seconds(1.5);
+    const std::string shown = Clock(*portrait);
+    const float fill = portrait->FindChild("sand")->GetComponent<Engine::Image>()->FillAmount();
+    controller->Pause();
+    Seconds(3);
+    EXPECT_NEAR(controller->time, 1.5f, 0.001f);
+    EXPECT_EQ(Clock(*portrait), shown);
+    EXPECT_FLOAT_EQ(portrait->FindChild("sand")->GetComponent<Engine::Image>()->FillAmount(), fill);
+    controller->Resume();
+    Seconds(1.1);
+    EXPECT_GT(controller->time, 2.5f);
+}
+
+TEST_F(GameControllerTest, TakingTimeOffStopsAtZero) {
+    controller->time = 45.0f;
+    controller->RemoveSecondsFromTime(60.0f);
+    EXPECT_FLOAT_EQ(controller->time, 0.0f);
+    controller->time = 100.0f;
+    controller->RemoveSecondsFromTime(60.0f);
+    EXPECT_FLOAT_EQ(controller->time, 40.0f);
+}
+
+TEST_F(GameControllerTest, ALostStarMarkComesBackWhenTimeIsTakenOff) {
+    Play();
+    controller->time = kThirdStarLimit + 1.0f;
+    Seconds(1.1);
+    EXPECT_EQ(controller->currentStars, 2);
+    EXPECT_FLOAT_EQ(MarkScale(*landscape, 3), GameController::kLostStarScale) << "the hidden layout shows it lost";
+    EXPECT_FLOAT_EQ(MarkScale(*landscape, 2), 1.0f);
+
+    controller->RemoveSecondsFromTime(60.0f);
+    Seconds(1.1);
+    EXPECT_EQ(controller->currentStars, 3);
+    EXPECT_FLOAT_EQ(MarkScale(*landscape, 3), 1.0f);
+    EXPECT_FLOAT_EQ(MarkScale(*portrait, 3), 1.0f);
+}
+
+TEST_F(GameControllerTest, StarsLostTogetherAllGo) {
+    Play();
+    controller->time = 200.0f;  // past every limit of level 1 at once
+    Seconds(1.1);
+    EXPECT_EQ(controller->currentStars, 0);
+    for (int star = 1; star <= 3; ++star) EXPECT_FLOAT_EQ(MarkScale(*landscape, star), GameController::kLostStarScale);
+}
+
+TEST_F(GameControllerTest, LivesNeverGoBelowZero) {
+    struct Case {
+        int lives;
+        int step;
+        int after;
+    };
+    for (const Case& c : {Case{0, -1, 0}, Case{2, -1, 1}, Case{1, -3, 0}, Case{2, 1, 3}}) {
+        Player().SetLives(c.lives);
+        controller->UpdateLives(c.step);
+        EXPECT_EQ(Player().Lives(), c.after) << c.lives << " lives, step " << c.step;
+    }
+}
+
+TEST_F(GameControllerTest, OnlyTheFirstFinishingCounts) {
+    int results = 0;
+    controller->seams.ShowLevelResults = [&results](bool won, float) {
+        EXPECT_TRUE(won);
+        ++results;
+    };
+    Play();
+    controller->LevelFinishing();
+    EXPECT_TRUE(controller->isPaused());
+    controller->Finishing();  // as the sparkle points meet
+    Seconds(GameController::kFinishingDelay + 0.5);  // and the timer after them
+    controller->Finishing();
+    EXPECT_EQ(results, 1);
+    EXPECT_TRUE(controller->finished);
+}
+
+TEST_F(GameControllerTest, TheTimerEndsALevelWithoutASparkle) {
+    int results = 0;
+    controller->seams.ShowLevelResults = [&results](bool, float) { ++results; };
+    Play();
+    controller->LevelFinishing();
+    controller->LevelFinishing();  // the board may report the solved puzzle again
+    Seconds(GameController::kFinishingDelay - 0.5);
+    EXPECT_EQ(results, 0);
+    Seconds(1);
+    EXPECT_EQ(results, 1);
+}
+
+TEST_F(GameControllerTest, IdleTimeStandsStillWhileAFingerIsDownOrPaused) {
+    Play();
+    Seconds(2);
+    EXPECT_NEAR(controller->IdleSeconds(), 2.0f, 0.05f);
+    controller->TouchBegan();
+    Seconds(2);
+    EXPECT_FLOAT_EQ(controller->IdleSeconds(), 0.0f);
+    controller->TouchEnded();
+    Seconds(1);
+    EXPECT_NEAR(controller->IdleSeconds(), 1.0f, 0.05f);
+    controller->Pause();
+    Seconds(2);
+    EXPECT_NEAR(controller->IdleSeconds(), 1.0f, 0.05f);
+}
+
+TEST_F(GameControllerTest, IdleTimeStartsAgainAfterTheReminder) {
+    Play();
+    Seconds(GameController::kIdleReminderSeconds + 1.0);
+    EXPECT_LT(controller->IdleSeconds(), 1.5f);
+}
+
+TEST_F(GameControllerTest, LayoutFollowsTheDeviceButNotAFlatOne) {
+    Engine::GameObject& tray = *world->Find("PiecesContainer");
+    EXPECT_TRUE(portrait->ActiveSelf());
+    EXPECT_EQ(tray.Parent(), portrait->FindChild("PiecesContainerPortraitCenter"));
+    EXPECT_FLOAT_EQ(tray.LocalRotation(), 90.0f);
+
+    world->GetScreen().Resize(1920, 1080);
+    world->GetScreen().SetOrientation(Engine::DeviceOrientation::FaceUp);
+    Frames(2);
+    EXPECT_TRUE(portrait->ActiveSelf()) << "a device lying flat keeps the layout";
+    EXPECT_EQ(controller->orientation(), Engine::DeviceOrientation::Portrait);
+
+    world->GetScreen().SetOrientation(Engine::DeviceOrientation::LandscapeRight);
+    Frames(1);
+    EXPECT_TRUE(landscape->ActiveSelf());
+    EXPECT_FALSE(portrait->ActiveSelf());
+    EXPECT_EQ(tray.Parent(), landscape->FindChild("PiecesContainerLandscapeCenter"));
+    EXPECT_FLOAT_EQ(tray.LocalRotation(), 0.0f);
+}
+
+TEST_F(GameControllerTest, TheNewLayoutShowsTheClockAtOnce) {
+    Play();
+    controller->time = 75.0f;
+    Seconds(1.1);
+    world->GetScreen().Resize(1920, 1080);
+    Frames(1);
+    EXPECT_EQ(Clock(*landscape), Clock(*portrait));
+}
+
+}  // namespace
+}  // namespace LevelPlayTest
