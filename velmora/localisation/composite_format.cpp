@@ -9,7 +9,7 @@ namespace {
 
 struct Placeholder {
     std::size_t Index;
-    std::string_view Specification;  // after the colon, possibly empty
+    std::string_view Specifier;  // after the colon, possibly empty
     std::size_t Length;              // of the whole placeholder, braces included
 };
 
@@ -27,21 +27,21 @@ std::optional<Placeholder> ParsePlaceholder(std::string_view text, std::size_t a
         ++pos;
     }
     if (pos == 1 || index >= argumentCount) return std::nullopt;
-    std::string_view specification;
+    std::string_view specifier;
     if (pos < text.size() && text[pos] == ':') {
         const std::size_t close = text.find_first_of("{}", pos);
         if (close == std::string_view::npos || text[close] != '}') return std::nullopt;
-        specification = text.substr(pos + 1, close - pos - 1);
+        specifier = text.substr(pos + 1, close - pos - 1);
         pos = close;
     }
     if (pos >= text.size() || text[pos] != '}') return std::nullopt;
-    return Placeholder{index, specification, pos + 1};
+    return Placeholder{index, specifier, pos + 1};
 }
 
 std::optional<std::string> FormatArgument(const Placeholder& placeholder,
                                           fmt::format_args arguments) {
     try {
-        return fmt::vformat(fmt::format("{{{}:{}}}", placeholder.Index, placeholder.Specification),
+        return fmt::vformat(fmt::format("{{{}:{}}}", placeholder.Index, placeholder.Specifier),
                             arguments);
     } catch (const fmt::format_error&) {
         return std::nullopt;

@@ -1,8 +1,8 @@
 #pragma once
 // Composite formatting of localised texts: {0}, {1}, ... stand for the arguments by position,
-// optionally with a format specification after a colon ({0:>5}, {1:.2f}, as fmt reads it);
+// optionally with a format specifier after a colon ({0:>5}, {1:.2f}, as fmt reads it);
 // {{ and }} stand for literal braces. Texts come from translators, so nothing in a text can make
-// formatting fail: a placeholder without an argument, one whose specification does not fit its
+// formatting fail: a placeholder without an argument, one whose specifier does not fit its
 // argument and a lone brace all stay as written.
 #include <fmt/args.h>
 #include <fmt/format.h>

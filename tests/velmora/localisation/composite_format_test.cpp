@@ -31,15 +31,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"OutOfOrderAndRepeated", "{1}-{0}-{1}", "7-Ana-7"},
         FormatCase{"DoubledBraces", "{{0}} is {0}", "{0} is Ana"},
         FormatCase{"DoubledClosingBrace", "a }} b", "a } b"},
-        FormatCase{"Specification", "[{1:>3}] {2:.2f}", "[  7] 2.50"},
+        FormatCase{"Specifier", "[{1:>3}] {2:.2f}", "[  7] 2.50"},
         FormatCase{"MissingArgumentStaysAsWritten", "{0} and {3}", "Ana and {3}"},
         FormatCase{"HugeIndexStaysAsWritten", "{99999999999999999999}", "{99999999999999999999}"},
-        FormatCase{"SpecificationThatDoesNotFit", "{0:d}", "{0:d}"},
+        FormatCase{"SpecifierThatDoesNotFit", "{0:d}", "{0:d}"},
         FormatCase{"LoneBraces", "{ {0 } 0}", "{ {0 } 0}"},
         FormatCase{"NotANumber", "{name}", "{name}"},
         FormatCase{"EmptyPlaceholder", "{}", "{}"},
         FormatCase{"UnclosedAtTheEnd", "x {0", "x {0"},
-        FormatCase{"NestedSpecificationIsText", "{1:{0}}", "{1:Ana}"},
+        FormatCase{"NestedSpecifierIsText", "{1:{0}}", "{1:Ana}"},
         FormatCase{"NoPlaceholders", "Plain text", "Plain text"}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
