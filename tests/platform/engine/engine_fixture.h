@@ -1,6 +1,7 @@
 #pragma once
 // A world over a temporary resources folder that a test fills with small fixture files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,8 +18,9 @@ namespace EngineTest {
 class TemporaryFolder {
 public:
     TemporaryFolder() {
+        // Test programs run in parallel, one process per test: the process id keeps them apart.
         path_ = std::filesystem::temp_directory_path() /
-                ("tangram-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ("tangram-test-" + std::to_string(::getpid()) + "-" +
                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
