@@ -9,6 +9,7 @@
 #include "platform/geometry/segment_distance.h"
 #include "puzzle/geometry/polygon_clipper.h"
 #include "puzzle/geometry/rounding.h"
+#include "puzzle/geometry/piece_geometry.h"
 #include "puzzle/pieces/area.h"
 #include "puzzle/pieces/piece.h"
 #include "puzzle/pieces/piece_messages.h"
@@ -31,11 +32,6 @@ constexpr float kParallelDegrees = 1.0f;
 // Correct pieces may share this much area without overlapping.
 constexpr float kOverlapTolerance = 0.01f;
 constexpr float kNoHintNearerThan = 1000.0f;
-
-Polygon WorldOutline(const Engine::GameObject& object) {
-    const auto* outline = object.GetComponent<Engine::PolygonCollider>();
-    return outline != nullptr ? outline->WorldPath(0) : Polygon{};
-}
 
 PolygonList Intersection(const Polygon& first, const Polygon& second) {
     return PolygonClipper::Polygons({first, second}, ClipperLib::ctIntersection);
@@ -90,8 +86,8 @@ void DragController::LoadPuzzle(std::shared_ptr<PieceList> activePieces) {
 
 void DragController::CheckPiece(Engine::GameObject& piece, bool fixPosition) {
     if (!hintContainer) return;
-    const Polygon silhouette = WorldOutline(*hintContainer);
-    const Polygon outline = WorldOutline(piece);
+    const Polygon silhouette = GetPolygonFromPiece(*hintContainer);
+    const Polygon outline = GetPolygonFromPiece(piece);
     const float pieceArea = outline.size() >= 3 ? RoundedArea(outline) : kNoPieceArea;
     const PolygonList inside = Intersection(silhouette, outline);
     if (inside.empty()) return;
@@ -103,14 +99,14 @@ void DragController::CheckPiece(Engine::GameObject& piece, bool fixPosition) {
         NudgeTowards(piece, silhouette);
         if (!CorrectPiece(piece))
             for (const auto& correct : correctPieces)
-                if (correct) NudgeTowards(piece, WorldOutline(*correct));
+                if (correct) NudgeTowards(piece, GetPolygonFromPiece(*correct));
     }
     if (CorrectPiece(piece)) SetAsCorrectPiece(piece);
 }
 
 void DragController::NudgeTowards(Engine::GameObject& piece, const Polygon& outline) {
     for (std::size_t step = 0; step < outline.size(); ++step)
-        MoveBy(piece, ClosestPointInSegment(outline, WorldOutline(piece)));
+        MoveBy(piece, ClosestPointInSegment(outline, GetPolygonFromPiece(piece)));
 }
 
 void DragController::CheckComplete() {
@@ -121,10 +117,10 @@ void DragController::CheckComplete() {
 }
 
 bool DragController::CorrectPiece(const Engine::GameObject& piece) const {
-    const Polygon outline = WorldOutline(piece);
+    const Polygon outline = GetPolygonFromPiece(piece);
     for (const auto& correct : correctPieces) {
         if (!correct) continue;
-        const PolygonList overlap = Intersection(WorldOutline(*correct), outline);
+        const PolygonList overlap = Intersection(GetPolygonFromPiece(*correct), outline);
         if (!overlap.empty() && overlap.front().size() >= 3 && RoundedArea(overlap.front()) > kOverlapTolerance)
             return false;
     }
@@ -168,8 +164,8 @@ Engine::GameObject* DragController::GetClosestPiece(const PieceList& hintPieces,
 bool DragController::CheckOverlapAndMoveToHintPiece(Engine::GameObject& piece) {
     const Engine::GameObject* hint = GetClosestPiece(hintPieces, piece);
     if (hint == nullptr) return false;
-    const Polygon hintOutline = WorldOutline(*hint);
-    const Polygon outline = WorldOutline(piece);
+    const Polygon hintOutline = GetPolygonFromPiece(*hint);
+    const Polygon outline = GetPolygonFromPiece(piece);
     if (hintOutline.size() != outline.size()) return false;
     std::size_t matches = 0;
     for (const Engine::Vector2 h : hintOutline)

@@ -20,33 +20,11 @@
 #include "velmora/preferences/preferences_factory.h"
 #include "velmora/preferences/secure_player_json_prefs.h"
 #include "velmora/register_components.h"
+#include "tests/support/temporary_folder.h"
 
 namespace VelmoraTest {
 
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const std::string& purpose) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("velmora-" + purpose + "-" + std::to_string(::getpid()) + "-" +
-                 test->test_suite_name() + "-" + test->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-    void Write(const std::string& name, const std::string& text) const {
-        const auto file = path_ / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using TestSupport::TemporaryFolder;
 
 // Records every message of the classes it listens to, as "Name: text form".
 class MessageRecorder {

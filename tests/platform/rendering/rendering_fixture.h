@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/headless_sdl.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/rendering/register_rendering.h"
 #include "platform/engine/resources.h"
@@ -70,9 +71,7 @@ private:
 class DrawingFixture : public WorldFixture {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        system = Sdl::System::Start(true);
+        system = TestSupport::StartHeadlessSdl();
         ASSERT_NE(system, nullptr);
     }
     static void TearDownTestSuite() { system.reset(); }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/headless_sdl.h"
 #include "platform/sdl/system.h"
 
 namespace Sdl {
@@ -40,9 +41,7 @@ private:
 class HeadlessTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        system_ = System::Start(true);
+        system_ = TestSupport::StartHeadlessSdl();
         ASSERT_NE(system_, nullptr);
     }
     static void TearDownTestSuite() { system_.reset(); }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/headless_sdl.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -18,9 +19,7 @@ namespace {
 class Drawing : public InterfaceTest {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        system = Sdl::System::Start(true);
+        system = TestSupport::StartHeadlessSdl();
         ASSERT_NE(system, nullptr);
     }
     static void TearDownTestSuite() { system.reset(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/headless_sdl.h"
 #include "platform/engine/ui/interface_layout.h"
 #include "platform/engine/view/scene_drawer.h"
 #include "platform/sdl/frame.h"
@@ -30,9 +31,7 @@ std::string Name(const ::testing::TestParamInfo<Shot>& info) {
 class InfoDialogScreenshot : public DialogTest, public ::testing::WithParamInterface<Shot> {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        system = Sdl::System::Start(true);
+        system = TestSupport::StartHeadlessSdl();
         ASSERT_NE(system, nullptr);
     }
     static void TearDownTestSuite() { system.reset(); }

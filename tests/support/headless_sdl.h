@@ -1,0 +1,16 @@
+#pragma once
+// SDL started without a display or a sound device, as the tests that draw need it.
+#include <cstdlib>
+#include <memory>
+
+#include "platform/sdl/system.h"
+
+namespace TestSupport {
+
+inline std::unique_ptr<Sdl::System> StartHeadlessSdl() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return Sdl::System::Start(true);
+}
+
+}  // namespace TestSupport
