@@ -1,5 +1,6 @@
 #include "app/object_dump.h"
 
+#include "platform/engine/audio/audio_source.h"
 #include "platform/engine/ui/interface_layout.h"
 #include "platform/engine/view/camera.h"
 #include "platform/engine/view/drawable.h"
@@ -22,6 +23,14 @@ void AddDrawing(Json& dumped, const Engine::GameObject& object, const Engine::Ca
             dumped["rect"] = RectJson(*bounds);
         if (auto text = drawable->ShownText(); text && !dumped.contains("text")) dumped["text"] = *text;
     }
+}
+
+// What each sound source holds and whether it plays, so a test can hear the music change.
+void AddSounds(Json& dumped, const Engine::GameObject& object) {
+    Json sounds = Json::array();
+    for (const Engine::AudioSource* source : object.GetComponents<Engine::AudioSource>())
+        sounds.push_back({{"clip", source->clip}, {"playing", source->IsPlaying()}});
+    if (!sounds.empty()) dumped["sounds"] = std::move(sounds);
 }
 
 }  // namespace
@@ -48,6 +57,7 @@ Json DumpObject(const Engine::GameObject& object, const Engine::CameraView& came
     };
     if (interfaceRect) dumped["rect"] = RectJson(*interfaceRect);
     AddDrawing(dumped, object, camera);
+    AddSounds(dumped, object);
     Json components = Json::array();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i)
         if (const auto& type = object.ComponentAt(i).TypeName(); !type.empty()) components.push_back(type);

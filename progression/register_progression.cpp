@@ -12,13 +12,17 @@
 #include "progression/level_selection/unlock_levels_pack.h"
 #include "progression/level_selection/unlock_pack_on_message.h"
 #include "progression/levels/level_controller.h"
+#include "progression/lives/ask_for_lives.h"
 #include "progression/lives/lifes_controller.h"
+#include "progression/lives/no_more_lives_controller.h"
 #include "progression/results/level_completed.h"
 
 void RegisterProgressionComponents(Engine::ComponentRegistry& registry) {
     registry.Register<LevelController>("LevelController");
     registry.Register<BoostController>("BoostController");
     registry.Register<LifesController>("LifesController");
+    registry.Register<NoMoreLivesController>("NoMoreLivesController");
+    registry.Register<AskForLives>("AskForLives");
     registry.Register<LevelCompleted>("LevelCompleted");
     registry.Register<BoostButton>("BoostButton");
     registry.Register<AddBoostAnimated>("AddBoostAnimated");

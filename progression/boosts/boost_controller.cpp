@@ -28,6 +28,8 @@ using Velmora::Localisation::Messages::LocalisationChangedMessage;
 using Velmora::Messaging::MessageListenerDelegate;
 using Velmora::Preferences::PreferencesFactory;
 
+constexpr std::string_view kCloseAction = "Close";
+
 struct Gift {
     std::string_view key;
     int number;
@@ -306,6 +308,14 @@ void BoostController::ResumeLevel() {
     LevelManager* level = LevelManager::Instance();
     if (pausedLevel_ && level != nullptr) level->ResumeLevel();
     pausedLevel_ = false;
+}
+
+bool BoostController::HasAction(std::string_view action) const { return action == kCloseAction; }
+
+bool BoostController::RunAction(std::string_view action, int /*customReturnCode*/) {
+    if (!HasAction(action)) return false;
+    Close();
+    return true;
 }
 
 void BoostController::Update() {

@@ -17,12 +17,14 @@
 #include "progression/boosts/boost_item.h"
 #include "progression/boosts/dialog_request.h"
 #include "velmora/scene_objects/singleton.h"
+#include "velmora/ui/dialogs/components/dialog_actions.h"
 
 namespace Velmora::Localisation::Messages {
 class LocalisationChangedMessage;
 }
 
-class BoostController : public Velmora::SceneObjects::Singleton<BoostController> {
+class BoostController : public Velmora::SceneObjects::Singleton<BoostController>,
+                        public Velmora::UI::Dialogs::Components::DialogActions {
 public:
     static constexpr std::string_view TypeNameFull = "BoostController";
     static constexpr std::string_view KeyStartupBoosts = "StartupBoosts";
@@ -91,6 +93,10 @@ public:
 
     void GameSetup() override;
     void GameDestroy() override;
+
+    // The shop panel's close button: "Close".
+    [[nodiscard]] bool HasAction(std::string_view action) const override;
+    bool RunAction(std::string_view action, int customReturnCode) override;
 
 protected:
     void Update() override;

@@ -1,8 +1,9 @@
 #pragma once
 // The level selection scene: grows the level list when the player nears its end, adds the
 // pages of new levels, opens on the page of the selected level, keeps the pages clear of the
-// advertising banner, starts the lives countdown, unlocks the packs the player's stars have
-// earned and hands out waiting daily-login coins.
+// advertising banner, opens the boost controller's dialogs (no lives left, a life bought),
+// starts the lives countdown, unlocks the packs the player's stars have earned and hands out
+// waiting daily-login coins.
 #include <functional>
 #include <string_view>
 

@@ -98,6 +98,19 @@ void PlayAnimation(Engine::GameObject* object) {
         animator->SetTrigger("Won");
 }
 
+// The won star fades in whatever its animation does, so it always ends up shown; one without
+// an animation of its own also pops in from larger than its size.
+void LightUp(Engine::GameObject& won) {
+    Tween::Sequence light(Engine::TweenTarget(won));
+    light.Append(Engine::Tracks::FadeTo(won, 1.0f, StarDisplay::FadeInSeconds));
+    if (won.GetComponent<Engine::Animator>() == nullptr) {
+        const Engine::Vector3 size = won.LocalScale();
+        won.SetLocalScale(size * StarDisplay::PopScale);
+        light.Join(Engine::Tracks::ScaleTo(won, size, StarDisplay::FadeInSeconds, Tween::Ease::OutBack));
+    }
+    won.GetWorld().Service<Engine::Tweens>().Play(std::move(light));
+}
+
 void ScaleIn(Engine::GameObject* object, Engine::Vector3 scale, float seconds, float delay) {
     if (object == nullptr) return;
     object->GetWorld().Service<Engine::Tweens>().Play(
@@ -227,9 +240,7 @@ Engine::Routine LevelCompleted::AnimateStar(Engine::Ref<Engine::GameObject> star
     Engine::GameObject* won = star ? star->FindChild("Won") : nullptr;
     if (won == nullptr) co_return;
     PlayAnimation(won);
-    // Without an animation of its own the star still has to appear.
-    GetWorld().Service<Engine::Tweens>().Play(
-        *won, Engine::Tracks::FadeTo(*won, 1.0f, StarDisplay::FadeInSeconds));
+    LightUp(*won);
     GameManager::Instance()->PlayEffect(StarSound);
     if (!coins) co_return;
     co_await Engine::WaitSeconds{StarDisplay::CoinEffectDelaySeconds};

@@ -54,11 +54,11 @@ void GeneratePuzzle::PopulateDataFromJson(const nlohmann::json& json,
     const float factor = AspectFactor(GetWorld().GetScreen());
     Engine::GameObject* board = FindBoard();
     if (board != nullptr) {
-        // The pivots go to f times their stored place in the world. The board is scaled by f
-        // too, so that the pieces grow with the spaces between them: a figure spread apart
-        // without its pieces would fall into separate parts wherever f is not 1 (every
+        // The pivots go to f times their stored place in the world. The board's assembly scale
+        // grows by f too, so that the pieces grow with the spaces between them: a figure spread
+        // apart without its pieces would fall into separate parts wherever f is not 1 (every
         // landscape screen). The fit below sizes the board for the screen in any case.
-        board->SetLocalScale({factor, factor, factor});
+        board->SetLocalScale(board->LocalScale() * factor);
         const std::vector<std::optional<PieceEntry>> entries = ReadPieceEntries(json);
         if (entries.size() > pieces.size()) {
             Engine::Log().warn("level definition lists {} pieces for {} templates: the rest is "

@@ -8,9 +8,7 @@
 #include "platform/engine/world.h"
 #include "progression/boosts/add_boost_animated.h"
 #include "progression/boosts/boost_controller.h"
-#include "progression/boosts/messages/boost_used_message.h"
 #include "puzzle/level_play/game_controller.h"
-#include "velmora/game_structure/game_manager.h"
 
 namespace {
 
@@ -60,11 +58,9 @@ void GameController::UseBoost(std::string_view name) {
 void GameController::BoostCompleted(std::string_view boost, bool success) {
     if (!success) return;
     BoostController* shop = BoostController::Instance();
-    if (shop == nullptr || !shop->ConsumeBoost(boost)) {
+    // Taking the boost announces it (BoostUsedMessage), once.
+    if (shop == nullptr || !shop->ConsumeBoost(boost))
         Engine::Log().warn("GameController: boost \"{}\" ran but none could be taken", boost);
-        return;
-    }
-    Velmora::GameStructure::GameManager::SafeQueueMessage(BoostUsedMessage{});
 }
 
 void GameController::AnimateBoostAdding(const BoostItem& boost) { StartRoutine(AnimateBoostAddingLater(boost)); }

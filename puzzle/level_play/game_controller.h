@@ -34,6 +34,10 @@ public:
     static constexpr float kOffScreenCheckDelay = 0.15f;
     static constexpr float kBoostAddingDelay = 0.15f;
     static constexpr float kOffScreenMargin = 10.0f;
+    // Layout: the interface rectangle of a layout that the board and the tray are fitted into,
+    // and the board's backing panel, fitted together with the tray.
+    static constexpr std::string_view kPlayArea = "PlayArea";
+    static constexpr std::string_view kBoardPanel = "BoardPanel";
     static constexpr float kTutorialDelay = 1.0f;
     static constexpr float kFinishingDelay = 4.0f;
     static constexpr float kSparkleSeconds = 2.0f;
@@ -109,11 +113,14 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     [[nodiscard]] Engine::GameObject* ActiveLayout() const;
     [[nodiscard]] Engine::GameObject* InactiveLayout() const;
+    [[nodiscard]] Engine::GameObject* TrayCentre() const;
+    void FitViewToLayout();
     [[nodiscard]] static bool IsFlat(Engine::DeviceOrientation orientation);
     void ChooseBackground();
     void AttachToBoard();
@@ -136,6 +143,8 @@ private:
     Engine::Ref<Engine::GameObject> _askFriendsDialog;
     Engine::DeviceOrientation deviceOrientation_ = Engine::DeviceOrientation::Unknown;
     Engine::RoutineHandle offScreenCheck_;
+    int fittedWidth_ = 0;  // the window size the view was last fitted to
+    int fittedHeight_ = 0;
     float _timeWithNoUserAction = 0.0f;
     bool _countingUserAction = true;
     bool paused_ = true;

@@ -4,6 +4,7 @@
 #include "platform/engine/rendering/line_renderer.h"
 #include "platform/engine/world.h"
 #include "progression/levels/level_controller.h"
+#include "progression/results/open_level_results.h"
 #include "puzzle/level_play/game_controller.h"
 #include "puzzle/level_play/sparkle_path.h"
 #include "velmora/game_structure/game_manager.h"
@@ -80,7 +81,10 @@ void GameController::Finishing() {
             LevelController::GenerateMoreLevels(manager->NumberOfAutoCreatedLevels);
     finished = true;
     ShowSparklePoints(false);
-    if (seams.ShowLevelResults) seams.ShowLevelResults(true, time);
+    if (seams.ShowLevelResults)
+        seams.ShowLevelResults(true, time);
+    else
+        OpenLevelResults(true, time);
     if (seams.RequestFriendsResults &&
         !Velmora::Preferences::PreferencesFactory::GetString(KeyProfileFBUserId).empty())
         seams.RequestFriendsResults(LevelNumber(), time);

@@ -55,6 +55,9 @@ std::vector<BuiltPiece> BuildPieces(const nlohmann::json& definition, Engine::Re
     Engine::World world(resources, registry, 1);
     world.GetScreen().Resize(1080, 1920);
     const SilhouetteWorkbench bench = MakeSilhouetteWorkbench(world, PieceTemplatesIn(resources));
+    // Built as the game builds it: there the board itself carries the small assembly scale.
+    bench.board->Parent()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    bench.board->SetLocalScale({kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel});
     bench.generator->PopulateDataFromJson(definition, [] {});
     std::vector<BuiltPiece> pieces;
     for (const Engine::GameObject* piece : AllPieces(*bench.board))

@@ -1,14 +1,15 @@
 """Level 1 of the "Game" scene played through the control protocol as a player would: every
 tray piece is laid beside the board, turned by taps and dragged onto its hint; then the
-sparkle runs round the silhouette and the level ends. Also at 1920 x 1080, and with the window
-turned from tall to wide in the middle of the level."""
+sparkle runs round the silhouette and the level ends. Also at 540 x 960 and 1920 x 1080, and with
+the window turned from tall to wide in the middle of the level."""
 import os
 import unittest
 
 from control import Game
 
-# Free spots beside the board (not on the silhouette, the tray or a button), by window size.
-BESIDE = {(720, 1280): (70, 330), (1920, 1080): (500, 350)}
+# Where a piece is laid to be turned: near the top-left corner of the board's panel, off the
+# silhouette's pieces, the tray and the buttons at every size.
+BESIDE = (0.08, 0.08)
 SCREENSHOTS = os.path.join(os.path.dirname(os.environ.get("TANGRAM", ".")), "..", "game-screenshots")
 
 
@@ -43,7 +44,8 @@ class GameLevel(unittest.TestCase):
 
     def place(self, hint):
         x, y = self.player_piece(hint["name"])["screen"]
-        self.game.send("drag %d %d %d %d" % (x, y, *BESIDE[self.size]))
+        left, top, width, height = self.find("BoardPanel")["rect"]
+        self.game.send("drag %d %d %d %d" % (x, y, left + BESIDE[0] * width, top + BESIDE[1] * height))
         self.game.send("step 20")
         # Laid beside the board, the piece may have been kept inside the window.
         beside = self.player_piece(hint["name"])["screen"]
@@ -77,13 +79,19 @@ class GameLevel(unittest.TestCase):
         x, y = piece["screen"]
         self.assertTrue(0 <= x <= width and 0 <= y <= height, "%s at %s" % (piece["name"], piece["screen"]))
 
-    def test_solving_level_1_in_portrait(self):
-        self.start(720, 1280)
+    def solve_in_portrait(self, width, height):
+        self.start(width, height)
         self.assertTrue(self.find("Portrait")["active"])
-        self.screenshot("game-portrait.png")
+        self.screenshot("game-portrait-%dx%d.png" % self.size)
         for hint in self.hints():
             self.place(hint)
         self.assert_level_ends_with_the_sparkle()
+
+    def test_solving_level_1_in_portrait(self):
+        self.solve_in_portrait(720, 1280)
+
+    def test_solving_level_1_in_a_small_portrait_window(self):
+        self.solve_in_portrait(540, 960)
 
     def test_solving_level_1_in_landscape(self):
         self.start(1920, 1080)

@@ -34,10 +34,10 @@ class StartUp(unittest.TestCase):
         with open(os.path.join(self.data_dir, "playerprefs.json"), encoding="utf-8") as file:
             return file.read()
 
-    def test_the_start_scene_goes_on_to_the_demo(self):
+    def test_the_start_scene_goes_on_to_the_level_selection(self):
         answers, log = run(self.data_dir, ["scene", "wait 1", "scene", "dump GameManager", "quit"])
         self.assertEqual(answers[0]["scene"], "Start")
-        self.assertEqual(answers[2]["scene"], "Demo", log)
+        self.assertEqual(answers[2]["scene"], "Levels", log)
         manager = answers[3]
         self.assertTrue(manager["ok"], "the game manager survives the scene change: %s" % manager)
         self.assertIn("Dialogs", [child["name"] for child in manager["object"]["children"]])
@@ -82,7 +82,7 @@ class StartUp(unittest.TestCase):
         with open(os.path.join(self.data_dir, "playerprefs.json"), "w", encoding="utf-8") as file:
             file.write(damaged)
         answers, log = run(self.data_dir, ["wait 1", "scene", "quit"])
-        self.assertEqual(answers[1]["scene"], "Demo")
+        self.assertEqual(answers[1]["scene"], "Levels")
         with open(os.path.join(self.data_dir, "playerprefs.json.corrupt"), encoding="utf-8") as file:
             self.assertEqual(file.read(), damaged)
         self.assertTrue(json.loads(self.prefs_file()), "a fresh document was stored")

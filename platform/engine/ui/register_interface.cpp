@@ -5,9 +5,11 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/dropdown.h"
+#include "platform/engine/ui/fit_in_parent.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/layout_group.h"
+#include "platform/engine/ui/page_turner.h"
 #include "platform/engine/ui/raw_image.h"
 #include "platform/engine/ui/rect_mask.h"
 #include "platform/engine/ui/scroll_snap.h"
@@ -33,6 +35,9 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry.Register<ScrollSnap>("ScrollSnap");
     registry.Register<HorizontalScrollSnap>("HorizontalScrollSnap");
     registry.Register<VerticalScrollSnap>("VerticalScrollSnap");
+    registry.Register<PageTurner>("PageTurner");
+    registry.Register<FitInParent>("FitInParent");
+    registry.Register<PageNumberText>("PageNumberText");
 }
 
 }  // namespace Engine

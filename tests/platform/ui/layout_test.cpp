@@ -1,3 +1,4 @@
+#include "platform/engine/ui/fit_in_parent.h"
 #include "ui_fixture.h"
 
 namespace UiTest {
@@ -103,6 +104,23 @@ TEST_F(InterfaceTest, LocalScaleScalesARectangleAndItsChildrenAboutThePivot) {
     ExpectRect(ScreenRect(child), {340, 860, 200, 200});
     box.Rect()->pivot = {0, 0};  // about its bottom-left corner: it grows up and right
     ExpectRect(ScreenRect(box), {440, 810, 400, 200});
+}
+
+TEST_F(InterfaceTest, ABlockTooBigForItsParentShrinksEvenlyToFitButNeverGrows) {
+    // 1080 x 1920 window: a 900 x 600 room holding an 800 x 800 block, 20 units kept free.
+    Engine::GameObject& room = Box("Room", MakeCanvas(), {0.5f, 0.5f}, {900, 600});
+    Engine::GameObject& block = Box("Block", room, {0.5f, 0.5f}, {800, 800});
+    block.AddComponent<Engine::FitInParent>().SetMargin(20);
+    world->Frame();
+    world->Frame();
+    ExpectRect(ScreenRect(block), {540 - 280, 960 - 280, 560, 560}, 0.05f);
+
+    room.AddRect().offsetMin = {-600, -600};
+    room.AddRect().offsetMax = {600, 600};
+    world->Frame();
+    world->Frame();
+    // Room enough: its own size again.
+    ExpectRect(ScreenRect(block), {540 - 400, 960 - 400, 800, 800}, 0.05f);
 }
 
 TEST_F(InterfaceTest, ANestedCanvasIsLaidOutInsideItsParentAndSortsOnItsOwn) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/page_turner.h"
 #include "platform/engine/ui/scroll_snap.h"
 #include "ui_fixture.h"
 
@@ -108,6 +109,40 @@ TEST_F(ScrollSnaps, ADragThatStartsOnAButtonOfAPageTurnsThePageWithoutAClick) {
     Drag({700, 960}, {100, 960}, 30);
     EXPECT_EQ(snap->CurrentPage(), 1);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScrollSnaps, PageButtonsTurnOnePageAndGreyOutAtTheEndsAndTheNumberFollows) {
+    Build(Engine::ScrollDirection::Horizontal);
+    auto& pager = Element("Pager", canvas, {0, 0}, {1, 0}, {0, 0}, {0, 200});
+    auto turner = [&](const std::string& name, float x, int step) -> Engine::Button& {
+        auto& object = Box(name, pager, {x, 0.5f}, {150, 150});
+        object.AddComponent<Engine::Image>();
+        auto& button = object.AddComponent<Engine::Button>();
+        object.AddComponent<Engine::PageTurner>().SetView(snap, step);
+        return button;
+    };
+    Engine::Button& back = turner("Back", 0.1f, -1);
+    Engine::Button& on = turner("On", 0.9f, 1);
+    auto& number = world->CreateObject("Number", &pager);
+    auto& text = number.AddComponent<Engine::Text>();
+    number.AddComponent<Engine::PageNumberText>().SetView(snap);
+    world->Frame();
+    EXPECT_FALSE(back.Interactable()) << "there is no page before the first";
+    EXPECT_TRUE(on.Interactable());
+    EXPECT_EQ(text.GetText(), "1 / 4");
+
+    for (int i = 0; i < 5; ++i) {
+        Tap({972, 1820});
+        Settle();
+    }
+    EXPECT_EQ(snap->CurrentPage(), 3) << "the last tap, at the end, turned nothing";
+    EXPECT_FALSE(on.Interactable());
+    EXPECT_TRUE(back.Interactable());
+    EXPECT_EQ(text.GetText(), "4 / 4");
+    Tap({108, 1820});
+    Settle();
+    EXPECT_EQ(snap->CurrentPage(), 2);
+    EXPECT_THAT(changes, ElementsAre(1, 2, 3, 2));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ui/transitions.h"
 #include "progression/level_selection/unlock_levels_pack.h"
+#include "progression/lives/no_more_lives_controller.h"
 #include "tests/progression/level_selection/level_selection_fixture.h"
 #include "velmora/ui/dialogs/components/dialog_instance.h"
 
@@ -141,6 +142,21 @@ TEST_F(LevelSelection, WithoutLivesALevelOffersLivesAndTheSceneStays) {
     Button(2).OnClick();
     EXPECT_EQ(dialogs, std::vector<std::string>{"NoMoreLivesDialog"});
     EXPECT_NE(game->Levels->Selected()->Number(), 2);
+    Frames(60);
+    EXPECT_EQ(world->SceneName(), "Levels");
+}
+
+TEST_F(LevelSelection, WithoutLivesALevelOpensTheNoMoreLivesDialog) {
+    recordBoostDialogs = false;
+    Open(32, 0, 0, 0);
+    UnlockLevels(2);
+    Button(2).OnClick();
+    Frames(1);
+    const auto* offer = world->FindComponent<NoMoreLivesController>();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(offer->Dialog(), nullptr);
+    EXPECT_TRUE(offer->Dialog()->IsShown);
+    EXPECT_EQ(offer->Owner().Name(), "NoMoreLivesDialog(Clone)");
     Frames(60);
     EXPECT_EQ(world->SceneName(), "Levels");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's real "Levels" scene over a game manager with a list of levels, on the game's
-// real resources and localisation, with the coin market and the dialogs it asks for recorded.
+// real resources and localisation, with the coin market and the dialogs it asks for recorded
+// (or opened, when a test says so).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +25,7 @@
 #include "tests/velmora/localisation/components/localised_game_fixture.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/preferences/preferences_factory.h"
+#include "velmora/ui/dialogs/components/dialog_manager.h"
 
 namespace LevelSelectionTest {
 
@@ -64,13 +66,16 @@ protected:
         game->DisplayChangeCheckDelay = 0.0f;
         object.SetActive(true);
         world->DontDestroyOnLoad(object);
+        // As the start scene leaves it: the dialogs live below the persistent game manager.
+        world->CreateObject("Dialogs", &object).AddComponent<Velmora::UI::Dialogs::Components::DialogManager>();
         Player().SetScore(stars);
         Player().SetCoins(coins);
         Player().SetLives(lives);
         world->LoadScene("Levels");
         if (auto* boosts = BoostController::Instance()) {
             boosts->OpenMarket = [this] { ++marketOpenings; };
-            boosts->ShowDialog = [this](const DialogRequest& request) { dialogs.push_back(request.Template); };
+            if (recordBoostDialogs)
+                boosts->ShowDialog = [this](const DialogRequest& request) { dialogs.push_back(request.Template); };
         }
         Frames(2);
     }
@@ -121,6 +126,8 @@ protected:
     VelmoraTest::GameLocalisationHost host{resources};
     GameManager* game = nullptr;
     int marketOpenings = 0;
+    // Off: the boost controller's dialogs open as in the game.
+    bool recordBoostDialogs = true;
     std::vector<std::string> dialogs;
 };
 

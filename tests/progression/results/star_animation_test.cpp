@@ -94,5 +94,17 @@ TEST_F(StarAnimationTest, AReplayLightsOnlyTheThirdStarAtTwoSecondsWithoutCoins)
     EXPECT_EQ(ParticleAt(again).x, 0.0f) << "this play earned no coins";
 }
 
+TEST_F(StarAnimationTest, AStarWithoutAnAnimationOfItsOwnPopsInToItsSize) {
+    Play(kFourPieceLevel);
+    LevelCompleted& results = Results();
+    Engine::GameObject& won = *Part(results, "Star1").FindChild("Won");
+    results.Show(true, 50.0f);
+    Seconds(1.05f);
+    EXPECT_GT(won.LocalScale().x, 1.0f) << "larger as it lights up";
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(won.LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(won.LocalScale().y, 1.0f);
+}
+
 }  // namespace
 }  // namespace ResultsTest

@@ -21,12 +21,16 @@ using CrashSafety = PreferencesTest;
 
 // Every document the child writes is consistent in itself: its 2,000 entries all hold the
 // document's generation. A torn or mixed file would break that.
-[[noreturn]] void SaveForever() {
+// After each save it writes a byte to `saved`, so the parent can wait for a first whole file
+// however slow the build is, and then kill it in the middle of a later save.
+[[noreturn]] void SaveForever(int saved) {
     for (int generation = 1;; ++generation) {
         JSONPrefs::SetInt("Generation", generation);
         for (int key = 0; key < 2000; ++key)
             JSONPrefs::SetString("Entry" + std::to_string(key), std::to_string(generation));
         JSONPrefs::Save();
+        const char done = 1;
+        if (::write(saved, &done, 1) != 1) ::_exit(1);
     }
 }
 
@@ -34,29 +38,32 @@ TEST_F(CrashSafety, AKilledSaveLeavesTheOldOrTheNewDocument) {
     std::mt19937 random(12345);
     int checked = 0;
     for (int round = 0; round < 12; ++round) {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever();
-        std::this_thread::sleep_for(std::chrono::milliseconds(40 + random() % 160));
+        if (child == 0) SaveForever(saved[1]);
+        ::close(saved[1]);  // so that a child that dies early ends the read below
+        char done = 0;
+        ASSERT_EQ(::read(saved[0], &done, 1), 1) << "round " << round << ": the first save never finished";
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ::close(saved[0]);
 
         const auto text = Engine::ReadWholeFile(folder / "playerprefs.json");
-        if (!text) continue;  // killed before its first save finished: nothing was lost
+        ASSERT_TRUE(text) << "round " << round << ": a finished save left no file";
         const auto document = nlohmann::json::parse(*text, nullptr, false);
         ASSERT_TRUE(document.is_object()) << "round " << round << ": the file does not parse";
-        if (!document.contains("Generation")) {  // the empty document of the first start
-            EXPECT_TRUE(document.empty()) << "round " << round;
-            continue;
-        }
+        ASSERT_TRUE(document.contains("Generation")) << "round " << round;
         const std::string generation = std::to_string(document.value("Generation", 0));
         for (int key = 0; key < 2000; ++key)
             ASSERT_EQ(document.value("Entry" + std::to_string(key), std::string()), generation)
                 << "round " << round << ": a document mixed from two saves";
         ++checked;
     }
-    EXPECT_GT(checked, 0) << "no save finished in any round; the test proved nothing";
+    EXPECT_EQ(checked, 12);
 }
 
 }  // namespace

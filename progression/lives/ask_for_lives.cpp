@@ -1,0 +1,90 @@
+#include "progression/lives/ask_for_lives.h"
+
+#include <algorithm>
+
+#include "platform/engine/log.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/raw_image.h"
+#include "progression/lives/friend_requests.h"
+#include "velmora/facebook/messages/facebook_profile_picture_message.h"
+#include "progression/lives/screen_views.h"
+#include "velmora/game_structure/game_manager.h"
+
+namespace {
+
+using Velmora::Facebook::Messages::FacebookProfilePictureMessage;
+using Velmora::GameStructure::GameManager;
+using Velmora::Messaging::MessageListenerDelegate;
+
+Engine::CanvasGroup& GroupOn(Engine::GameObject& object) {
+    if (auto* group = object.GetComponent<Engine::CanvasGroup>()) return *group;
+    return object.AddComponent<Engine::CanvasGroup>();
+}
+
+}  // namespace
+
+void AskForLives::Start() {
+    dialog = Owner().GetComponent<DialogInstance>();
+    GameManager::SafeAddListener<FacebookProfilePictureMessage>(
+        MessageListenerDelegate::Bind<&AskForLives::OnProfilePicture>(this));
+    WireSend();
+    ScreenViews::Report(ScreenName, "Dialog");
+}
+
+void AskForLives::OnDestroy() {
+    GameManager::SafeRemoveListener<FacebookProfilePictureMessage>(
+        MessageListenerDelegate::Bind<&AskForLives::OnProfilePicture>(this));
+    if (Engine::Button* button = send_.Get()) button->OnClick().Remove(sendToken_);
+}
+
+void AskForLives::WireSend() {
+    Engine::GameObject* send = Owner().FindInChildren("Send");
+    send_ = send != nullptr ? send->GetComponent<Engine::Button>() : nullptr;
+    if (!send_) {
+        Engine::Log().warn("AskForLives on '{}': no \"Send\" button", Owner().PathFromRoot());
+        return;
+    }
+    Engine::Ref<AskForLives> self = this;
+    sendToken_ = send_->OnClick().Add([self] {
+        if (AskForLives* asking = self.Get()) asking->Send();
+    });
+    ShowSendState();
+}
+
+// Sending to nobody would close the dialog for nothing.
+void AskForLives::ShowSendState() const {
+    Engine::Button* button = send_.Get();
+    if (button == nullptr) return;
+    const bool anyone = !_selectedFriends.empty();
+    button->SetInteractable(anyone);
+    GroupOn(button->Owner()).SetAlpha(anyone ? 1.0f : SendDisabledAlpha);
+}
+
+void AskForLives::AddFriendRow(const std::string& userId, Engine::GameObject& row) {
+    users[userId] = row;
+    if (Engine::GameObject* hint = Owner().FindInChildren("NoFriends")) hint->SetActive(false);
+}
+
+void AskForLives::SetFriendSelected(const std::string& userId, bool selected) {
+    if (!users.contains(userId)) return;
+    const bool chosen = std::ranges::find(_selectedFriends, userId) != _selectedFriends.end();
+    if (selected && !chosen) _selectedFriends.push_back(userId);
+    if (!selected && chosen) std::erase(_selectedFriends, userId);
+    ShowSendState();
+}
+
+// The list is taken first: the dialog may go once it has closed.
+void AskForLives::Send() {
+    const std::vector<std::string> friends = _selectedFriends;
+    if (DialogInstance* shown = dialog.Get()) shown->DoneOk();
+    FriendRequests::AskForLife(friends);
+}
+
+bool AskForLives::OnProfilePicture(const FacebookProfilePictureMessage& message) {
+    const auto row = users.find(message.UserId);
+    Engine::GameObject* avatar =
+        row != users.end() && row->second ? row->second->FindInChildren("Avatar") : nullptr;
+    if (auto* picture = avatar != nullptr ? avatar->GetComponent<Engine::RawImage>() : nullptr)
+        picture->SetTexture(message.Texture);
+    return true;
+}

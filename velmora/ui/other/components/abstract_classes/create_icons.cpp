@@ -1,0 +1,26 @@
+#include "velmora/ui/other/components/abstract_classes/create_icons.h"
+
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+
+namespace Velmora::UI::Other::Components::AbstractClasses {
+
+void CreateIcons::Awake() {
+    const int count = Count();
+    for (int number = 1; number <= count; ++number) {
+        Engine::GameObject* copy = GetWorld().Instantiate(Template, &Owner());
+        if (copy == nullptr) {
+            Engine::Log().warn("{} on '{}': no template '{}'", TypeName(), Owner().PathFromRoot(),
+                               Template);
+            return;
+        }
+        Number(*copy, number);
+    }
+}
+
+void CreateIcons::WarnNoCounter() const {
+    Engine::Log().warn("{} on '{}': the template '{}' has nothing to number", TypeName(),
+                       Owner().PathFromRoot(), Template);
+}
+
+}  // namespace Velmora::UI::Other::Components::AbstractClasses
