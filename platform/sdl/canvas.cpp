@@ -219,11 +219,38 @@ void Canvas::DrawGeometry(std::span<const Vertex> vertices, std::span<const int>
     for (const Vertex& v : vertices) {
         converted.push_back(ToSdl(v));
     }
+    if (texture != nullptr && software_) {
+        DrawTexturedTrianglesOneByOne(converted, indices, *texture);
+        return;
+    }
     if (SDL_RenderGeometry(&renderer_, texture != nullptr ? texture->Get() : nullptr,
                            converted.data(), static_cast<int>(converted.size()),
                            indices.empty() ? nullptr : indices.data(),
                            static_cast<int>(indices.size())) != 0) {
         spdlog::warn("Could not draw geometry: {}", SDL_GetError());
+    }
+}
+
+void Canvas::DrawTexturedTrianglesOneByOne(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                                           const Texture& texture) {
+    // SDL's software renderer takes two triangles in one call that look like halves of a
+    // rectangle for a rectangle copy, and fills some of them plain (turned by 45 degrees) or
+    // mirrors them; a triangle on its own is always mapped as given.
+    const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+    std::array<SDL_Vertex, 3> triangle{};
+    for (std::size_t first = 0; first + 2 < count; first += 3) {
+        bool inside = true;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const std::size_t index =
+                indices.empty() ? first + corner : static_cast<std::size_t>(indices[first + corner]);
+            inside = inside && index < vertices.size();
+            if (inside) triangle[corner] = vertices[index];
+        }
+        if (!inside) continue;
+        if (SDL_RenderGeometry(&renderer_, texture.Get(), triangle.data(), 3, nullptr, 0) != 0) {
+            spdlog::warn("Could not draw geometry: {}", SDL_GetError());
+            return;
+        }
     }
 }
 

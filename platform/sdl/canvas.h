@@ -70,6 +70,9 @@ public:
 private:
     [[nodiscard]] const Texture* Text(const std::string& text, const TextStyle& style,
                                       float boxWidth);
+    // One call per triangle, which the software renderer always maps as given.
+    void DrawTexturedTrianglesOneByOne(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                                       const Texture& texture);
     // Draws an upright one-colour quad as a rectangle fill or copy; false when it is not one.
     bool DrawUprightRectangle(std::span<const Vertex> vertices, std::span<const int> indices,
                               const Texture* texture);

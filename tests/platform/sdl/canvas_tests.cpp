@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/sdl/canvas.h"
@@ -169,6 +171,36 @@ TEST_F(ImageTest, TexturedGeometryFollowsItsCoordinates) {
     canvas().DrawGeometry(quad, indices, &canvas().Image(file.Path()));
     EXPECT_EQ(PixelAt(4, 4), kBlue);
     EXPECT_EQ(PixelAt(28, 28), kBlue);
+}
+
+// A sprite turned about its centre in 45-degree steps, as the sparkle runs round a silhouette.
+TEST_F(ImageTest, ATurnedImageCoversItsTurnedSquareOnly) {
+    const Frame red{128, 128, std::vector<Colour>(128 * 128, kRed)};
+    ScratchFile redFile("red.png");
+    ASSERT_TRUE(SavePng(red, redFile.Path()));
+    const Texture& texture = canvas().Image(redFile.Path());
+    for (int step = 0; step < 8; ++step) {
+        SCOPED_TRACE(step * 45);
+        canvas().Clear(kGrey);
+        const float angle = static_cast<float>(step) * 3.14159265f / 4.0f;
+        const std::array<Vector2, 4> offsets{Vector2{-10, 10}, Vector2{10, 10}, Vector2{10, -10}, Vector2{-10, -10}};
+        std::array<Vector2, 4> corners{};
+        for (std::size_t i = 0; i < 4; ++i)
+            corners[i] = {32 + offsets[i].x * std::cos(angle) - offsets[i].y * std::sin(angle),
+                          24 + offsets[i].x * std::sin(angle) + offsets[i].y * std::cos(angle)};
+        const Vector2 centre{32, 24};
+        const std::vector<Vertex> fan{{corners[0], kWhite, {0, 0}}, {corners[1], kWhite, {1, 0}},
+                                      {corners[2], kWhite, {1, 1}}, {corners[3], kWhite, {0, 1}},
+                                      {centre, kWhite, {0.5f, 0.5f}}};
+        const std::vector<int> fanIndices{4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+        canvas().DrawGeometry(fan, fanIndices, &texture);
+        EXPECT_EQ(PixelAt(32, 24), kRed);
+        EXPECT_EQ(PixelAt(32, 10), step % 2 == 1 ? kRed : kGrey) << "a tip of the turned square";
+        EXPECT_EQ(PixelAt(44, 12), kGrey) << "outside the square either way";
+        if (step % 2 == 1) {
+            EXPECT_EQ(PixelAt(40, 16), kGrey) << "a corner of the upright square, off the turned one";
+        }
+    }
 }
 
 TEST_F(ImageTest, ImagesAreLoadedOnce) {
