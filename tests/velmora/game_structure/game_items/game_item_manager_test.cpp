@@ -75,6 +75,15 @@ TEST_F(GameItemManagerTest, SelectingAnnouncesAndPersistsOnlyChanges) {
     EXPECT_EQ(StoredInt("P0.SelectedLevel"), 1) << "only number 0 is left out";
 }
 
+TEST_F(GameItemManagerTest, ALaterSaveOfThePlayerKeepsTheSelection) {
+    LevelGameItemManager& levels = StartWithLevels(10);
+    levels.SetSelected(5);
+    // The player stores the same key from its own fields, as it does after every level.
+    GameManager::Instance()->GetPlayer()->UpdatePlayerPrefs();
+    EXPECT_EQ(StoredInt("P0.SelectedLevel"), 5);
+    EXPECT_EQ(GameManager::Instance()->GetPlayer()->SelectedLevel, 5);
+}
+
 TEST_F(GameItemManagerTest, TheSelectionIsRestoredSilently) {
     StartWithLevels(10).SetSelected(7);
     GameManager::Instance()->SaveState();

@@ -20,9 +20,14 @@ void GameItemManagerBase::WriteSelection(bool holdsPlayers, const std::string& k
         PreferencesFactory::SetInt(key, number);
         return;
     }
-    if (GameManager::IsActive())
-        if (const PlayerItem* player = GameManager::Instance()->GetPlayer())
-            player->SetSetting(key, number, 0);
+    if (!GameManager::IsActive()) return;
+    PlayerItem* player = GameManager::Instance()->GetPlayer();
+    if (player == nullptr) return;
+    // The player keeps the same key in its own fields and writes them whenever it is saved:
+    // they must follow, or the next save of the player takes the selection back.
+    if (key == "SelectedLevel") player->SelectedLevel = number;
+    if (key == "SelectedWorld") player->SelectedWorld = number;
+    player->SetSetting(key, number, 0);
 }
 
 std::size_t GameItemManagerBase::RandomIndex(std::size_t count) {
