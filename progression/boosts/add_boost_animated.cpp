@@ -44,7 +44,10 @@ void AddBoostAnimated::AnimateBoostAdding(const BoostItem& item, int number,
             animator->SetTrigger("Add");
         }
     }
-    StartRoutine(GrantLater(item.Key, number));
+    // Only boosts are counted; a life or the deal is no grant.
+    if (item.Type != BoostType::Boost) return;
+    waiting_.push_back({item.Key, number});
+    StartRoutine(GrantLater());
 }
 
 // The destination in the icon's parent space; without a destination image the icon stays.
@@ -56,8 +59,16 @@ Engine::Vector3 AddBoostAnimated::Destination(Engine::Vector3 start) const {
     return parent != nullptr ? parent->InverseTransformPoint(target->Position()) : target->Position();
 }
 
-Engine::Routine AddBoostAnimated::GrantLater(std::string key, int number) {
+Engine::Routine AddBoostAnimated::GrantLater() {
     co_await Engine::WaitSeconds{GrantSeconds};
-    if (BoostController* boosts = BoostController::Instance()) boosts->AddBoost(key, number);
-    if (bonusBoost) bonusBoost->SetActive(false);
+    if (waiting_.empty()) co_return;
+    const Grant grant = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    BoostController::AddBoostAnywhere(grant.key, grant.number);
+    if (bonusBoost && waiting_.empty()) bonusBoost->SetActive(false);
+}
+
+void AddBoostAnimated::OnDestroy() {
+    for (const Grant& grant : waiting_) BoostController::AddBoostAnywhere(grant.key, grant.number);
+    waiting_.clear();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // A granted boost flies to its button before it is counted: the icon appears at the given
 // point with "+ n", moves to the boost button of the current orientation, and 1.5 s after the
-// start the boost is added and the icon hidden.
+// start the boost is added and the icon hidden. A scene that ends during the flight still
+// hands the boost over.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -33,7 +36,18 @@ public:
     void AnimateBoostAdding(const BoostItem& item, int number, Engine::Vector3 position,
                             Engine::Vector3 offset);
 
+protected:
+    void OnDestroy() override;
+
 private:
+    struct Grant {
+        std::string key;
+        int number = 0;
+    };
+
     [[nodiscard]] Engine::Vector3 Destination(Engine::Vector3 start) const;
-    Engine::Routine GrantLater(std::string key, int number);
+    Engine::Routine GrantLater();
+    void GrantWaiting();
+
+    std::vector<Grant> waiting_;
 };

@@ -157,6 +157,15 @@ void BoostController::AddBoost(std::string_view key, int number) {
     GameManager::SafeQueueMessage(BoostItemPurchased{});
 }
 
+void BoostController::AddBoostAnywhere(std::string_view key, int number) {
+    if (BoostController* boosts = Instance()) {
+        boosts->AddBoost(key, number);
+        return;
+    }
+    PreferencesFactory::SetInt(CountKey(key), PreferencesFactory::GetInt(CountKey(key), 0) + number);
+    PreferencesFactory::Save();
+}
+
 bool BoostController::ConsumeBoost(std::string_view key) {
     BoostItem* entry = PlayerEntry(key);
     if (entry == nullptr || entry->NumberItems <= 0) return false;

@@ -69,6 +69,9 @@ public:
 
     // A reward's boosts; keys that are no boost are ignored.
     void AddBoost(std::string_view key, int number);
+    // The same where no controller may be running any more (a scene ending): then straight
+    // into the stored count. The key must name a boost.
+    static void AddBoostAnywhere(std::string_view key, int number);
     // True when bought; without enough coins the coin market opens instead.
     bool BuyBoost(std::string_view key);
     bool BuySpecialDeal();

@@ -147,6 +147,25 @@ TEST_F(AddBoostAnimatedTest, WithoutAnIconTheBoostIsStillGranted) {
     EXPECT_EQ(controller->Count("scrab"), before + 1);
 }
 
+// Leaving the level during the flight must not lose the boost, whichever goes first.
+TEST_F(AddBoostAnimatedTest, ALevelLeftDuringTheFlightStillHandsTheBoostOver) {
+    AddBoostAnimated& animation = StartAnimation();
+    const int before = controller->Count("scrab");
+    animation.AnimateBoostAdding(Boost(*controller, "scrab"), 2, {}, kOffset);
+    Seconds(0.5f);
+    world->Destroy(animation.Owner());
+    Frames(1);
+    EXPECT_EQ(controller->Count("scrab"), before + 2) << "the shop was still there";
+
+    AddBoostAnimated& second = StartAnimation();
+    second.AnimateBoostAdding(Boost(*controller, "scrab"), 3, {}, kOffset);
+    world->Destroy(controller->Owner());
+    Frames(1);
+    world->Destroy(second.Owner());
+    Frames(1);
+    EXPECT_EQ(StoredInt("boost-scrab"), before + 5) << "the shop had gone: into the stored count";
+}
+
 TEST_F(AddBoostAnimatedTest, AGrantOfAnItemThatIsNoBoostAddsNothing) {
     AddBoostAnimated& animation = StartAnimation();
     BoostItem life = *BoostController::GetBoostItemWithType(BoostType::Life, std::span(controller->Items()));
