@@ -4,6 +4,8 @@
 #include <array>
 
 #include "platform/engine/rendering/plane_transform.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/interface_layout.h"
 #include "platform/engine/view/camera.h"
 #include "platform/engine/world.h"
 
@@ -49,13 +51,36 @@ float ParticleSystem::AlphaAt(const Particle& particle) const {
     return startColor_.a * std::clamp(1.0f - particle.age / lifetime_, 0.0f, 1.0f);
 }
 
+DrawLayer ParticleSystem::Layer() const {
+    return Canvas::RootOf(Owner()) != nullptr ? DrawLayer::Interface : DrawLayer::World;
+}
+
+int ParticleSystem::SortingOrder() const {
+    // In the interface the canvas orders, as it does every other interface drawable.
+    const Canvas* canvas = Canvas::RootOf(Owner());
+    return canvas != nullptr ? canvas->SortingOrder() : sortingOrder_;
+}
+
+// An interface object's position is its pivot in the reference units of its root canvas,
+// which covers the window from its bottom-left corner.
+Vector2 ParticleSystem::WindowPoint(Vector2 position, const CameraView& camera) const {
+    if (Layer() == DrawLayer::World) return camera.WorldToWindow(position);
+    const float scale = GetWorld().Service<InterfaceLayout>().ScaleFactorOf(Owner());
+    return {position.x * scale, static_cast<float>(GetWorld().GetScreen().Height()) - position.y * scale};
+}
+
+float ParticleSystem::PixelsPerUnit(const CameraView& camera) const {
+    return Layer() == DrawLayer::World ? camera.PixelsPerUnit()
+                                       : GetWorld().Service<InterfaceLayout>().ScaleFactorOf(Owner());
+}
+
 void ParticleSystem::Draw(DrawContext& context) {
     if (particles_.empty()) return;
-    const float side = startSize_ * context.camera.PixelsPerUnit();
+    const float side = startSize_ * PixelsPerUnit(context.camera);
     vertices_.clear();
     indices_.clear();
     for (const Particle& particle : particles_) {
-        const Vector2 centre = context.camera.WorldToWindow(particle.position);
+        const Vector2 centre = WindowPoint(particle.position, context.camera);
         Color faded = startColor_;
         faded.a = AlphaAt(particle);
         const Sdl::Colour colour = ToCanvasColour(faded, context.alpha);
@@ -72,8 +97,8 @@ void ParticleSystem::Draw(DrawContext& context) {
 
 std::optional<Rect> ParticleSystem::WindowBounds(const CameraView& camera) const {
     std::vector<Vector2> window;
-    for (const Particle& particle : particles_) window.push_back(camera.WorldToWindow(particle.position));
-    return Grown(BoundsOf(window), startSize_ * camera.PixelsPerUnit() / 2.0f);
+    for (const Particle& particle : particles_) window.push_back(WindowPoint(particle.position, camera));
+    return Grown(BoundsOf(window), startSize_ * PixelsPerUnit(camera) / 2.0f);
 }
 
 }  // namespace Engine

@@ -4,6 +4,9 @@
 // round Direction (turned with the object; 90 is up), at StartSpeed world units a second. They
 // fall with Gravity, fade out over their Lifetime if FadeOut is set, and are gone after it.
 // Simulated in the world's game time; sizes are world units and do not scale with the object.
+// Below a canvas the burst belongs to the interface: speeds, sizes and gravity are then in the
+// canvas's reference units, and it is drawn with the interface, in its place among the
+// canvas's children.
 #include <string>
 #include <vector>
 
@@ -52,7 +55,8 @@ public:
     void SetGravity(float gravity) { gravity_ = gravity; }
 
     void Draw(DrawContext& context) override;
-    [[nodiscard]] int SortingOrder() const override { return sortingOrder_; }
+    [[nodiscard]] DrawLayer Layer() const override;
+    [[nodiscard]] int SortingOrder() const override;
     [[nodiscard]] std::optional<Rect> WindowBounds(const CameraView& camera) const override;
 
 protected:
@@ -67,6 +71,9 @@ private:
     };
 
     [[nodiscard]] float AlphaAt(const Particle& particle) const;
+    // Where a particle shows, in window pixels, and the pixels of one unit of its sizes.
+    [[nodiscard]] Vector2 WindowPoint(Vector2 position, const CameraView& camera) const;
+    [[nodiscard]] float PixelsPerUnit(const CameraView& camera) const;
 
     int count_ = 20;
     float lifetime_ = 1.0f;

@@ -37,20 +37,30 @@ Tween::Track Shift(GameObject& panel, Vector2 start, Vector2 end, float seconds,
 
 Vector2 Plus(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
 
+// Only the panel's group fades: the panel's own graphics keep their colours, so a translucent
+// backdrop stays translucent once faded in.
+Tween::Track FadeGroup(GameObject& panel, float from, float to, float seconds) {
+    Ref<CanvasGroup> group = &GroupOf(panel);
+    return Tween::FromTo<float>(from, to,
+                                [group](float alpha) {
+                                    if (CanvasGroup* target = group.Get()) target->SetAlpha(alpha);
+                                },
+                                seconds);
+}
+
 }  // namespace
 
 Tween::TweenId FadeIn(GameObject& panel, float seconds, TransitionDone done) {
     panel.SetActive(true);
-    CanvasGroup& group = GroupOf(panel);
-    group.SetAlpha(0.0f);
-    return Play(panel, Tracks::FadeTo(panel, 1.0f, seconds), std::move(done));
+    GroupOf(panel).SetAlpha(0.0f);
+    return Play(panel, FadeGroup(panel, 0.0f, 1.0f, seconds), std::move(done));
 }
 
 Tween::TweenId FadeOut(GameObject& panel, float seconds, TransitionDone done) {
     CanvasGroup& group = GroupOf(panel);
     const float before = group.Alpha();
     Ref<GameObject> ref = panel;
-    return Play(panel, Tracks::FadeTo(panel, 0.0f, seconds), [ref, before, done = std::move(done)] {
+    return Play(panel, FadeGroup(panel, before, 0.0f, seconds), [ref, before, done = std::move(done)] {
         if (GameObject* target = ref.Get()) {
             target->SetActive(false);
             GroupOf(*target).SetAlpha(before);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/ui/canvas.h"
 #include "tests/platform/rendering/rendering_fixture.h"
 
 namespace RenderingTest {
@@ -92,6 +93,44 @@ TEST_F(ParticleSystemTest, ParticlesFadeOverTheirLife) {
     EXPECT_EQ(At(Draw(), 0.0f, 0.0f), kGreen);
     Frames(30);
     EXPECT_THAT(At(Draw(), 0.0f, 0.0f), NearColour(Sdl::Colour{0, 128, 0, 255}));
+}
+
+// A burst in a dialog flies in the canvas's units from the object's place in the interface, and
+// is drawn over the world.
+TEST_F(ParticleSystemTest, BelowACanvasTheBurstLivesInTheInterface) {
+    Engine::GameObject& canvas = Object("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    canvas.AddRect();
+    Engine::GameObject& emitter = world->CreateObject("Coins", &canvas);
+    Engine::RectTransform& rect = emitter.AddRect();
+    rect.anchorMin = rect.anchorMax = {0.3f, 0.7f};
+    rect.offsetMin = {-2, -2};
+    rect.offsetMax = {2, 2};
+    auto& particles = emitter.AddComponent<ParticleSystem>();
+    particles.SetCount(3);
+    particles.SetLifetime(2.0f);
+    particles.SetStartColor(kGreenColor);
+    // The canvas's reference square is 1440 units wide in the 100-pixel window: 14.4 a pixel.
+    particles.SetStartSize(86.0f);
+    particles.SetDirection(0.0f, 0.0f);
+    particles.SetStartSpeed(288.0f);
+    particles.SetFadeOut(false);
+    auto& cover = Object("WorldCover").AddComponent<ParticleSystem>();
+    cover.SetCount(1);
+    cover.SetStartSize(10.0f);
+    cover.SetStartSpeed(0.0f);
+    cover.SetLifetime(5.0f);
+    cover.SetStartColor(Engine::Color{1, 0, 0, 1});
+    Frames(1);
+    EXPECT_EQ(particles.Layer(), Engine::DrawLayer::Interface);
+    EXPECT_EQ(cover.Layer(), Engine::DrawLayer::World);
+    particles.Play();
+    cover.Play();
+    Frames(60);
+    const Sdl::Frame frame = Draw();
+    // 30 pixels in from the left and 30 down from the top, then 20 to the right.
+    EXPECT_EQ(frame.At(50, 30), kGreen) << "over the world's burst, which covers the whole window";
+    EXPECT_NE(frame.At(30, 30), kGreen);
 }
 
 }  // namespace

@@ -80,6 +80,13 @@ TEST_F(Drawing, AGroupAlphaDimsAndAFillShowsPartOfAnImage) {
     EXPECT_NEAR(Draw().At(100, 100).r, 64, 3) << "the groups' alphas multiply";
 }
 
+TEST_F(Drawing, ATranslucentColourLetsWhatIsBelowShowThrough) {
+    Element("Red", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0}).AddComponent<Engine::Image>().SetColor({1, 0, 0, 1});
+    auto& top = MakeCanvas("Top", 2);
+    Element("Backdrop", top, {0, 0}, {1, 1}, {0, 0}, {0, 0}).AddComponent<Engine::Image>().SetColor({0, 0, 0, 0.6f});
+    EXPECT_NEAR(Draw().At(100, 100).r, 102, 3);
+}
+
 TEST_F(Drawing, HigherCanvasesDrawOnTop) {
     auto& top = MakeCanvas("Top", 2);
     top.GetComponent<Engine::Canvas>()->SetScaler(false, {}, 0);

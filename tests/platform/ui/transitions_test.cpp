@@ -47,6 +47,18 @@ TEST_F(Transitions, AFadeOutDeactivatesThePanelAndRestoresItsAlpha) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(Transitions, FadingAPanelLeavesItsOwnTranslucentColourAlone) {
+    auto& backdrop = panel.AddComponent<Engine::Image>();
+    backdrop.SetColor({0, 0, 0, 0.6f});
+    Engine::FadeIn(panel, 0.5f, Count());
+    Frames(40);
+    EXPECT_FLOAT_EQ(backdrop.GetColor().a, 0.6f) << "a backdrop faded in stays see-through";
+    Engine::FadeOut(panel, 0.5f, Count());
+    Frames(15);
+    EXPECT_FLOAT_EQ(backdrop.GetColor().a, 0.6f);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(Transitions, MovingOutAndInTravelsFromAndBackToThePanelsPlace) {
     const Engine::Vector2 away = Engine::OffscreenOffset(panel, Engine::Edge::Right);
     EXPECT_FLOAT_EQ(away.x, 1080 - 240);
