@@ -46,6 +46,7 @@ Velmora::GameStructure::Levels::ObjectModel::Level* SelectedLevel() {
 
 void GameController::DeclareSettings(Engine::Settings<GameController>& s) {
     s.Field("Sounds", &GameController::Sounds)
+        .Field("MenuScene", &GameController::MenuScene)
         .Field("landscapeLayout", &GameController::landscapeLayout)
         .Field("portraitLayout", &GameController::portraitLayout)
         .Field("loadingOverlay", &GameController::loadingOverlay)
@@ -262,7 +263,7 @@ void GameController::MainMenu() {
         self->UpdateLives(-1);
         if (LevelManager* run = LevelManager::Instance()) run->EndLevel();
         PreferencesFactory::SetInt(KeyShowBannerOnMainMenuScreen, 1);
-        GameManager::LoadSceneWithTransitions("Menu");
+        GameManager::LoadSceneWithTransitions(self->MenuScene);
     };
     dialogs->Show(kQuitDialog, {.TitleKey = "Game.QuitLevel", .TextKey = "Game.QuitLevelDescr"}, done,
                   DialogInstance::DialogButtonsType::OkCancel);

@@ -51,6 +51,8 @@ public:
 
     // Settings.
     std::vector<std::string> Sounds;  // background tunes, one chosen per level
+    // Where leaving a level goes; the Game scene names the level selection until a menu exists.
+    std::string MenuScene = "Menu";
     Engine::Ref<Engine::GameObject> landscapeLayout;
     Engine::Ref<Engine::GameObject> portraitLayout;
     Engine::Ref<Engine::GameObject> loadingOverlay;

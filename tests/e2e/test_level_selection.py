@@ -104,6 +104,17 @@ class LevelSelection(unittest.TestCase):
         self.assertTrue(self.find("UnlockLevelsPack")["active"], "whose page is still locked")
         self.screenshot("levels-locked-pack.png")
 
+    def test_leaving_a_level_costs_a_life_and_goes_back_to_the_selection(self):
+        self.tap(self.level_button(1))
+        self.game.send("wait 1.5")
+        self.assertEqual(self.scene(), "Game")
+        self.tap(self.find("Back"))
+        self.game.send("wait 0.5")
+        self.tap(self.part(self.find("GameQuitMessage(Clone)"), "OkButton"))
+        self.game.send("wait 1.5")
+        self.assertEqual(self.scene(), "Levels")
+        self.assertEqual(self.lives(), 2)
+
     def test_a_new_player_plays_loses_the_lives_and_gets_one_back(self):
         self.assertEqual(self.scene(), "Levels", "the game opens on the level selection")
         self.assertEqual(self.part(self.level_button(1), "Name")["text"], "1")
