@@ -14,13 +14,21 @@ SIZE = (540, 960)
 
 def window_picture(path, data_dir):
     """Starts the game windowed on a virtual display and grabs its window."""
+    # A busy machine (the sanitizer build, tests in parallel) can take long to show the window;
+    # without one, `import` would wait for a click forever, so the script gives up instead.
     script = (
         f'"{tangram_path()}" --size {SIZE[0]}x{SIZE[1]} --seed 1 --data-dir "{data_dir}" & '
-        "game=$!; "
-        "for i in $(seq 1 100); do sleep 0.1; xwininfo -name Tangram >/dev/null 2>&1 && break; done; "
-        "sleep 1.5; "  # let a few frames settle after the window appeared
-        f'import -window "$(xwininfo -name Tangram | sed -n \'s/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p\')" "{path}"; '
-        "result=$?; kill $game; wait $game; exit $result")
+        "game=$!; window=; "
+        "for i in $(seq 1 600); do sleep 0.1; "
+        "window=$(xwininfo -name Tangram 2>/dev/null | sed -n 's/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p'); "
+        '[ -n "$window" ] && break; done; '
+        'if [ -z "$window" ]; then echo "no Tangram window appeared" >&2; kill $game; exit 3; fi; '
+        "sleep 3; "  # let the start scene hand over to the first scene after the window appeared
+        f'import -window "$window" "{path}"; '
+        "result=$?; kill $game; "
+        "for i in $(seq 1 200); do kill -0 $game 2>/dev/null || break; sleep 0.1; done; "
+        'if kill -0 $game 2>/dev/null; then echo "the game did not quit when asked" >&2; kill -9 $game; exit 4; fi; '
+        "exit $result")
     return subprocess.run(
         ["xvfb-run", "-a", "-s", "-screen 0 1000x1200x24", "sh", "-c", script],
         capture_output=True, text=True, timeout=120)
