@@ -98,6 +98,12 @@ class LevelSelection(unittest.TestCase):
                 x, y = self.level_button(number)["screen"]
                 self.assertTrue(0 < x < width and 0 < y < height, "level %d at %s" % (number, (x, y)))
             self.screenshot("levels-%dx%d.png" % size)
+        self.game.send("drag 600 700 150 700 0.2")
+        self.game.send("wait 0.5")
+        self.assertEqual(self.find("PageNumber")["text"], "2 / 6", "a swipe over the levels turns the page")
+        self.game.send("wheel 960 500 15")
+        self.game.send("wait 0.5")
+        self.assertEqual(self.find("PageNumber")["text"], "1 / 6", "so does the mouse wheel")
         self.tap(self.find("NextPage"))
         self.game.send("wait 0.5")
         self.assertEqual(self.find("PageNumber")["text"], "2 / 6", "the arrow turns to the second pack")
