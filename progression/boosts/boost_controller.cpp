@@ -12,6 +12,7 @@
 #include "progression/boosts/messages/boost_item_purchased.h"
 #include "progression/boosts/messages/boost_used_message.h"
 #include "progression/boosts/special_deal.h"
+#include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/localisation/localise_text.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using Velmora::GameStructure::GameItems::Components::CurrentPlayer;
 using Velmora::GameStructure::GameManager;
 using Velmora::GameStructure::PlayerItem;
 using Velmora::GameStructure::Levels::LevelManager;
@@ -38,11 +40,6 @@ constexpr Gift kStartingGift[] = {{"scrab", 3}, {"time-machine", 3}, {"pyramid",
 
 std::string CountKey(std::string_view key) {
     return std::string(BoostController::CountKeyPrefix) + std::string(key);
-}
-
-PlayerItem* CurrentPlayer() {
-    GameManager* manager = GameManager::Instance();
-    return manager != nullptr ? manager->Player() : nullptr;
 }
 
 std::string CoinsText(int coins) { return LocaliseText::FormatValues("Text.Coins", coins); }

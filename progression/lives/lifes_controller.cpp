@@ -8,6 +8,7 @@
 #include "platform/services/crash_reporter.h"
 #include "platform/services/date_text.h"
 #include "progression/lives/register_notification.h"
+#include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/messages/lives_changed_message.h"
 #include "velmora/localisation/localise_text.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using Velmora::GameStructure::GameItems::Components::CurrentPlayer;
 using namespace std::chrono;
 using Velmora::GameStructure::GameManager;
 using Velmora::GameStructure::PlayerItem;
@@ -22,11 +24,6 @@ using Velmora::GameStructure::Players::Messages::LivesChangedMessage;
 using Velmora::Localisation::LocaliseText;
 using Velmora::Messaging::MessageListenerDelegate;
 using Velmora::Preferences::PreferencesFactory;
-
-PlayerItem* CurrentPlayer() {
-    GameManager* manager = GameManager::Instance();
-    return manager != nullptr ? manager->Player() : nullptr;
-}
 
 // On a desktop every controller of the run shares the one pretend tray.
 Services::NotificationScheduler& DesktopNotifications() {

@@ -12,6 +12,7 @@
 #include "progression/results/network_reachability.h"
 #include "progression/results/video_ads.h"
 #include "shell/services/program_services.h"
+#include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/localisation/localise_text.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using Velmora::GameStructure::GameItems::Components::CurrentPlayer;
 using Velmora::GameStructure::GameManager;
 using Velmora::GameStructure::PlayerItem;
 using Velmora::Localisation::LocaliseText;
@@ -72,11 +74,6 @@ void StoreFreeLifeDay(Services::LocalTime now, int count) {
 
 Services::LocalTime LocalNow(Engine::World& world) {
     return world.Service<ProgramServices>().Clock().Now();
-}
-
-PlayerItem* CurrentPlayer() {
-    GameManager* manager = GameManager::Instance();
-    return manager != nullptr ? manager->Player() : nullptr;
 }
 
 void ShowMessage(std::string_view templateName,

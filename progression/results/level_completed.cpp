@@ -17,6 +17,7 @@
 #include "progression/results/star_display.h"
 #include "shell/game_manager/constants.h"
 #include "velmora/game_structure/game/game_helper.h"
+#include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/game_structure/levels/object_model/level.h"
@@ -30,6 +31,7 @@
 
 namespace {
 
+using Velmora::GameStructure::GameItems::Components::CurrentPlayer;
 using Velmora::GameStructure::GameManager;
 using Velmora::GameStructure::PlayerItem;
 using Velmora::GameStructure::UnlockModeType;
@@ -55,11 +57,6 @@ struct StarPart {
 constexpr StarPart kStars[] = {{"Star1", LevelController::FirstStar},
                                {"Star2", LevelController::SecondStar},
                                {"Star3", LevelController::ThirdStar}};
-
-PlayerItem* CurrentPlayer() {
-    GameManager* manager = GameManager::Instance();
-    return manager != nullptr ? manager->Player() : nullptr;
-}
 
 Velmora::GameStructure::LevelItemManager* Levels() {
     GameManager* manager = GameManager::Instance();

@@ -8,14 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/headless_picture.h"
 #include "tests/support/headless_sdl.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/rendering/register_rendering.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/view/camera.h"
-#include "platform/engine/view/scene_drawer.h"
 #include "platform/engine/world.h"
-#include "platform/sdl/window.h"
 #include "tests/platform/engine/engine_fixture.h"
 #include "tests/platform/sdl/headless.h"
 
@@ -77,11 +76,7 @@ protected:
     static void TearDownTestSuite() { system.reset(); }
 
     void SetUp() override {
-        Sdl::WindowSettings settings;
-        settings.width = 100;
-        settings.height = 100;
-        settings.headless = true;
-        window = Sdl::Window::Open(settings);
+        window = TestSupport::OpenHeadlessWindow(100, 100);
         ASSERT_NE(window, nullptr);
         AddCamera();
     }
@@ -91,10 +86,7 @@ protected:
     }
 
     // Draws the scene and reads it back.
-    Sdl::Frame Draw() {
-        world->Service<Engine::SceneDrawer>().Draw(window->GetCanvas());
-        return window->GetCanvas().ReadFrame();
-    }
+    Sdl::Frame Draw() { return TestSupport::DrawWorld(*world, *window); }
     // The window pixel of a world point.
     static Sdl::Colour At(const Sdl::Frame& frame, float x, float y) {
         return frame.At(static_cast<int>(50.0f + 10.0f * x), static_cast<int>(50.0f - 10.0f * y));

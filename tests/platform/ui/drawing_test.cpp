@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/headless_picture.h"
 #include "tests/support/headless_sdl.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -7,8 +8,6 @@
 #include "platform/engine/ui/register_interface.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
-#include "platform/engine/view/scene_drawer.h"
-#include "platform/sdl/window.h"
 #include "tests/platform/sdl/headless.h"
 #include "ui_fixture.h"
 
@@ -24,7 +23,7 @@ protected:
     }
     static void TearDownTestSuite() { system.reset(); }
     void SetUp() override {
-        window = Sdl::Window::Open({.width = 200, .height = 200, .headless = true, .fonts = {}});
+        window = TestSupport::OpenHeadlessWindow(200, 200);
         ASSERT_NE(window, nullptr);
         world->GetScreen().Resize(200, 200);
         canvas.GetComponent<Engine::Canvas>()->SetScaler(true, {200, 200}, 0.5f);
@@ -33,10 +32,7 @@ protected:
         InterfaceTest::TearDown();
         window.reset();
     }
-    Sdl::Frame Draw() {
-        world->Service<Engine::SceneDrawer>().Draw(window->GetCanvas());
-        return window->GetCanvas().ReadFrame();
-    }
+    Sdl::Frame Draw() { return TestSupport::DrawWorld(*world, *window); }
     static int LitPixels(const Sdl::Frame& frame, const Engine::Rect& box) {
         int lit = 0;
         for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)

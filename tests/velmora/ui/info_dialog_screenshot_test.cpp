@@ -5,12 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/headless_picture.h"
 #include "tests/support/headless_sdl.h"
 #include "platform/engine/ui/interface_layout.h"
-#include "platform/engine/view/scene_drawer.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/system.h"
-#include "platform/sdl/window.h"
 #include "tests/velmora/ui/dialog_fixture.h"
 
 namespace VelmoraTest {
@@ -37,8 +36,7 @@ protected:
     static void TearDownTestSuite() { system.reset(); }
     void SetUp() override {
         DialogTest::SetUp();
-        window = Sdl::Window::Open(
-            {.width = GetParam().width, .height = GetParam().height, .headless = true, .fonts = {}});
+        window = TestSupport::OpenHeadlessWindow(GetParam().width, GetParam().height);
         ASSERT_NE(window, nullptr);
         world->GetScreen().Resize(GetParam().width, GetParam().height);
     }
@@ -46,10 +44,7 @@ protected:
         DialogTest::TearDown();
         window.reset();
     }
-    Sdl::Frame Draw() {
-        world->Service<Engine::SceneDrawer>().Draw(window->GetCanvas());
-        return window->GetCanvas().ReadFrame();
-    }
+    Sdl::Frame Draw() { return TestSupport::DrawWorld(*world, *window); }
     [[nodiscard]] Engine::Rect ScreenRect(const DialogInstance& dialog, std::string_view part) {
         return *world->Service<Engine::InterfaceLayout>().ScreenRectOf(Part(dialog, part));
     }
