@@ -9,7 +9,7 @@
 #include "puzzle/generation/register_generation_components.h"
 #include "puzzle/register_puzzle.h"
 #include "shell/register_shell.h"
-#include "shell/services/program_services.h"
+#include "platform/services/program_services.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/register_components.h"
 #include "velmora/ui/dialogs/components/pause_window.h"
@@ -93,14 +93,10 @@ void GameProgram::HandOverServices() {
     Velmora::UI::Dialogs::Components::PauseWindow::QuitApplication = [this] { quitRequested_ = true; };
 }
 
-void GameProgram::Frame(double unscaledSeconds) {
-    world_->Frame(unscaledSeconds);
-    world_->Service<ProgramServices>().ShareWithControllers();
-}
+void GameProgram::Frame(double unscaledSeconds) { world_->Frame(unscaledSeconds); }
 
 void GameProgram::LoadScene(const std::string& name) {
     world_->LoadScene(name);
-    world_->Service<ProgramServices>().ShareWithControllers();
 }
 
 void GameProgram::HandlePointer(const Input::RawEvent& event) {

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/transitions.h"
 #include "platform/engine/view/gesture_system.h"
 #include "platform/engine/world.h"
+#include "platform/services/program_services.h"
 #include "progression/boosts/boost_catalogue.h"
 #include "progression/boosts/messages/boost_dialog_hidden.h"
 #include "progression/boosts/messages/boost_item_purchased.h"
@@ -95,6 +96,10 @@ BoostItem* BoostController::PlayerEntry(std::string_view key) {
 
 BoostItem& BoostController::Special() {
     return *GetBoostItemWithType(BoostType::Special, std::span(items_));
+}
+
+const Services::CorrectedClock& BoostController::Clock() const {
+    return GetWorld().Service<ProgramServices>().Clock();
 }
 
 void BoostController::GameSetup() {

@@ -44,10 +44,6 @@ public:
     ShowDialogHandler ShowDialog;
     std::function<void()> OpenMarket;
 
-    // Dates come from this clock from now on; it must outlive the controller. Before it is
-    // set, the device's clock serves.
-    void SetClock(const Services::CorrectedClock& clock) { clock_ = &clock; }
-
     // First entry of the list with that key (ordinal comparison) or that type; none otherwise.
     template <class Item>
     [[nodiscard]] static Item* GetBoostItemWithKey(std::string_view key, std::span<Item> items) {
@@ -114,7 +110,8 @@ private:
     [[nodiscard]] BoostItem* Catalogue(std::string_view key);
     [[nodiscard]] BoostItem* PlayerEntry(std::string_view key);
     [[nodiscard]] BoostItem& Special();
-    [[nodiscard]] const Services::CorrectedClock& Clock() const { return *clock_; }
+    // The program's clock.
+    [[nodiscard]] const Services::CorrectedClock& Clock() const;
 
     void LoadPlayerItems();
     void GiveStartingGift();
@@ -132,8 +129,6 @@ private:
     std::vector<BoostItem> items_;
     std::vector<BoostItem> playerItems_;
     std::vector<Engine::Ref<Engine::GameObject>> boostRows_;
-    Services::DeviceCorrectedClock deviceClock_;
-    const Services::CorrectedClock* clock_ = &deviceClock_;
     bool active_ = false;
     bool closing_ = false;
     bool pausedLevel_ = false;

@@ -12,7 +12,7 @@
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/object_model/level.h"
 #include "velmora/game_structure/players/object_model/player.h"
-#include "shell/game_manager/constants.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/preferences/preferences_factory.h"
 
 namespace {

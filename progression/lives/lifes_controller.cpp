@@ -7,6 +7,7 @@
 #include "platform/engine/world.h"
 #include "platform/services/crash_reporter.h"
 #include "platform/services/date_text.h"
+#include "platform/services/program_services.h"
 #include "progression/lives/register_notification.h"
 #include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
@@ -25,12 +26,6 @@ using Velmora::Localisation::LocaliseText;
 using Velmora::Messaging::MessageListenerDelegate;
 using Velmora::Preferences::PreferencesFactory;
 
-// On a desktop every controller of the run shares the one pretend tray.
-Services::NotificationScheduler& DesktopNotifications() {
-    static Services::DesktopNotificationScheduler desktop;
-    return desktop;
-}
-
 void ReportCountdownFailure(std::string_view reason) {
     Services::CurrentCrashReporter().RecordCustomException(LifesController::CountdownCrashName,
                                                            reason);
@@ -38,7 +33,13 @@ void ReportCountdownFailure(std::string_view reason) {
 
 }  // namespace
 
-LifesController::LifesController() : notifications_(&DesktopNotifications()) {}
+const Services::CorrectedClock& LifesController::Clock() const {
+    return GetWorld().Service<ProgramServices>().Clock();
+}
+
+Services::NotificationScheduler& LifesController::Notifications() const {
+    return GetWorld().Service<ProgramServices>().Notifications();
+}
 
 minutes LifesController::Period() const { return minutes(std::max(1, MinutesToUpdateLife)); }
 
@@ -150,7 +151,7 @@ void LifesController::AddWholePeriods() {
 
 void LifesController::OnLivesFull() {
     refilling_ = false;
-    notifications_->Cancel(NotificationPlayerLivesFull);
+    Notifications().Cancel(NotificationPlayerLivesFull);
     ShowCountdown(false);
     PreferencesFactory::DeleteKey(KeyDateOfLoose);
     dateOfLoose_.reset();
@@ -188,14 +189,14 @@ void LifesController::WriteCountdownText() {
 }
 
 bool LifesController::OnLivesChanged(const LivesChangedMessage& message) {
-    notifications_->Cancel(NotificationPlayerLivesFull);
+    Notifications().Cancel(NotificationPlayerLivesFull);
     if (message.NewLives < Maximum()) RescheduleNotification();
     return true;
 }
 
 // Fires when the missing lives will all have come back.
 void LifesController::RescheduleNotification() {
-    notifications_->Cancel(NotificationPlayerLivesFull);
+    Notifications().Cancel(NotificationPlayerLivesFull);
     const PlayerItem* player = CurrentPlayer();
     if (player == nullptr || player->Lives() >= Maximum() || !NotificationAllowedToday()) return;
     const Services::UniversalTime since = dateOfLoose_.value_or(Clock().UtcNow());
@@ -203,7 +204,7 @@ void LifesController::RescheduleNotification() {
     const Services::LocalTime fire{since.time_since_epoch() + zone +
                                    Period() * (Maximum() - player->Lives())};
     const std::string key = "Notifications.LivesFullNoEmoji";
-    RegisterNotification(*notifications_, Clock(), NotificationPlayerLivesFull, fire,
+    RegisterNotification(Notifications(), Clock(), NotificationPlayerLivesFull, fire,
                          LocaliseText::Get(key).value_or(key));
 }
 

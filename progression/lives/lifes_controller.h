@@ -14,7 +14,7 @@
 #include "platform/engine/settings.h"
 #include "platform/services/corrected_clock.h"
 #include "platform/services/notification_scheduler.h"
-#include "shell/game_manager/constants.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/scene_objects/singleton.h"
 
 namespace Velmora::GameStructure::Players::Messages {
@@ -36,15 +36,6 @@ public:
     static void DeclareSettings(Engine::Settings<LifesController>& s) {
         s.Field("MinutesToUpdateLife", &LifesController::MinutesToUpdateLife)
             .Field("lifesCountdown", &LifesController::lifesCountdown);
-    }
-
-    LifesController();
-
-    // Both must outlive the controller. Until they are set, the device's clock and the
-    // process's desktop scheduler serve.
-    void SetClock(const Services::CorrectedClock& clock) { clock_ = &clock; }
-    void SetNotificationScheduler(Services::NotificationScheduler& scheduler) {
-        notifications_ = &scheduler;
     }
 
     // Universal time; none while the lives are full.
@@ -73,7 +64,9 @@ protected:
     void OnDisable() override;
 
 private:
-    [[nodiscard]] const Services::CorrectedClock& Clock() const { return *clock_; }
+    // The program's clock and notification scheduler.
+    [[nodiscard]] const Services::CorrectedClock& Clock() const;
+    [[nodiscard]] Services::NotificationScheduler& Notifications() const;
     [[nodiscard]] std::chrono::minutes Period() const;
     [[nodiscard]] int Maximum() const;
     [[nodiscard]] bool BelowMaximum() const;
@@ -90,9 +83,6 @@ private:
     [[nodiscard]] bool NotificationAllowedToday() const;
     bool OnLivesChanged(const Velmora::GameStructure::Players::Messages::LivesChangedMessage& message);
 
-    Services::DeviceCorrectedClock deviceClock_;
-    const Services::CorrectedClock* clock_ = &deviceClock_;
-    Services::NotificationScheduler* notifications_;
     std::optional<Services::UniversalTime> dateOfLoose_;
     std::string countdownText_;
     bool countdownShown_ = false;

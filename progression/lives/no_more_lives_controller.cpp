@@ -11,7 +11,7 @@
 #include "progression/lives/screen_views.h"
 #include "progression/results/network_reachability.h"
 #include "progression/results/video_ads.h"
-#include "shell/services/program_services.h"
+#include "platform/services/program_services.h"
 #include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/object_model/player.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/game_manager/constants.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/preferences/preferences_factory.h"
 

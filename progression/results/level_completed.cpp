@@ -15,7 +15,7 @@
 #include "progression/results/game_feedback.h"
 #include "progression/results/network_reachability.h"
 #include "progression/results/star_display.h"
-#include "shell/game_manager/constants.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game/game_helper.h"
 #include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"

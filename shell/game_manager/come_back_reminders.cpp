@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "progression/lives/register_notification.h"
-#include "shell/game_manager/constants.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/localisation/localise_text.h"
 
 namespace ComeBackReminders {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/services/corrected_clock.h"
+#include "platform/services/program_services.h"
 #include "progression/boosts/boost_controller.h"
 #include "progression/boosts/messages/boost_dialog_hidden.h"
 #include "progression/boosts/messages/boost_item_purchased.h"
@@ -55,7 +56,7 @@ protected:
         Engine::GameObject& object = world->CreateObject("BoostController");
         object.SetActive(false);
         auto& controller = object.AddComponent<BoostController>();
-        controller.SetClock(clock);
+        world->Service<ProgramServices>().UseClock(&clock);
         controller.ShowDialog = [this](const DialogRequest& request) { dialogs.push_back(request); };
         controller.OpenMarket = [this] { ++marketOpenings; };
         if (build) build(controller);

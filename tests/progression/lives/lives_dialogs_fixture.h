@@ -16,7 +16,7 @@
 #include "progression/register_progression.h"
 #include "progression/results/network_reachability.h"
 #include "progression/results/video_ads.h"
-#include "shell/services/program_services.h"
+#include "platform/services/program_services.h"
 #include "tests/velmora/localisation/components/localised_game_fixture.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/preferences/preferences_factory.h"

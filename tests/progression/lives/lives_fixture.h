@@ -8,6 +8,7 @@
 #include "platform/services/corrected_clock.h"
 #include "platform/services/date_text.h"
 #include "platform/services/notification_scheduler.h"
+#include "platform/services/program_services.h"
 #include "progression/lives/lifes_controller.h"
 #include "tests/velmora/game_fixture.h"
 #include "tests/velmora/localisation/localisation_fixture.h"
@@ -47,8 +48,8 @@ protected:
         Engine::GameObject& object = world->CreateObject("LifesController");
         object.SetActive(false);
         auto& controller = object.AddComponent<LifesController>();
-        controller.SetClock(clock);
-        controller.SetNotificationScheduler(tray);
+        world->Service<ProgramServices>().UseClock(&clock);
+        world->Service<ProgramServices>().UseNotifications(&tray);
         object.SetActive(true);
         return controller;
     }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "progression/results/video_ads.h"
-#include "shell/game_manager/constants.h"
+#include "velmora/game_structure/constants.h"
 #include "tests/progression/results/results_fixture.h"
 #include "velmora/ui/dialogs/rewarded_video_ads.h"
 

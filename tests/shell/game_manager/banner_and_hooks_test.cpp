@@ -6,7 +6,7 @@
 
 #include "platform/engine/audio/audio_source.h"
 #include "platform/services/date_text.h"
-#include "shell/game_manager/constants.h"
+#include "velmora/game_structure/constants.h"
 #include "tests/shell/game_manager/custom_game_fixture.h"
 
 namespace ShellTest {

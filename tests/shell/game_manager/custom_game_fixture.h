@@ -20,7 +20,7 @@
 #include "platform/services/notification_scheduler.h"
 #include "shell/game_manager/custom_game_manager.h"
 #include "shell/register_shell.h"
-#include "shell/services/program_services.h"
+#include "platform/services/program_services.h"
 #include "tests/velmora/game_fixture.h"
 #include "velmora/localisation/localise_text.h"
 #include "velmora/preferences/json_prefs.h"

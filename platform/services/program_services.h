@@ -1,9 +1,10 @@
 #pragma once
 // What the program hands the game before the first scene loads: the corrected clock every
 // stored date comes from, the engine's own preferences, and the device's notification
-// scheduler. Until it does (tests, tools) the device's clock, no engine preferences (their
-// values read as 0) and a scheduler of the world's own serve. Nothing here is owned: each must
-// outlive the world.
+// scheduler. Components pull them from the world when they need them. Until the program hands
+// them over (tests, tools) the device's clock, no engine preferences (their values read as 0)
+// and a scheduler of the world's own serve. Nothing handed over is owned: each must outlive
+// the world.
 #include <string_view>
 
 #include "platform/engine/engine_preferences.h"
@@ -33,11 +34,6 @@ public:
     [[nodiscard]] int EngineInt(std::string_view key) const {
         return enginePreferences_ != nullptr ? enginePreferences_->GetInt(key, 0) : 0;
     }
-
-    // The scene's controllers that keep dates and notifications get the shared clock and
-    // scheduler. The program calls it after every frame and scene load, so that a new scene's
-    // controllers have them before their first frame.
-    void ShareWithControllers() const;
 
 private:
     Services::DeviceCorrectedClock deviceClock_;
