@@ -35,5 +35,8 @@ function(tangram_test_program name)
   target_compile_definitions(${name} PRIVATE
     TANGRAM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TANGRAM_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   include(GoogleTest)
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+  # Parameter values print as memory bytes for structs; names by index or by the case's own
+  # name stay the same from run to run.
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+                       PROPERTIES TIMEOUT 120)
 endfunction()
