@@ -1,5 +1,7 @@
 #include "puzzle/geometry/overlap_polygons.h"
 
+#include <algorithm>
+
 #include "puzzle/geometry/rounding.h"
 
 namespace {
@@ -8,9 +10,14 @@ constexpr float kNoticeableArea = 0.02f;
 
 }  // namespace
 
-bool OverlapPolygons(const PolygonList& polygons) {
-    if (polygons.empty() || polygons.front().size() < 3) {
-        return false;
+float DecidingArea(const PolygonList& polygons) {
+    float largest = 0.0f;
+    for (const Polygon& polygon : polygons) {
+        if (polygon.size() >= 3) largest = std::max(largest, RoundedArea(polygon));
     }
-    return RoundedArea(polygons.front()) > kNoticeableArea;
+    return largest;
+}
+
+bool OverlapPolygons(const PolygonList& polygons) {
+    return DecidingArea(polygons) > kNoticeableArea;
 }

@@ -7,35 +7,22 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/rendering/polygon_collider.h"
 #include "platform/geometry/segment_distance.h"
-#include "puzzle/geometry/polygon_clipper.h"
-#include "puzzle/geometry/rounding.h"
 #include "puzzle/geometry/piece_geometry.h"
 #include "puzzle/pieces/area.h"
 #include "puzzle/pieces/piece.h"
 #include "puzzle/pieces/piece_messages.h"
+#include "puzzle/placement/placement_rules.h"
 #include "velmora/game_structure/game_manager.h"
 
 namespace {
 
-// A released piece counts when this share of it lies inside the silhouette (both exclusive).
-constexpr float kMinimumInsideShare = 0.8f;
-constexpr float kMaximumInsideShare = 1.05f;
-// Stand-ins for the area of an outline too small to have one, so the share stays defined.
-constexpr float kNoPieceArea = 0.0001f;
-constexpr float kNoOverlapArea = 0.0000001f;
 // Vertices this close on both axes mark the exact place of a piece.
 constexpr double kSnapDistance = 0.2;
 // Parallel edges this far apart are closed by the nudge (both exclusive).
 constexpr float kNudgeMinimumGap = 0.02f;
 constexpr float kNudgeMaximumGap = 0.2f;
 constexpr float kParallelDegrees = 1.0f;
-// Correct pieces may share this much area without overlapping.
-constexpr float kOverlapTolerance = 0.01f;
 constexpr float kNoHintNearerThan = 1000.0f;
-
-PolygonList Intersection(const Polygon& first, const Polygon& second) {
-    return PolygonClipper::Polygons({first, second}, ClipperLib::ctIntersection);
-}
 
 float AreaOf(const Engine::GameObject& object) {
     const auto* area = object.GetComponent<Area>();
@@ -87,13 +74,7 @@ void DragController::LoadPuzzle(std::shared_ptr<PieceList> activePieces) {
 void DragController::CheckPiece(Engine::GameObject& piece, bool fixPosition) {
     if (!hintContainer) return;
     const Polygon silhouette = GetPolygonFromPiece(*hintContainer);
-    const Polygon outline = GetPolygonFromPiece(piece);
-    const float pieceArea = outline.size() >= 3 ? RoundedArea(outline) : kNoPieceArea;
-    const PolygonList inside = Intersection(silhouette, outline);
-    if (inside.empty()) return;
-    const float insideArea = inside.front().size() >= 3 ? RoundedArea(inside.front()) : kNoOverlapArea;
-    const float share = insideArea / pieceArea;
-    if (!(kMinimumInsideShare < share && share < kMaximumInsideShare)) return;
+    if (!LiesInside(silhouette, GetPolygonFromPiece(piece))) return;
 
     if (fixPosition && !CheckOverlapAndMoveToHintPiece(piece)) {
         NudgeTowards(piece, silhouette);
@@ -118,13 +99,10 @@ void DragController::CheckComplete() {
 
 bool DragController::CorrectPiece(const Engine::GameObject& piece) const {
     const Polygon outline = GetPolygonFromPiece(piece);
-    for (const auto& correct : correctPieces) {
-        if (!correct) continue;
-        const PolygonList overlap = Intersection(GetPolygonFromPiece(*correct), outline);
-        if (!overlap.empty() && overlap.front().size() >= 3 && RoundedArea(overlap.front()) > kOverlapTolerance)
-            return false;
-    }
-    return true;
+    const auto overlaps = [&outline](const Engine::Ref<Engine::GameObject>& correct) {
+        return correct && OverlapsCorrectPiece(GetPolygonFromPiece(*correct), outline);
+    };
+    return std::none_of(correctPieces.begin(), correctPieces.end(), overlaps);
 }
 
 void DragController::SetAsCorrectPiece(Engine::GameObject& piece) {
