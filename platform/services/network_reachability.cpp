@@ -1,4 +1,4 @@
-#include "progression/results/network_reachability.h"
+#include "platform/services/network_reachability.h"
 
 #include <utility>
 

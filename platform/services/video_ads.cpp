@@ -1,4 +1,4 @@
-#include "progression/results/video_ads.h"
+#include "platform/services/video_ads.h"
 
 #include <algorithm>
 #include <vector>

@@ -13,7 +13,7 @@
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
 #include "progression/results/game_feedback.h"
-#include "progression/results/network_reachability.h"
+#include "platform/services/network_reachability.h"
 #include "progression/results/star_display.h"
 #include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game/game_helper.h"

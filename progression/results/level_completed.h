@@ -21,7 +21,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/settings.h"
-#include "progression/results/video_ads.h"
+#include "platform/services/video_ads.h"
 #include "velmora/scene_objects/singleton.h"
 #include "velmora/ui/dialogs/components/dialog_actions.h"
 #include "velmora/ui/dialogs/components/dialog_instance.h"

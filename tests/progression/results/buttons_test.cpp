@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "progression/results/video_ads.h"
+#include "platform/services/video_ads.h"
 #include "velmora/game_structure/constants.h"
 #include "tests/progression/results/results_fixture.h"
 #include "velmora/ui/dialogs/rewarded_video_ads.h"

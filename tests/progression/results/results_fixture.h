@@ -10,7 +10,7 @@
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
 #include "progression/results/level_completed.h"
-#include "progression/results/network_reachability.h"
+#include "platform/services/network_reachability.h"
 #include "tests/velmora/game_fixture.h"
 #include "tests/velmora/localisation/localisation_fixture.h"
 #include "velmora/game_structure/levels/level_manager.h"
