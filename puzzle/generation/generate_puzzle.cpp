@@ -42,9 +42,7 @@ Engine::Routine GeneratePuzzle::GenerateRandomly(int puzzlePieces,
                                                  PuzzleGeneratedCallback callback) {
     Shuffle(pieces);
     co_await Engine::WaitSeconds{kAssemblyDelay};
-    if (Engine::GameObject* board = FindBoard()) {
-        FinishGenerating(*board, AssembleRandomly(*board, puzzlePieces));
-    }
+    if (Engine::GameObject* board = FindBoard()) BuildRandomBoard(*board, puzzlePieces);
     if (callback) callback();
     co_await Engine::NextFrame{};
 }

@@ -72,7 +72,10 @@ private:
                                                               Engine::GameObject& board);
 
     Engine::Routine GenerateRandomly(int puzzlePieces, PuzzleGeneratedCallback callback);
-    [[nodiscard]] PlacedPieces AssembleRandomly(Engine::GameObject& board, int puzzlePieces);
+    // Assembles, finishes and checks boards until one can be solved by hand.
+    void BuildRandomBoard(Engine::GameObject& board, int puzzlePieces);
+    [[nodiscard]] static std::vector<std::string> BuiltBoardProblems(
+        const Engine::GameObject& board, const PlacedPieces& placedPieces);
     [[nodiscard]] std::optional<PlacedPieces> TryAssembly(Engine::GameObject& board,
                                                           int puzzlePieces, bool lastAttempt);
     [[nodiscard]] float DrawStartAngle();
@@ -81,6 +84,7 @@ private:
                                    const PlacedPieces& placedPieces);
     [[nodiscard]] float PieceAreaAt(int index) const;
     void DestroyPivots(const PlacedPieces& placedPieces);
+    void Discard(Engine::GameObject& pivot);
 
     std::optional<std::mt19937_64> _random;
 };

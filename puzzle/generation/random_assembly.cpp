@@ -11,6 +11,7 @@
 #include "puzzle/geometry/piece_geometry.h"
 #include "puzzle/geometry/polygon_clipper.h"
 #include "puzzle/pieces/area.h"
+#include "puzzle/placement/board_check.h"
 
 namespace {
 
@@ -19,8 +20,9 @@ constexpr int kMostRejections = 40;
 // Shapes that never reach a candidate contact would turn and move for ever; well-formed sets
 // attach within a few hundred rounds, and starting afresh costs less than searching on.
 constexpr int kMostSearchRounds = 600;
-// Assemblies begun afresh, with a new shuffle, when a piece cannot be attached. The last one
-// keeps the pieces attached so far rather than an overlapping one.
+// Assemblies begun afresh, with a new shuffle, when a piece cannot be attached or the finished
+// board cannot be solved by hand. The last one keeps the pieces attached so far rather than an
+// overlapping one, and its board as it is.
 constexpr int kMostAssemblies = 20;
 constexpr float kTurnStep = 45.0f;
 constexpr float kFullTurn = 360.0f;
@@ -44,15 +46,36 @@ std::size_t FilledSlots(const GeneratePuzzle::PlacedPieces& placedPieces) {
 
 }  // namespace
 
-GeneratePuzzle::PlacedPieces GeneratePuzzle::AssembleRandomly(Engine::GameObject& board,
-                                                              int puzzlePieces) {
+void GeneratePuzzle::BuildRandomBoard(Engine::GameObject& board, int puzzlePieces) {
+    // Finishing fits and centres the board; a new assembly starts from the board as it was.
+    const Engine::Vector3 startPosition = board.LocalPosition();
+    const Engine::Vector3 startScale = board.LocalScale();
     for (int attempt = 0;; ++attempt) {
         if (attempt > 0) Shuffle(pieces);
         const bool lastAttempt = attempt + 1 >= kMostAssemblies;
-        if (std::optional<PlacedPieces> placed = TryAssembly(board, puzzlePieces, lastAttempt)) {
-            return *std::move(placed);
+        const std::optional<PlacedPieces> placed = TryAssembly(board, puzzlePieces, lastAttempt);
+        if (!placed) continue;
+        FinishGenerating(board, *placed);
+        const std::vector<std::string> problems = BuiltBoardProblems(board, *placed);
+        if (problems.empty()) return;
+        if (lastAttempt) {
+            Engine::Log().warn("the generated board cannot be solved by hand: {}",
+                               problems.front());
+            return;
         }
+        DestroyPivots(*placed);
+        board.SetLocalPosition(startPosition);
+        board.SetLocalScale(startScale);
     }
+}
+
+std::vector<std::string> GeneratePuzzle::BuiltBoardProblems(const Engine::GameObject& board,
+                                                            const PlacedPieces& placedPieces) {
+    std::vector<const Engine::GameObject*> hintPieces;
+    for (const Engine::Ref<Engine::GameObject>& placed : placedPieces) {
+        if (placed) hintPieces.push_back(placed.Get());
+    }
+    return BoardProblems(GetPolygonFromPiece(board), HintPlacesOf(hintPieces));
 }
 
 std::optional<GeneratePuzzle::PlacedPieces> GeneratePuzzle::TryAssembly(Engine::GameObject& board,
@@ -71,7 +94,7 @@ std::optional<GeneratePuzzle::PlacedPieces> GeneratePuzzle::TryAssembly(Engine::
             if (filled == 0) {
                 made->pivot->SetLocalRotation(startAngle);
             } else if (!AttachPiece(board, *made->pivot, *made->piece, placed)) {
-                GetWorld().Destroy(*made->pivot);
+                Discard(*made->pivot);
                 if (lastAttempt) {
                     Engine::Log().warn("a piece could not be attached: the silhouette keeps {}",
                                        filled);
@@ -169,6 +192,13 @@ float GeneratePuzzle::PieceAreaAt(int index) const {
 
 void GeneratePuzzle::DestroyPivots(const PlacedPieces& placedPieces) {
     for (const Engine::Ref<Engine::GameObject>& placed : placedPieces) {
-        if (placed && placed->Parent() != nullptr) GetWorld().Destroy(*placed->Parent());
+        if (placed && placed->Parent() != nullptr) Discard(*placed->Parent());
     }
+}
+
+void GeneratePuzzle::Discard(Engine::GameObject& pivot) {
+    // Destruction waits for the end of the frame, and the board's hint pieces are counted as
+    // soon as it is ready, in this frame: a discarded pivot leaves the board at once.
+    pivot.SetParent(nullptr, false);
+    GetWorld().Destroy(pivot);
 }

@@ -110,6 +110,17 @@ PolygonList PolygonClipper::Polygons(const PolygonList& polygons, ClipType clipT
     return RemoveClosePointsInPolygons(result);
 }
 
+double PolygonClipper::FilledArea(const PolygonList& paths) {
+    if (!IsRepresentable(paths)) {
+        return 0.0;
+    }
+    double area = 0.0;
+    for (const ClipperLib::Path& part : Clip(paths, ClipType::ctUnion)) {
+        area += ClipperLib::Area(part);
+    }
+    return area / (static_cast<double>(kClipperUnitsPerWorldUnit) * kClipperUnitsPerWorldUnit);
+}
+
 PolygonList PolygonClipper::RemoveClosePointsInPolygons(const PolygonList& polygons) {
     PolygonList cleaned;
     for (const Polygon& polygon : polygons) {

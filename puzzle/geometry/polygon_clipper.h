@@ -14,6 +14,12 @@ public:
     [[nodiscard]] static PolygonList Polygons(const PolygonList& polygons,
                                               ClipperLib::ClipType clipType);
 
+    // The area of the region the paths enclose under the positive winding rule, exactly as the
+    // clip operations see it (no offset, no clean-up): a path that crosses itself encloses only
+    // its positively wound parts, and holes count against the area. 0 for paths Clipper cannot
+    // represent.
+    [[nodiscard]] static double FilledArea(const PolygonList& paths);
+
     // Of two points of a polygon closer than 0.1 on both axes the earlier goes; polygons left
     // without points go too.
     [[nodiscard]] static PolygonList RemoveClosePointsInPolygons(const PolygonList& polygons);
