@@ -47,10 +47,10 @@ void BoostButton::Refresh() {
             if (auto* text = label->GetComponent<Engine::Text>())
                 text->SetText("x" + std::to_string(item->NumberItems));
     }
-    SetNormalColor(owned ? White : DisabledColor);
+    ShowOwned(owned);
 }
 
-void BoostButton::SetNormalColor(Engine::Color color) const {
+void BoostButton::ShowOwned(bool owned) const {
     if (auto* button = Owner().GetComponent<Engine::Button>())
-        button->SetColors(color, PressedColor, DisabledColor);
+        button->SetNormalColor(owned ? White : button->DisabledColor());
 }

@@ -2,6 +2,8 @@
 // The count badge of an in-level boost button: "x" and the count owned, or no badge and the
 // button dimmed when none is left. It follows purchases, grants and uses while it is shown.
 // A press is the level play controller's to handle (it uses the boost or opens the shop).
+// Only the button's normal colour follows the count; its pressed and disabled colours stay
+// as the button has them.
 #include <string>
 #include <string_view>
 
@@ -22,16 +24,11 @@ public:
     int index = 0;
     // The count badge; its child "Text" shows the count.
     Engine::Ref<Engine::GameObject> StarObject;
-    // The button's own pressed and disabled colours, written back with the normal colour.
-    Engine::Color PressedColor{0.78f, 0.78f, 0.78f, 1.0f};
-    Engine::Color DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     static void DeclareSettings(Engine::Settings<BoostButton>& s) {
         s.Field("name", &BoostButton::name)
             .Field("index", &BoostButton::index)
-            .Field("StarObject", &BoostButton::StarObject)
-            .Field("PressedColor", &BoostButton::PressedColor)
-            .Field("DisabledColor", &BoostButton::DisabledColor);
+            .Field("StarObject", &BoostButton::StarObject);
     }
 
     void Refresh();
@@ -42,5 +39,6 @@ protected:
 
 private:
     bool OnBoostsChanged(const Velmora::Messaging::BaseMessage& message);
-    void SetNormalColor(Engine::Color color) const;
+    // White while any is left, else the button's disabled colour.
+    void ShowOwned(bool owned) const;
 };

@@ -12,6 +12,11 @@ void Button::SetColors(Color normal, Color pressed, Color disabled) {
     ShowState();
 }
 
+void Button::SetNormalColor(Color normal) {
+    normalColor_ = normal;
+    ShowState();
+}
+
 void Button::Start() {
     if (!targetGraphic_) targetGraphic_ = Owner().GetComponent<Graphic>();
     ShowState();

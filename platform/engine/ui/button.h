@@ -25,6 +25,10 @@ public:
     [[nodiscard]] Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
     void SetTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
     void SetColors(Color normal, Color pressed, Color disabled);
+    void SetNormalColor(Color normal);
+    [[nodiscard]] Color NormalColor() const { return normalColor_; }
+    [[nodiscard]] Color PressedColor() const { return pressedColor_; }
+    [[nodiscard]] Color DisabledColor() const { return disabledColor_; }
     [[nodiscard]] bool IsPressed() const { return pressed_; }
 
     void OnPress(const Gesture& gesture) override;

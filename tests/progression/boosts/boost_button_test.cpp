@@ -11,13 +11,18 @@
 namespace BoostTest {
 namespace {
 
+// The colours a template gives its boost button.
+constexpr Engine::Color kSand{0.97f, 0.91f, 0.78f, 1.0f};
+constexpr Engine::Color kPressed{0.85f, 0.78f, 0.62f, 1.0f};
+constexpr Engine::Color kDisabled{0.5f, 0.4f, 0.3f, 0.6f};
+
 class BoostButtonTest : public BoostControllerTest {
 protected:
     BoostButton& StartButton(std::string key) {
         Engine::GameObject& object = world->CreateObject("Boost");
         object.SetActive(false);
         object.AddComponent<Engine::Image>();
-        object.AddComponent<Engine::Button>();
+        object.AddComponent<Engine::Button>().SetColors(kSand, kPressed, kDisabled);
         Engine::GameObject& badge = world->CreateObject("Badge", &object);
         world->CreateObject("Text", &badge).AddComponent<Engine::Text>();
         auto& button = object.AddComponent<BoostButton>();
@@ -28,6 +33,9 @@ protected:
     }
     [[nodiscard]] static bool BadgeShown(const BoostButton& button) {
         return button.StarObject->ActiveSelf();
+    }
+    [[nodiscard]] static const Engine::Button& ButtonOf(const BoostButton& button) {
+        return *button.Owner().GetComponent<Engine::Button>();
     }
     [[nodiscard]] static std::string Badge(const BoostButton& button) {
         return button.StarObject->FindChild("Text")->GetComponent<Engine::Text>()->GetText();
@@ -58,6 +66,23 @@ TEST_F(BoostButtonTest, FollowsUsesAndPurchasesWithoutReopening) {
     controller.AddBoost("pyramid", 1);
     Frames(1);
     EXPECT_EQ(Badge(button), "x6");
+}
+
+TEST_F(BoostButtonTest, OnlyTheNormalColourFollowsTheCount) {
+    BoostController& controller = StartController();
+    const BoostButton& button = StartButton("pyramid");
+    EXPECT_EQ(ButtonOf(button).NormalColor(), BoostButton::White);
+
+    ASSERT_TRUE(controller.ConsumeBoost("pyramid"));
+    Frames(1);
+    EXPECT_EQ(ButtonOf(button).NormalColor(), kDisabled) << "none left: dimmed";
+    EXPECT_EQ(ButtonOf(button).PressedColor(), kPressed);
+    EXPECT_EQ(ButtonOf(button).DisabledColor(), kDisabled);
+
+    controller.AddBoost("pyramid", 1);
+    Frames(1);
+    EXPECT_EQ(ButtonOf(button).NormalColor(), BoostButton::White);
+    EXPECT_EQ(ButtonOf(button).PressedColor(), kPressed);
 }
 
 TEST_F(BoostButtonTest, AHiddenButtonCatchesUpWhenShownAgain) {
