@@ -1,7 +1,6 @@
 #include "app/game_program.h"
 
 #include <random>
-#include <system_error>
 
 #include "app/demo_components.h"
 #include "progression/register_progression.h"
@@ -14,6 +13,7 @@
 #include "velmora/register_components.h"
 #include "velmora/ui/dialogs/components/pause_window.h"
 #include "platform/engine/audio/audio_service.h"
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/log.h"
 #include "platform/engine/register_components.h"
 #include "platform/engine/view/gesture_system.h"
@@ -22,23 +22,11 @@
 
 namespace App {
 
-namespace fs = std::filesystem;
-
-fs::path GameProgram::ResourcesFolder() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const fs::path installed = program.parent_path().parent_path() / "share" / "tangram" / "resources";
-        if (fs::is_directory(installed, error)) return installed;
-    }
-    return TANGRAM_RESOURCES_DIR;
-}
-
 GameProgram::GameProgram(const Options& options)
     : options_(options),
       dataFolder_(options.dataDir),
       preferences_(dataFolder_),
-      resources_(ResourcesFolder()),
+      resources_(Engine::GameResourcesFolder()),
       sdl_(Sdl::System::Start(options.headless)) {
     RegisterComponents();
     LevelAuthoring::SetAvailable(options.dev);

@@ -54,9 +54,6 @@ public:
     // The quit life moment; the engine's preferences are written.
     void Quit();
 
-    // Where the game's resources are: beside an installed program, else the source tree's.
-    static std::filesystem::path ResourcesFolder();
-
 private:
     Options options_;
     Engine::DataFolder dataFolder_;

@@ -9,7 +9,7 @@
 #include "puzzle/level_definition/level_definition.h"
 #include "puzzle/level_play/level_design_check.h"
 #include "tools/exit_codes.h"
-#include "tools/resources_folder.h"
+#include "platform/engine/game_resources_folder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ int CheckLevel(const CheckLevelQuery& query) {
         std::cerr << query.file << " is not JSON\n";
         return kExitBadInput;
     }
-    Engine::Resources resources(query.resources.empty() ? DefaultResources() : std::filesystem::path(query.resources));
+    Engine::Resources resources(query.resources.empty() ? Engine::GameResourcesFolder() : std::filesystem::path(query.resources));
     const LevelDesignReport report = CheckLevelDesign(*definition, resources);
     std::cout << report.ToJson().dump() << "\n";
     return report.Sound() ? kExitSuccess : kExitLevelProblems;

@@ -31,7 +31,7 @@
 #include "puzzle/level_definition/level_definition.h"
 #include "puzzle/pieces/area.h"
 #include "tools/exit_codes.h"
-#include "tools/resources_folder.h"
+#include "platform/engine/game_resources_folder.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ int Generate(const GenerateQuery& query) {
         std::cerr << "a size is WIDTHxHEIGHT in pixels: " << query.size << "\n";
         return kExitBadInput;
     }
-    Engine::Resources resources(query.resources.empty() ? DefaultResources() : fs::path(query.resources));
+    Engine::Resources resources(query.resources.empty() ? Engine::GameResourcesFolder() : fs::path(query.resources));
     std::vector<std::string> templates = PieceTemplatesIn(resources);
     if (templates.empty()) {
         std::cerr << "no piece templates under " << (resources.Root() / "Pieces").string() << "\n";

@@ -1,3 +1,4 @@
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/rendering/animator.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +15,7 @@ using Engine::Animator;
 // Over the game's own resources, where the example animations live.
 class AnimatorTest : public WorldFixture {
 protected:
-    AnimatorTest() : WorldFixture(std::filesystem::path(TANGRAM_SOURCE_DIR) / "resources") {}
+    AnimatorTest() : WorldFixture(Engine::GameResourcesFolder()) {}
 
     void SetUp() override {
         Engine::GameObject& star = Object("Star");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/register_components.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -120,7 +121,7 @@ protected:
     }
 
     VelmoraTest::TemporaryFolder data{"data"};
-    Engine::Resources resources{TANGRAM_SOURCE_DIR "/resources"};
+    Engine::Resources resources{Engine::GameResourcesFolder()};
     Engine::ComponentRegistry registry;
     std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>(resources, registry, 7);
     VelmoraTest::GameLocalisationHost host{resources};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/log.h"
 #include "platform/engine/register_components.h"
 #include "platform/engine/ui/button.h"
@@ -44,7 +45,7 @@ protected:
         return nullptr;
     }
 
-    Engine::Resources gameResources{std::filesystem::path(TANGRAM_SOURCE_DIR) / "resources"};
+    Engine::Resources gameResources{Engine::GameResourcesFolder()};
     DialogManager* dialogs = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/resources.h"
 #include "progression/levels/level_controller.h"
 #include "puzzle/level_definition/level_definition.h"
@@ -13,7 +14,7 @@ namespace {
 class DesignedLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(DesignedLevel, IsSoundAndHasTheRulesPieceCount) {
-    Engine::Resources resources(std::filesystem::path(TANGRAM_SOURCE_DIR) / "resources");
+    Engine::Resources resources(Engine::GameResourcesFolder());
     const int level = GetParam();
     const auto text = resources.Text("Level\\Level_" + std::to_string(level));
     ASSERT_TRUE(text) << "no definition of level " << level;
@@ -29,7 +30,7 @@ TEST_P(DesignedLevel, IsSoundAndHasTheRulesPieceCount) {
 INSTANTIATE_TEST_SUITE_P(FirstPack, DesignedLevel, ::testing::Range(1, 17));
 
 TEST(LevelDesignCheck, NamesEveryProblemOfABadDefinition) {
-    Engine::Resources resources(std::filesystem::path(TANGRAM_SOURCE_DIR) / "resources");
+    Engine::Resources resources(Engine::GameResourcesFolder());
     const auto definition = nlohmann::json::parse(R"({"level": 2, "pieces": [
         {"name": "LargeTriangle1", "centerx": 0, "centery": 0, "angle": 0},
         {"name": "LargeTriangle2", "centerx": 0.5, "centery": 0, "angle": 0},
@@ -47,7 +48,7 @@ TEST(LevelDesignCheck, NamesEveryProblemOfABadDefinition) {
 }
 
 TEST(LevelDesignCheck, ADocumentThatIsNoDefinitionStopsTheCheck) {
-    Engine::Resources resources(std::filesystem::path(TANGRAM_SOURCE_DIR) / "resources");
+    Engine::Resources resources(Engine::GameResourcesFolder());
     const LevelDesignReport report = CheckLevelDesign(nlohmann::json::array(), resources);
     ASSERT_EQ(report.problems.size(), 1u);
     EXPECT_EQ(report.pieces, 0);

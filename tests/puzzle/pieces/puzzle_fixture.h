@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/register_components.h"
 #include "platform/engine/view/camera.h"
 #include "platform/engine/view/gesture_system.h"
@@ -115,7 +116,7 @@ protected:
             Tap(piece.Position().XY());
     }
 
-    Engine::Resources gameResources{std::filesystem::path(TANGRAM_SOURCE_DIR) / "resources"};
+    Engine::Resources gameResources{Engine::GameResourcesFolder()};
     DragController* controller = nullptr;
     bool paused = false;
     int solvedReports = 0;

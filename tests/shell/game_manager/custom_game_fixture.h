@@ -13,6 +13,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/data_folder.h"
 #include "platform/engine/engine_preferences.h"
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/register_components.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
@@ -95,7 +96,7 @@ protected:
     Engine::EnginePreferences enginePreferences{engineFolder};
     Services::SettableCorrectedClock clock{kMorning};
     Services::DesktopNotificationScheduler notifications;
-    Engine::Resources resources{TANGRAM_SOURCE_DIR "/resources"};
+    Engine::Resources resources{Engine::GameResourcesFolder()};
     Engine::ComponentRegistry registry;
     std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>(resources, registry, 7);
 };

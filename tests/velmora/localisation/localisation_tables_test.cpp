@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "tests/velmora/localisation/localisation_fixture.h"
@@ -17,7 +18,7 @@ class LocalisationTablesTest : public LocalisationTest {
 protected:
     void SetUp() override {
         LocalisationTest::SetUp();
-        const Engine::Resources resources(std::string(TANGRAM_SOURCE_DIR) + "/resources");
+        const Engine::Resources resources(Engine::GameResourcesFolder());
         for (const char* name : {"Default/Localisation", "Localisation"})
             if (auto text = resources.Text(name)) host.resources[name] = *text;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/register_components.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
@@ -92,7 +93,7 @@ protected:
     }
 
     TemporaryFolder data{"data"};
-    Engine::Resources resources{TANGRAM_SOURCE_DIR "/resources"};
+    Engine::Resources resources{Engine::GameResourcesFolder()};
     Engine::ComponentRegistry registry;
     std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>(resources, registry, 7);
     GameLocalisationHost host{resources};
