@@ -33,8 +33,8 @@ void BM_IntersectionOfTwoPieces(benchmark::State& state) {
 }
 BENCHMARK(BM_IntersectionOfTwoPieces)->Unit(benchmark::kMicrosecond);
 
-// One random 7-piece assembly per seed, from the shuffle to the centred board; reports the
-// median and the 99th percentile over 1,000 seeds.
+// One random 7-piece assembly per level number (its seed), from the shuffle to the centred
+// board; reports the median and the 99th percentile over 1,000 levels.
 void BM_RandomSevenPieceSilhouette(benchmark::State& state) {
     PuzzleTest::ResourcesFolder folder;
     for (const PuzzleTest::PieceShape& shape : PuzzleTest::ClassicPieces()) {
@@ -48,11 +48,11 @@ void BM_RandomSevenPieceSilhouette(benchmark::State& state) {
     std::vector<double> milliseconds;
     for (auto _ : state) {
         milliseconds.clear();
-        for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
-            Engine::World world(resources, registry, seed);
+        for (int level = 1; level <= 1000; ++level) {
+            Engine::World world(resources, registry, 1);
             const SilhouetteWorkbench bench = MakeSilhouetteWorkbench(world, PieceTemplatesIn(resources));
             bool ready = false;
-            bench.generator->Generate(7, nullptr, [&ready] { ready = true; });
+            bench.generator->Generate(level, 7, nullptr, [&ready] { ready = true; });
             for (int frame = 0; frame < 14; ++frame) world.Frame();  // up to the assembly's frame
             const auto start = std::chrono::steady_clock::now();
             while (!ready) world.Frame();

@@ -138,7 +138,7 @@ int Generate(const GenerateQuery& query) {
     const std::optional<nlohmann::json> definition = LevelDefinition(resources, query.level);
     const int pieces = query.pieces.value_or(LevelController::PiecesForLevel(query.level));
     bool ready = false;
-    bench.generator->Generate(pieces, definition ? &*definition : nullptr, [&ready] { ready = true; });
+    bench.generator->Generate(query.level, pieces, definition ? &*definition : nullptr, [&ready] { ready = true; });
     for (int frame = 0; frame < 600 && !ready; ++frame) world.Frame();
     if (!ready) {
         std::cerr << "the silhouette was not ready after 10 seconds\n";

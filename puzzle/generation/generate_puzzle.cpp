@@ -1,7 +1,6 @@
 #include "puzzle/generation/generate_puzzle.h"
 
-#include <cmath>
-#include <limits>
+#include <cstdint>
 #include <utility>
 
 #include "platform/engine/log.h"
@@ -22,8 +21,9 @@ std::string_view TemplateName(std::string_view resourceName) {
 
 }  // namespace
 
-void GeneratePuzzle::Generate(int puzzlePieces, const nlohmann::json* json,
+void GeneratePuzzle::Generate(int level, int puzzlePieces, const nlohmann::json* json,
                               PuzzleGeneratedCallback callback) {
+    _random.Seed(static_cast<std::uint64_t>(level));
     if (json != nullptr) {
         if (const auto problem = DefinitionProblem(*json)) {
             Engine::Log().warn("level definition is unusable ({}): the level is generated",
@@ -87,13 +87,9 @@ void GeneratePuzzle::PopulateDataFromJson(const nlohmann::json& json,
 }
 
 void GeneratePuzzle::Shuffle(std::vector<std::string>& array) {
-    // Seeded from the engine's source, so that a run with a fixed seed repeats its puzzles.
-    if (!_random) _random.emplace(GetWorld().Rand().Range(0, std::numeric_limits<int>::max()));
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
     const std::size_t count = array.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const auto offset = static_cast<std::size_t>(
-            std::floor(unit(*_random) * static_cast<double>(count - i)));
+        const auto offset = static_cast<std::size_t>(_random.Range(0, static_cast<int>(count - i)));
         std::swap(array[i], array[i + offset]);
     }
 }

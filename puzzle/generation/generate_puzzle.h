@@ -8,13 +8,13 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
+#include "platform/engine/random.h"
 #include "platform/engine/rendering/polygon_collider.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/settings.h"
@@ -38,8 +38,11 @@ public:
 
     // `json` is the level's definition, or none for a generated level of `puzzlePieces` pieces.
     // A definition that is no definition, or of which no entry can be placed, is generated
-    // too, with a warning. The callback runs once, when the board is ready.
-    void Generate(int puzzlePieces, const nlohmann::json* json, PuzzleGeneratedCallback callback);
+    // too, with a warning. A generated level draws all its chances from a source seeded with
+    // its number `level`, so it is the same figure every time and on every device. The
+    // callback runs once, when the board is ready.
+    void Generate(int level, int puzzlePieces, const nlohmann::json* json,
+                  PuzzleGeneratedCallback callback);
     // Places the definition's hint pieces, finishes the board and runs the callback, all at once.
     void PopulateDataFromJson(const nlohmann::json& json, const PuzzleGeneratedCallback& callback);
     // Fuses the filled slots into the board's outline, draws it, fits and centres the board.
@@ -86,5 +89,5 @@ private:
     void DestroyPivots(const PlacedPieces& placedPieces);
     void Discard(Engine::GameObject& pivot);
 
-    std::optional<std::mt19937_64> _random;
+    Engine::Random _random;
 };

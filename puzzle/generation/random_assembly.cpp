@@ -112,9 +112,8 @@ std::optional<GeneratePuzzle::PlacedPieces> GeneratePuzzle::TryAssembly(Engine::
 }
 
 float GeneratePuzzle::DrawStartAngle() {
-    Engine::Random& random = GetWorld().Rand();
-    if (random.Value() >= 0.5f) return 0.0f;
-    const float step = random.Range(0.0f, 4.0f);
+    if (_random.Value() >= 0.5f) return 0.0f;
+    const float step = _random.Range(0.0f, 4.0f);
     if (step > 2.0f) return 135.0f;
     if (step > 1.0f) return 90.0f;
     if (step > 0.0f) return 45.0f;
@@ -157,7 +156,7 @@ bool GeneratePuzzle::AttachPiece(Engine::GameObject& board, Engine::GameObject& 
             continue;
         }
         if (verdict == ContactVerdict::NoContact) {
-            const Geometry::Vector2 point = RandomColliderPoint(*anchor);
+            const Geometry::Vector2 point = RandomColliderPoint(*anchor, _random);
             pivot.SetPosition({point.x, point.y, board.Position().z});
         }
         rotation += kTurnStep;
@@ -177,11 +176,11 @@ void GeneratePuzzle::ResetPiece(Engine::Ref<Engine::GameObject>& lastPiece,
         lastPieceCollider.Reset();
         return;
     }
-    const int slot = GetWorld().Rand().Range(0, static_cast<int>(filled));
+    const int slot = _random.Range(0, static_cast<int>(filled));
     lastPiece = placedPieces[static_cast<std::size_t>(slot)];
     lastPieceCollider = lastPiece ? lastPiece->GetComponent<Engine::PolygonCollider>() : nullptr;
     if (!lastPiece) return;
-    const Geometry::Vector2 point = RandomColliderPoint(*lastPiece);
+    const Geometry::Vector2 point = RandomColliderPoint(*lastPiece, _random);
     pivot.SetPosition({point.x, point.y, 0.0f});
 }
 

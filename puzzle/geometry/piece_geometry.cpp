@@ -1,6 +1,5 @@
 #include "puzzle/geometry/piece_geometry.h"
 
-#include "platform/engine/world.h"
 #include "puzzle/geometry/random_collider_point.h"
 
 Polygon GetPolygonFromPiece(const Engine::GameObject& piece) {
@@ -8,8 +7,7 @@ Polygon GetPolygonFromPiece(const Engine::GameObject& piece) {
     return outline != nullptr ? outline->WorldPath(0) : Polygon{};
 }
 
-Geometry::Vector2 RandomColliderPoint(const Engine::GameObject& piece) {
-    Engine::Random& random = piece.GetWorld().Rand();
+Geometry::Vector2 RandomColliderPoint(const Engine::GameObject& piece, Engine::Random& random) {
     return RandomColliderPoint(GetPolygonFromPiece(piece), [&random](int minimum, int maximum) {
         return random.Range(minimum, maximum);
     });

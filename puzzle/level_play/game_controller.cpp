@@ -136,7 +136,8 @@ Engine::Routine GameController::GeneratePuzzleForLevel() {
     builder->pieceZoomLevel = pieceZoomLevel;
     const auto* level = SelectedLevel();
     const Engine::Ref<GameController> self(this);
-    builder->Generate(LevelController::PiecesForLevel(LevelNumber()), level != nullptr ? level->JsonData() : nullptr,
+    builder->Generate(LevelNumber(), LevelController::PiecesForLevel(LevelNumber()),
+                      level != nullptr ? level->JsonData() : nullptr,
                       [self] {
                           if (self) self->PuzzleGeneratedCallback();
                       });

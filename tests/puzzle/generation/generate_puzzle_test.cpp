@@ -1,6 +1,6 @@
 #include "puzzle/generation/generate_puzzle.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "puzzle/geometry/piece_geometry.h"
 #include "puzzle/geometry/polygon_clipper.h"
 #include "puzzle/level_definition/all_pieces.h"
+#include "puzzle/placement/board_check.h"
 #include "tests/puzzle/generation/puzzle_fixture.h"
 
 using Geometry::Vector2;
@@ -36,7 +37,7 @@ TEST_F(GeneratePuzzleTest, DefinitionPathFinishesAtOnceWithOneCallback) {
     const nlohmann::json definition = nlohmann::json::parse(R"({"level": 3, "pieces": [
         {"name": "Square", "centerx": 0, "centery": 0, "angle": 0}]})");
     int callbacks = 0;
-    bench.generator->Generate(4, &definition, [&callbacks] { ++callbacks; });
+    bench.generator->Generate(3, 4, &definition, [&callbacks] { ++callbacks; });
     EXPECT_EQ(callbacks, 1);
     Frames(60);
     EXPECT_EQ(callbacks, 1);
@@ -45,7 +46,7 @@ TEST_F(GeneratePuzzleTest, DefinitionPathFinishesAtOnceWithOneCallback) {
 
 TEST_F(GeneratePuzzleTest, RandomPathWaitsAQuarterSecondThenCallsBackOnce) {
     int callbacks = 0;
-    bench.generator->Generate(4, nullptr, [&callbacks] { ++callbacks; });
+    bench.generator->Generate(20, 4, nullptr, [&callbacks] { ++callbacks; });
     Frames(10);
     EXPECT_EQ(callbacks, 0);
     EXPECT_TRUE(AllPieces(*bench.board).empty());
@@ -161,18 +162,14 @@ TEST_F(GeneratePuzzleTest, ShuffleKeepsEveryTemplate) {
     EXPECT_LT(unchanged, 20);
 }
 
-// Many seeds for every piece count a level can ask for: generation ends, hint pieces never
-// overlap, and the silhouette is one connected outline (holes allowed: pieces may close a
-// ring round an uncovered spot).
+// Many levels for every piece count a level can ask for: generation ends, hint pieces never
+// overlap, the silhouette is one connected outline, and the board can be solved by hand.
 class GenerationProperty : public PuzzleTest::BoardTest,
-                           public ::testing::WithParamInterface<std::tuple<int, int>> {
-protected:
-    GenerationProperty() : BoardTest(static_cast<std::uint64_t>(std::get<1>(GetParam()))) {}
-};
+                           public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
-TEST_P(GenerationProperty, EndsWithoutOverlapInOneOutline) {
+TEST_P(GenerationProperty, EndsWithoutOverlapInOneOutlineThatCanBeSolved) {
     const int count = std::get<0>(GetParam());
-    ASSERT_EQ(GenerateAndCount(count, nullptr), 1);
+    ASSERT_EQ(GenerateAndCount(count, nullptr, std::get<1>(GetParam())), 1);
     const std::vector<Engine::GameObject*> pieces = AllPieces(*bench.board);
     ASSERT_EQ(pieces.size(), static_cast<std::size_t>(count));
     PolygonList outlines;
@@ -189,10 +186,31 @@ TEST_P(GenerationProperty, EndsWithoutOverlapInOneOutline) {
                             [](const Polygon& part) { return Geometry::SignedArea(part) > 0.0f; }),
               1);
     EXPECT_EQ(bench.board->GetComponent<Engine::PolygonCollider>()->PathCount(), 1);
+    const std::vector<const Engine::GameObject*> hints(pieces.begin(), pieces.end());
+    EXPECT_THAT(BoardProblems(GetPolygonFromPiece(*bench.board), HintPlacesOf(hints)),
+                ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GenerationProperty,
                          ::testing::Combine(::testing::Values(2, 4, 5, 6, 7),
-                                            ::testing::Range(1, 41)));
+                                            ::testing::Range(17, 57)));
+
+// A generated level is its number's figure: the engine's own seed (another run, another
+// device) changes nothing.
+TEST_F(GeneratePuzzleTest, AGeneratedLevelIsTheSameFigureForTheSameLevelNumber) {
+    const auto figure = [this](int level, std::uint64_t engineSeed) {
+        StartWorld(engineSeed);
+        EXPECT_EQ(GenerateAndCount(7, nullptr, level), 1);
+        std::vector<std::pair<std::string, Polygon>> places;
+        for (const Engine::GameObject* piece : AllPieces(*bench.board))
+            places.emplace_back(piece->Name(), GetPolygonFromPiece(*piece));
+        return places;
+    };
+    const auto level40 = figure(40, 1);
+    ASSERT_EQ(level40.size(), 7U);
+    EXPECT_EQ(figure(40, 99), level40);
+    EXPECT_EQ(figure(40, 12345), level40);
+    EXPECT_NE(figure(41, 1), level40);
+}
 
 }  // namespace

@@ -33,7 +33,11 @@ protected:
         for (const PieceShape& shape : ClassicPieces()) {
             folder.Write(std::string("Pieces/") + shape.name + "Pivot.json", TemplateText(shape));
         }
-        world = std::make_unique<Engine::World>(resources, registry, seed_);
+        StartWorld(seed_);
+    }
+    // A fresh world whose engine randomness starts from `seed`, as on another run or device.
+    void StartWorld(std::uint64_t seed) {
+        world = std::make_unique<Engine::World>(resources, registry, seed);
         world->GetScreen().Resize(1080, 1920);
         bench = MakeSilhouetteWorkbench(*world, PieceTemplatesIn(resources));
     }
@@ -43,10 +47,10 @@ protected:
         for (int i = 0; i < count; ++i) world->Frame();
     }
 
-    // Runs frames until the callback came, for at most `seconds` of game time.
-    int GenerateAndCount(int pieces, const nlohmann::json* definition, double seconds = 1.0) {
+    // Runs frames for `seconds` of game time and counts the callbacks.
+    int GenerateAndCount(int pieces, const nlohmann::json* definition, int level = 17, double seconds = 1.0) {
         int callbacks = 0;
-        bench.generator->Generate(pieces, definition, [&callbacks] { ++callbacks; });
+        bench.generator->Generate(level, pieces, definition, [&callbacks] { ++callbacks; });
         Frames(static_cast<int>(seconds * 60));
         return callbacks;
     }
