@@ -1,12 +1,13 @@
 #include "platform/engine/data_folder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "platform/engine/log.h"
 
@@ -31,6 +32,11 @@ std::optional<std::string> DataFolder::ReadText(std::string_view name) const {
     return ReadWholeFile(PathOf(name));
 }
 
+std::optional<std::string> DataFolder::ReadText(std::string_view name,
+                                                std::error_code& error) const {
+    return ReadWholeFile(PathOf(name), error);
+}
+
 bool DataFolder::WriteText(std::string_view name, std::string_view text) const {
     return WriteFileAtomically(PathOf(name), text);
 }
@@ -53,11 +59,56 @@ fs::path DefaultDataFolderPath() {
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    std::error_code ignored;
+    return ReadWholeFile(path, ignored);
+}
+
+namespace {
+
+std::error_code LastError() {
+    return {errno, std::system_category()};
+}
+
+// Reads to the end; a read error leaves the error set.
+std::string ReadAll(int descriptor, std::error_code& error) {
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count > 0) {
+            text.append(buffer, static_cast<std::size_t>(count));
+        } else if (count == 0) {
+            return text;
+        } else if (errno != EINTR) {
+            error = LastError();
+            return text;
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::error_code& error) {
+    error.clear();
+    // Not blocking, so that a pipe in the file's place is refused instead of waited on.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        error = LastError();
+        return std::nullopt;
+    }
+    struct stat status {};
+    std::string text;
+    if (::fstat(descriptor, &status) != 0)
+        error = LastError();
+    else if (S_ISDIR(status.st_mode))
+        error = std::make_error_code(std::errc::is_a_directory);
+    else if (!S_ISREG(status.st_mode))
+        error = std::make_error_code(std::errc::not_supported);
+    else
+        text = ReadAll(descriptor, error);
+    ::close(descriptor);
+    if (error) return std::nullopt;
+    return text;
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view text) {

@@ -6,8 +6,15 @@ namespace Engine {
 
 EnginePreferences::EnginePreferences(const DataFolder& folder, std::string fileName)
     : folder_(folder), fileName_(std::move(fileName)) {
-    auto text = folder_.ReadText(fileName_);
-    if (!text) return;
+    std::error_code error;
+    auto text = folder_.ReadText(fileName_, error);
+    if (error == std::errc::no_such_file_or_directory) return;
+    if (!text) {
+        Log().warn("cannot read {}: {}; it is left as it is and the engine preferences start empty",
+                   folder_.PathOf(fileName_).string(), error.message());
+        savesToFile_ = false;
+        return;
+    }
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_object()) {
         values_ = std::move(parsed);
@@ -55,6 +62,8 @@ void EnginePreferences::DeleteKey(std::string_view key) { values_.erase(std::str
 
 void EnginePreferences::DeleteAll() { values_ = nlohmann::json::object(); }
 
-bool EnginePreferences::Save() const { return folder_.WriteText(fileName_, values_.dump(2)); }
+bool EnginePreferences::Save() const {
+    return savesToFile_ && folder_.WriteText(fileName_, values_.dump(2));
+}
 
 }  // namespace Engine

@@ -12,7 +12,8 @@ namespace Engine {
 
 class EnginePreferences {
 public:
-    // Reads the stored file; a file that does not parse is kept aside and the values start empty.
+    // Reads the stored file; a file that does not parse is kept aside and the values start
+    // empty. A file that is there but cannot be read is left alone and never saved over.
     EnginePreferences(const DataFolder& folder, std::string fileName = "engineprefs.json");
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
@@ -25,6 +26,7 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // False when the file could not be written, or is one that could not be read.
     bool Save() const;
 
     [[nodiscard]] const nlohmann::json& Document() const { return values_; }
@@ -35,6 +37,7 @@ private:
     const DataFolder& folder_;
     std::string fileName_;
     nlohmann::json values_ = nlohmann::json::object();
+    bool savesToFile_ = true;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/data_folder.h"
 #include "platform/engine/log.h"
@@ -20,6 +21,9 @@ using Json = nlohmann::ordered_json;
 struct Store {
     std::optional<Engine::DataFolder> Folder;
     std::optional<Json> Document;  // read on first use
+    bool SavesToFile = true;
+    std::vector<SaveProblem> Reported;
+    std::vector<SaveProblem> Untold;
 };
 
 Store& TheStore() {
@@ -31,6 +35,15 @@ const Engine::DataFolder& Folder() {
     Store& store = TheStore();
     if (!store.Folder) store.Folder.emplace(Engine::DefaultDataFolderPath());
     return *store.Folder;
+}
+
+// The player hears of each problem once a run, however often it happens.
+void Report(SaveProblem problem) {
+    Store& store = TheStore();
+    if (std::find(store.Reported.begin(), store.Reported.end(), problem) != store.Reported.end())
+        return;
+    store.Reported.push_back(problem);
+    store.Untold.push_back(problem);
 }
 
 Json& Document() {
@@ -68,17 +81,26 @@ float ToFloat(double value) {
 
 void JSONPrefs::SetDataFolder(std::filesystem::path folder) {
     Store& store = TheStore();
+    store = Store{};
     store.Folder.emplace(std::move(folder));
-    store.Document.reset();
 }
 
 void JSONPrefs::Load() {
     const Engine::DataFolder& folder = Folder();
-    if (!folder.Exists(PreferencesFileName)) folder.WriteText(PreferencesFileName, "{}");
     Json& document = TheStore().Document.emplace(Json::object());
-    std::optional<std::string> text = folder.ReadText(PreferencesFileName);
+    std::error_code error;
+    std::optional<std::string> text = folder.ReadText(PreferencesFileName, error);
+    if (error == std::errc::no_such_file_or_directory) {
+        folder.WriteText(PreferencesFileName, "{}");
+        return;
+    }
     if (!text) {
-        Engine::Log().warn("cannot read {}; starting with empty preferences", Path().string());
+        // Most likely a good save that belongs to someone else: replacing it would lose it.
+        Engine::Log().warn(
+            "cannot read {}: {}; it is left as it is and nothing is saved over it this run",
+            Path().string(), error.message());
+        TheStore().SavesToFile = false;
+        Report(SaveProblem::Unreadable);
         return;
     }
     if (std::optional<Json> parsed = ParseObject(*text)) {
@@ -159,7 +181,21 @@ void JSONPrefs::DeleteAll() {
 }
 
 bool JSONPrefs::Save() {
+    if (!SavesToFile()) return false;
     return Folder().WriteText(PreferencesFileName, String());
+}
+
+bool JSONPrefs::SavesToFile() {
+    Document();  // the file decides, once it is read
+    return TheStore().SavesToFile;
+}
+
+std::optional<SaveProblem> JSONPrefs::TakeUntoldProblem() {
+    std::vector<SaveProblem>& untold = TheStore().Untold;
+    if (untold.empty()) return std::nullopt;
+    const SaveProblem problem = untold.front();
+    untold.erase(untold.begin());
+    return problem;
 }
 
 }  // namespace Velmora::Preferences

@@ -3,8 +3,11 @@
 // "playerprefs.json" in the data folder on Save(). Its whole text is also what progress
 // synchronisation uploads and restores.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "velmora/preferences/save_problem.h"
 
 namespace Velmora::Preferences {
 
@@ -17,7 +20,8 @@ public:
     static void SetDataFolder(std::filesystem::path folder);
 
     // Reads the file (creating it as "{}" when missing). A file that is not a JSON object is kept
-    // aside as "playerprefs.json.corrupt" and the document starts empty.
+    // aside as "playerprefs.json.corrupt" and the document starts empty. A file that is there
+    // but cannot be read is left alone: the document starts empty and is never saved over it.
     static void Load();
     [[nodiscard]] static std::filesystem::path Path();
     [[nodiscard]] static std::string String();
@@ -38,8 +42,13 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // False (and a warning on the log) when the file could not be written.
+    // False (and a warning on the log) when the file could not be written; false, writing
+    // nothing, while the file could not be read.
     static bool Save();
+    // False while Save() keeps off a file that could not be read.
+    [[nodiscard]] static bool SavesToFile();
+    // A problem the player has not been told about yet; each is given once a run.
+    [[nodiscard]] static std::optional<SaveProblem> TakeUntoldProblem();
 };
 
 }  // namespace Velmora::Preferences

@@ -14,6 +14,7 @@
 #include "velmora/ui/dialogs/components/pause_window.h"
 #include "velmora/ui/dialogs/components/settings.h"
 #include "velmora/ui/dialogs/components/show_dialog_once.h"
+#include "velmora/ui/dialogs/components/show_save_problems.h"
 
 namespace Velmora::UI {
 
@@ -29,6 +30,7 @@ void RegisterDialogComponents(Engine::ComponentRegistry& registry) {
     registry.Register<OnButtonClickShowSettings>("OnButtonClickShowSettings");
     registry.Register<OnButtonClickPauseLevel>("OnButtonClickPauseLevel");
     registry.Register<ShowDialogOnce>("ShowDialogOnce");
+    registry.Register<ShowSaveProblems>("ShowSaveProblems");
     registry.Register<DialogCallbackShowButtons>("DialogCallbackShowButtons");
     registry.Register<Settings>("Settings");
     registry.Register<PauseWindow>("PauseWindow");

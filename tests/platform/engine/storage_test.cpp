@@ -51,17 +51,6 @@ TEST(EnginePreferencesStore, KeepsTypedValuesAcrossASave) {
     EXPECT_EQ(reread.GetString("Missing", "fallback"), "fallback");
 }
 
-TEST(EnginePreferencesStore, AnUnreadableFileIsKeptAsideAndTheValuesStartEmpty) {
-    TemporaryFolder folder;
-    Engine::DataFolder data(folder.Path());
-    ASSERT_TRUE(data.WriteText("engineprefs.json", "{ not json"));
-    Engine::LogCapture log;
-    Engine::EnginePreferences preferences(data);
-    EXPECT_FALSE(preferences.HasKey("anything"));
-    EXPECT_TRUE(data.Exists("engineprefs.json.corrupt"));
-    EXPECT_EQ(log.Lines().size(), 1U);
-}
-
 TEST(RandomSource, StaysInsideItsBoundsAndRepeatsWithTheSameSeed) {
     Engine::Random first(42);
     Engine::Random second(42);

@@ -113,19 +113,6 @@ TEST_F(JSONPrefsTest, ReplaceRefusesTextThatIsNotAnObject) {
     EXPECT_EQ(log.CountContaining("refused"), 5);
 }
 
-TEST_F(JSONPrefsTest, AFileThatIsNotAnObjectIsKeptAsideAndTheStoreStartsFresh) {
-    for (std::string bad : {std::string("{\"Coins\":4"), std::string("[1]"), std::string("")}) {
-        std::filesystem::remove(folder / "playerprefs.json.corrupt");
-        WriteFile(bad);
-        Restart();
-        Engine::LogCapture log;
-        EXPECT_EQ(JSONPrefs::GetInt("Coins", -1), -1);
-        EXPECT_TRUE(log.Contains("kept aside")) << bad;
-        EXPECT_EQ(Engine::ReadWholeFile(folder / "playerprefs.json.corrupt"), bad);
-        EXPECT_EQ(FileText(), "{}");
-    }
-}
-
 TEST_F(JSONPrefsTest, ALoadedFileIsReadAsWritten) {
     WriteFile(R"({"TimesGamePlayed":3,"Volume":0.75,"Language":"Polish"})");
     Restart();

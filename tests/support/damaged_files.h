@@ -1,0 +1,55 @@
+#pragma once
+// Ways a stored file can be damaged, for the tables of the readers' tests.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+namespace TestSupport {
+
+// Makes the damage at a path; false when this user cannot make it.
+using Damage = std::function<bool(const std::filesystem::path& file)>;
+
+inline Damage Holding(std::string text) {
+    return [text](const std::filesystem::path& file) {
+        std::ofstream(file, std::ios::binary) << text;
+        return true;
+    };
+}
+
+// A good file that the program may not open (it belongs to someone else). The superuser reads
+// every file, so it cannot be made there; the end-to-end tests run the game as another user.
+inline Damage Unopenable(std::string goodText) {
+    return [goodText](const std::filesystem::path& file) {
+        Holding(goodText)(file);
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+        return ::access(file.c_str(), R_OK) != 0;
+    };
+}
+
+inline bool AFolder(const std::filesystem::path& file) {
+    return std::filesystem::create_directory(file);
+}
+
+// What a file of this user holds, even one it may not read: "<no text>" for no file or a folder.
+inline std::string ContentsOf(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::perms before = fs::status(file, error).permissions();
+    if (error || !fs::is_regular_file(file, error)) return "<no text>";
+    fs::permissions(file, before | fs::perms::owner_read, error);
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::permissions(file, before, error);
+    return text;
+}
+
+// A JSON object whose one value is an array nested `depth` deep.
+inline std::string NestedObject(int depth) {
+    return "{\"Deep\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
+}  // namespace TestSupport
