@@ -3,9 +3,11 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine/data_folder.h"
 #include "platform/engine/resources.h"
+#include "puzzle/generation/level_solvability.h"
 #include "puzzle/level_definition/level_definition.h"
 #include "puzzle/level_play/level_design_check.h"
 #include "tools/exit_codes.h"
@@ -32,7 +34,13 @@ int CheckLevel(const CheckLevelQuery& query) {
         return kExitBadInput;
     }
     Engine::Resources resources(query.resources.empty() ? Engine::GameResourcesFolder() : std::filesystem::path(query.resources));
-    const LevelDesignReport report = CheckLevelDesign(*definition, resources);
+    LevelDesignReport report = CheckLevelDesign(*definition, resources);
+    // Only a definition whose pieces were placed is built as designed (else it is generated).
+    if (report.pieces > 0) {
+        for (std::string& problem :
+             SolvabilityProblems(resources, report.level, report.expectedPieces, &*definition))
+            report.problems.push_back(std::move(problem));
+    }
     std::cout << report.ToJson().dump() << "\n";
     return report.Sound() ? kExitSuccess : kExitLevelProblems;
 }
