@@ -1,5 +1,6 @@
 // The DragController's touch side: selecting, dragging, turning and returning pieces.
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/engine/animation/tweens.h"
 #include "platform/engine/game_object.h"
@@ -133,20 +134,51 @@ void DragController::PieceTapped(Engine::GameObject& piece, Engine::Vector2 /*sc
     // Every tap comes after its own press, which selects the piece: a tap turns the piece only
     // when that press found it selected already, so the first tap on a piece just picks it up.
     if (lastSelectedPiece.Get() != &piece || !pressedSelectedPiece_) return;
+    Turn(piece, 1);
+}
+
+void DragController::PieceTwisted(Engine::GameObject& piece, float degrees) {
+    if (IsPaused()) return;
     auto* draggable = piece.GetComponent<Draggable>();
     if (draggable == nullptr) return;
-    draggable->PlayEffect();
-    RotatePiecesClockwise(*draggable);
+    if (draggable->isDragging) {
+        // Two fingers on a held piece turn it freely; letting go snaps it to a step.
+        draggable->RotateInAngles(degrees, false);
+        piece.SetRotation(static_cast<float>(draggable->targetRotation));
+        return;
+    }
+    // In the tray a piece keeps its tray turn.
+    if (!hintContainer || !piece.IsChildOf(*hintContainer)) return;
+    if (const int steps = draggable->TakeWheelSteps(degrees); steps != 0) Turn(piece, steps);
+}
+
+void DragController::Turn(Engine::GameObject& piece, int steps) {
+    auto* draggable = piece.GetComponent<Draggable>();
+    if (draggable == nullptr) return;
+    for (int step = 0; step < std::abs(steps); ++step) {
+        if (steps > 0) {
+            RotatePiecesClockwise(*draggable);
+        } else {
+            draggable->RotateCounterClockwise();
+        }
+    }
     GameManager::SafeQueueMessage(PieceRotatedMessage(piece));
+    JudgeTurn(piece);
+    draggable->PlayEffect();
+}
+
+void DragController::JudgeTurn(Engine::GameObject& piece) {
+    if (const auto* draggable = piece.GetComponent<Draggable>())
+        piece.SetRotation(static_cast<float>(draggable->targetRotation));
+    SettleJump(piece);
+    RemoveFromCorrectPieceIfNeedle(piece);
+    CheckPiece(piece, true);
+    CheckComplete();
 }
 
 void DragController::boardTapped(const Engine::Gesture& /*gesture*/) {
     if (IsPaused()) return;
-    Draggable* draggable = SelectedDraggable();
-    if (draggable == nullptr) return;
-    draggable->PlayEffect();
-    RotatePiecesClockwise(*draggable);
-    GameManager::SafeQueueMessage(PieceRotatedMessage(*lastSelectedPiece));
+    if (lastSelectedPiece) Turn(*lastSelectedPiece, 1);
 }
 
 void DragController::boardTransformed(const Engine::Gesture& gesture) {
@@ -160,8 +192,10 @@ void DragController::boardTransformed(const Engine::Gesture& gesture) {
 
 void DragController::boardTransformCompleted(const Engine::Gesture& /*gesture*/) {
     if (IsPaused()) return;
-    if (Draggable* draggable = SelectedDraggable())
-        draggable->targetRotation = Draggable::ClosestAngle(lastSelectedPiece->Rotation());
+    Draggable* draggable = SelectedDraggable();
+    if (draggable == nullptr) return;
+    draggable->targetRotation = Draggable::ClosestAngle(lastSelectedPiece->Rotation());
+    JudgeTurn(*lastSelectedPiece);
 }
 
 void DragController::RotatePiecesClockwise(Draggable& draggable) { draggable.RotateClockwise(); }

@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr float kStepDegrees = 45.0f;
 constexpr float kJumpSeconds = 0.15f;
 constexpr float kJumpSwell = 0.15f;
 constexpr std::string_view kJumpSound = "Audio/Effects/Game Jump";
@@ -139,6 +140,13 @@ void Draggable::RotateInAngles(float angle, bool fixedAngles) {
     targetRotation = fixedAngles ? ClosestAngle(angle) : TwistedRotation(targetRotation, angle);
 }
 
+int Draggable::TakeWheelSteps(float degrees) {
+    pendingWheelDegrees_ += degrees;
+    const int steps = static_cast<int>(pendingWheelDegrees_ / kStepDegrees);
+    pendingWheelDegrees_ -= static_cast<float>(steps) * kStepDegrees;
+    return steps;
+}
+
 void Draggable::ResetRotation(float rotation) {
     isResetting = true;
     targetRotation = WholeDegrees(rotation);
@@ -161,8 +169,12 @@ void Draggable::OnTap(const Engine::Gesture& gesture) {
     if (auto* controller = DragController::Instance()) controller->PieceTapped(Owner(), gesture.screenPosition);
 }
 
+// A piece follows only the finger that picked it up: the wheel sends transforms with no press.
 void Draggable::OnTransform(const Engine::Gesture& gesture) {
-    if (auto* controller = DragController::Instance()) controller->PieceTouchMoved(Owner(), gesture.screenPosition);
+    auto* controller = DragController::Instance();
+    if (controller == nullptr) return;
+    if (gesture.rotationDelta != 0.0f) controller->PieceTwisted(Owner(), gesture.rotationDelta);
+    if (isDragging) controller->PieceTouchMoved(Owner(), gesture.screenPosition);
 }
 
 void Draggable::Awake() { sprite = Owner().GetComponent<Engine::SpriteRenderer>(); }

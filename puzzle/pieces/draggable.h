@@ -44,6 +44,10 @@ public:
     // Fixed: snaps to the nearest step; free: turns by the whole degrees of `angle`.
     void RotateInAngles(float angle, bool fixedAngles);
 
+    // The whole 45-degree steps in a wheel's turn, positive counter-clockwise; the rest waits for
+    // the next turn, so that a touchpad's small scrolls add up to a step.
+    [[nodiscard]] int TakeWheelSteps(float degrees);
+
     void SetSelected(bool value) { isSelected = value; }
     void SetPosition(Engine::Vector3 position) { targetPosition = position; }
     void ResetRotation(float rotation);
@@ -61,6 +65,8 @@ protected:
 private:
     [[nodiscard]] Engine::Vector3 KeepOnScreen(const Engine::CameraView& camera) const;
     void GlideTowardsTarget();
+
+    float pendingWheelDegrees_ = 0.0f;
 };
 
 // The free turn of a twist: `rotation` plus the whole degrees of `delta`, kept within 1..360

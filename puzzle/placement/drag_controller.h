@@ -55,6 +55,9 @@ public:
     void PieceTouchMoved(Engine::GameObject& piece, Engine::Vector2 screenPosition);
     void PieceTouchEnded(Engine::GameObject& piece, Engine::Vector2 screenPosition);
     void PieceTapped(Engine::GameObject& piece, Engine::Vector2 screenPosition);
+    // A twist over a piece: a held piece turns freely until it is let go; the wheel over a piece
+    // on the board turns it in 45-degree steps, counter-clockwise for positive degrees.
+    void PieceTwisted(Engine::GameObject& piece, float degrees);
     void boardTapped(const Engine::Gesture& gesture);
     void boardTransformed(const Engine::Gesture& gesture);
     void boardTransformCompleted(const Engine::Gesture& gesture);
@@ -102,6 +105,11 @@ private:
     void Select(Engine::GameObject* piece);
     void ReturnToTray(Engine::GameObject& piece);
     void SettleJump(Engine::GameObject& piece) const;
+    // Turns a piece on the board by 45-degree steps, counter-clockwise for positive steps.
+    void Turn(Engine::GameObject& piece, int steps);
+    // A turn that has ended is judged as a drop would be: the piece may have turned onto its
+    // place, or off the place it was counted on.
+    void JudgeTurn(Engine::GameObject& piece);
     [[nodiscard]] Draggable* SelectedDraggable() const;
     [[nodiscard]] bool IsOverTray(Engine::Vector2 world) const;
     [[nodiscard]] Engine::GameObject* HintNamed(std::string_view name) const;

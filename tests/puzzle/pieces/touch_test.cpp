@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "puzzle/pieces/fix_rotations.h"
 #include "tests/puzzle/pieces/puzzle_fixture.h"
 
@@ -86,6 +88,137 @@ TEST_F(Selection, ATwistTurnsFreelyAndSnapsWhenItEnds) {
     Frames(1);
     EXPECT_FLOAT_EQ(square.Rotation(), 45.0f);
 }
+
+struct WheelCase {
+    const char* name;
+    std::vector<float> notches;  // positive: the wheel turned away from the player
+    int rotation;
+};
+
+class WheelOverAPiece : public PuzzleScene, public ::testing::WithParamInterface<WheelCase> {};
+
+// Up turns the piece counter-clockwise, down clockwise, a step a notch, and the piece stays put.
+TEST_P(WheelOverAPiece, TurnsItInStepsWithoutMovingIt) {
+    Engine::GameObject& square = Player("Square");
+    DragTo(square, kBoardSpot);
+    Settle();
+    ASSERT_EQ(Drag(square).targetRotation, 0);
+    const Engine::Vector3 laid = square.Position();
+    recorder.Texts.clear();
+    for (const float notches : GetParam().notches) Wheel(laid.XY() + Engine::Vector2{0.1f, -0.1f}, notches);
+    Frames(1);
+    EXPECT_EQ(Drag(square).targetRotation, GetParam().rotation);
+    EXPECT_FLOAT_EQ(square.Rotation(), static_cast<float>(GetParam().rotation));
+    EXPECT_EQ(square.Position(), laid);
+    EXPECT_FALSE(Drag(square).isDragging);
+    for (const std::string& text : recorder.Texts) EXPECT_EQ(text, "PieceRotatedMessage: Piece Square");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpAndDown, WheelOverAPiece,
+    ::testing::Values(WheelCase{"Up", {1.0f}, 45}, WheelCase{"Down", {-1.0f}, 315},
+                      WheelCase{"DownTwice", {-1.0f, -1.0f}, 270}, WheelCase{"UpUpDown", {1.0f, 1.0f, -1.0f}, 45},
+                      WheelCase{"ThreeNotchesAtOnce", {3.0f}, 135},
+                      WheelCase{"TouchpadScrollsAddUp", {0.4f, 0.4f, 0.4f}, 45},
+                      WheelCase{"LessThanAStep", {0.4f, -0.3f}, 0}),
+    [](const ::testing::TestParamInfo<WheelCase>& wheel) { return std::string(wheel.param.name); });
+
+using Turning = PuzzleScene;
+
+TEST_F(Turning, TheWheelOverATrayPieceLeavesItInTheTray) {
+    Engine::GameObject& square = Player("Square");
+    const Engine::Vector3 home = square.Position();
+    const float trayRotation = square.Rotation();
+    Wheel(home.XY(), 1.0f);
+    Frames(1);
+    EXPECT_TRUE(square.IsChildOf(Object("PiecesContainer")));
+    EXPECT_EQ(square.Position(), home);
+    EXPECT_FLOAT_EQ(square.Rotation(), trayRotation);
+    EXPECT_TRUE(recorder.Texts.empty());
+}
+
+TEST_F(Turning, TwoFingersOnAHeldPieceTurnItFreelyAndLettingGoSnapsIt) {
+    Engine::GameObject& square = Player("Square");
+    DragTo(square, kBoardSpot);
+    const Engine::Vector2 held = square.Position().XY();
+    const Engine::Vector2 second = held + Engine::Vector2{1.0f, 0.0f};
+    Press(held);
+    Send(Input::PointerDown{2, Window(second), now});
+    // The second finger goes 50 degrees round the first, counter-clockwise.
+    const float radians = 50.0f * 3.14159265f / 180.0f;
+    Send(Input::PointerMoved{2, Window(held + Engine::Vector2{std::cos(radians), std::sin(radians)}), now});
+    EXPECT_NEAR(square.Rotation(), 50.0f, 1.0f);
+    Send(Input::PointerUp{2, Window(held + Engine::Vector2{std::cos(radians), std::sin(radians)}), now});
+    Release(held);
+    Frames(1);
+    EXPECT_EQ(Drag(square).targetRotation, 45);
+    EXPECT_FLOAT_EQ(square.Rotation(), 45.0f);
+}
+
+// A turn that ends is judged as a drop is. The second large triangle lies on its place, so a
+// first one turned on the place beside it overlaps it and does not count.
+class TurnedPieces : public PuzzleScene {
+protected:
+    void SetUp() override {
+        PuzzleScene::SetUp();
+        ASSERT_TRUE(IsCorrect(LayOnItsPlace("LargeTriangle2", 0)));
+    }
+    // Lays the piece on the place of its hint, turned that far from the hint's angle.
+    Engine::GameObject& LayOnItsPlace(const std::string& name, int turnedBy) {
+        Engine::GameObject& piece = Player(name);
+        TurnTo(piece, (HintAngle(name) + turnedBy + 360) % 360);
+        DragTo(piece, Hint(name).Position().XY());
+        Settle();
+        return piece;
+    }
+    [[nodiscard]] int HintAngle(const std::string& name) const {
+        return static_cast<int>(std::lround(Hint(name).Rotation())) % 360;
+    }
+};
+
+enum class TurnWay { WheelUp, WheelDown, TapOnThePiece, TapOnTheBoard };
+
+struct OntoCase {
+    TurnWay way;
+    int turnedBy;  // how far from its place the piece lies before the turn
+};
+
+class TurnedOntoItsPlace : public TurnedPieces, public ::testing::WithParamInterface<OntoCase> {};
+
+TEST_P(TurnedOntoItsPlace, APieceCountsOnceItsTurnEnds) {
+    Engine::GameObject& triangle = LayOnItsPlace("LargeTriangle1", GetParam().turnedBy);
+    ASSERT_FALSE(IsCorrect(triangle)) << "turned off its place it overlaps its neighbour";
+    const Engine::Vector2 on = triangle.Position().XY();
+    switch (GetParam().way) {
+    case TurnWay::WheelUp: Wheel(on, 1.0f); break;
+    case TurnWay::WheelDown: Wheel(on, -1.0f); break;
+    case TurnWay::TapOnThePiece: Tap(on); break;
+    case TurnWay::TapOnTheBoard: Tap({3.5f, 3.5f}); break;
+    }
+    EXPECT_EQ(Drag(triangle).targetRotation % 360, HintAngle("LargeTriangle1"));
+    EXPECT_TRUE(IsCorrect(triangle));
+    EXPECT_NEAR(triangle.Position().x, Hint("LargeTriangle1").Position().x, 1e-3f);
+    EXPECT_NEAR(triangle.Position().y, Hint("LargeTriangle1").Position().y, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, TurnedOntoItsPlace,
+                         ::testing::Values(OntoCase{TurnWay::WheelUp, -45}, OntoCase{TurnWay::WheelDown, 45},
+                                           OntoCase{TurnWay::TapOnThePiece, -45},
+                                           OntoCase{TurnWay::TapOnTheBoard, -45}));
+
+class TurnedOffItsPlace : public TurnedPieces, public ::testing::WithParamInterface<float> {};
+
+// A tap cannot turn a counted piece (its release counts it again and lets it go); the wheel can.
+TEST_P(TurnedOffItsPlace, ByTheWheelAPieceIsNoLongerCounted) {
+    Engine::GameObject& triangle = LayOnItsPlace("LargeTriangle1", 0);
+    ASSERT_TRUE(IsCorrect(triangle));
+    Wheel(triangle.Position().XY(), GetParam());
+    EXPECT_NE(Drag(triangle).targetRotation % 360, HintAngle("LargeTriangle1"));
+    EXPECT_FALSE(IsCorrect(triangle));
+    EXPECT_THAT(controller->correctPieces, ElementsAre(Engine::Ref<Engine::GameObject>(Player("LargeTriangle2"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(UpAndDown, TurnedOffItsPlace, ::testing::Values(1.0f, -1.0f));
 
 struct TurnCase {
     int from;

@@ -1,0 +1,240 @@
+"""Plays the designed levels by hand through the control protocol, as a player does: each piece
+is picked up from the tray, laid beside the board, turned by taps or by the mouse wheel (the
+shorter way round), and dropped on its place a few pixels off, where the game snaps it. The
+game's own state says where every piece belongs: the hidden hint pieces' window points and
+angles. Levels follow one another through the results' next button, from the level selection's
+first level on."""
+import json
+import os
+import random
+import unittest
+
+from control import Game
+
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
+DESIGNED_LEVELS = range(1, 17)
+# Where a piece is laid to be turned: near the top-left corner of the board's panel, off the
+# silhouette, the tray and the buttons at every size.
+BESIDE = (0.08, 0.08)
+# How far a hand misses: the grab point on a piece and the drop point, in window pixels.
+GRAB_MISS = 4
+DROP_MISS = 3
+# Frames after a touch for the piece's jump to settle; a drag lasts 0.2 s.
+SETTLE = "step 6"
+DRAG_SECONDS = 0.2
+STEP = 45
+
+
+def walk(tree):
+    yield tree
+    for child in tree["children"]:
+        yield from walk(child)
+
+
+def part(tree, name):
+    return next((node for node in walk(tree) if node["name"] == name), None)
+
+
+def shape(name):
+    """Pieces of one shape share their name but for the number: LargeTriangle1, LargeTriangle2."""
+    return name.rstrip("0123456789")
+
+
+def designed_pieces(level):
+    with open(os.path.join(RESOURCES, "Level", "Level_%d.json" % level), encoding="utf-8") as definition:
+        return sorted(piece["name"] for piece in json.load(definition)["pieces"])
+
+
+def turn_steps(rotation, target):
+    """Steps of 45 degrees counter-clockwise (what a tap turns) from one angle to the other."""
+    return round((target - rotation) / STEP) % (360 // STEP)
+
+
+class LevelFailed(Exception):
+    pass
+
+
+class Hand:
+    """One player's hand on a running game; `moves` counts the touches it made."""
+
+    def __init__(self, game, size, seed):
+        self.game = game
+        self.size = size
+        self.random = random.Random(seed)
+        self.moves = 0
+
+    def send(self, line):
+        answer = self.game.send(line)
+        if not answer.get("ok", False):
+            raise AssertionError("%s: %s" % (line, answer))
+        return answer
+
+    def find(self, name):
+        answer = self.game.send("dump " + name)
+        return answer["object"] if answer["ok"] else None
+
+    def miss(self, pixels):
+        return self.random.uniform(-pixels, pixels), self.random.uniform(-pixels, pixels)
+
+    def board(self):
+        """The hint pieces (hidden, one per place) and the player pieces on the board."""
+        board = self.find("Hint")
+        hints = [pivot["children"][0] for pivot in board["children"] if "Pivot" in pivot["name"]]
+        pieces = [child for child in board["children"] if child["tag"] == "Piece"]
+        return hints, pieces
+
+    def tray_pieces(self):
+        return [child for child in self.find("PiecesContainer")["children"]
+                if child["tag"] == "Piece" and child["active"]]
+
+    def piece(self, name):
+        """The player piece of that name, in the tray or on the board."""
+        _, on_board = self.board()
+        return next(p for p in on_board + self.tray_pieces() if p["name"] == name)
+
+    def choose_pieces(self, hints):
+        """For every place the tray piece of its name, or else one of its shape."""
+        tray = {piece["name"]: piece for piece in self.tray_pieces()}
+        chosen = {}
+        for hint in hints:
+            name = hint["name"] if hint["name"] in tray else next(
+                (n for n in tray if shape(n) == shape(hint["name"])), None)
+            if name is None:
+                raise LevelFailed("no piece left in the tray for the place of %s" % hint["name"])
+            chosen[hint["name"]] = tray.pop(name)["name"]
+        return chosen
+
+    def drag(self, start, end):
+        """Grabs a few pixels off `start` and lets go the same distance off `end`."""
+        dx, dy = self.miss(GRAB_MISS)
+        self.send("drag %.1f %.1f %.1f %.1f %g" % (start[0] + dx, start[1] + dy, end[0] + dx, end[1] + dy,
+                                                   DRAG_SECONDS))
+        self.send(SETTLE)
+        self.moves += 1
+
+    def beside_the_board(self):
+        left, top, width, height = self.find("BoardPanel")["rect"]
+        return left + BESIDE[0] * width, top + BESIDE[1] * height
+
+    def turn(self, name, target):
+        """Turns the piece lying beside the board to the angle: taps turn it counter-clockwise,
+        the wheel turned towards the player clockwise; a hand takes the shorter way."""
+        for _ in range(8):
+            piece = self.piece(name)
+            steps = turn_steps(piece["rotation"], target)
+            if steps == 0:
+                return piece
+            dx, dy = self.miss(GRAB_MISS)
+            x, y = piece["screen"][0] + dx, piece["screen"][1] + dy
+            if steps <= 4:
+                self.send("tap %.1f %.1f" % (x, y))
+            else:
+                self.send("wheel %.1f %.1f %d" % (x, y, -STEP))
+            self.send(SETTLE)
+            self.moves += 1
+        raise LevelFailed("%s does not turn to %g (at %g)" % (name, target, self.piece(name)["rotation"]))
+
+    def place(self, hint, name):
+        """Brings the piece from the tray onto the hint's place; returns what went wrong or None."""
+        piece = self.piece(name)
+        if turn_steps(piece["rotation"], hint["rotation"]) != 0:
+            self.drag(piece["screen"], self.beside_the_board())
+            piece = self.turn(name, hint["rotation"])
+        dx, dy = self.miss(DROP_MISS)
+        self.drag(piece["screen"], (hint["screen"][0] + dx, hint["screen"][1] + dy))
+        placed = self.piece(name)
+        off = max(abs(placed["position"][i] - hint["position"][i]) for i in (0, 1))
+        if off > 0.01:
+            return "%s dropped %.1f px off the place of %s was not snapped (%.3f off)" % (
+                name, max(abs(dx), abs(dy)), hint["name"], off)
+        return None
+
+    def play_board(self, level):
+        """Places every piece of the board on the screen; returns the pieces that did not snap."""
+        hints, _ = self.board()
+        names = sorted(hint["name"] for hint in hints)
+        if names != designed_pieces(level):
+            raise LevelFailed("the board holds %s, not the pieces of level %d" % (names, level))
+        chosen = self.choose_pieces(hints)
+        problems = [self.place(hint, chosen[hint["name"]]) for hint in hints]
+        return [problem for problem in problems if problem]
+
+    def results(self, seconds=8):
+        """The results dialog, once it shows."""
+        for _ in range(int(seconds * 2)):
+            results = self.find("LevelCompleted(Clone)")
+            if results is not None and part(results, "Dialog")["active"]:
+                return results
+            self.send("wait 0.5")
+        return None
+
+    def tap(self, node):
+        x, y, w, h = node["rect"]
+        self.send("tap %.1f %.1f" % (x + w / 2, y + h / 2))
+
+    def wait_for_the_board(self):
+        for _ in range(20):
+            overlay = self.find("LoadingOverlay")
+            if self.game.send("scene")["scene"] == "Game" and overlay is not None and not overlay["active"]:
+                return
+            self.send("wait 0.25")
+        raise AssertionError("the level did not open")
+
+    def open_first_level(self):
+        page = self.find("LevelsPage-1")
+        buttons = next(child for child in page["children"] if child["name"] == "Buttons")
+        self.tap(buttons["children"][0])
+        self.wait_for_the_board()
+
+    def next_level(self, results):
+        self.tap(part(results, "NextButton"))
+        self.send("wait 1")
+        self.wait_for_the_board()
+
+
+class DesignedLevels(unittest.TestCase):
+    """Every designed level solved by hand in one window; subclasses name the window."""
+
+    size = None
+
+    def setUp(self):
+        if self.size is None:
+            raise unittest.SkipTest("a window size is chosen by the tests of one size")
+        self.game = Game("--size", "%dx%d" % self.size)
+        self.send = self.game.send
+        self.game.send("wait 1")
+
+    def tearDown(self):
+        code, log = self.game.close()
+        self.assertEqual(code, 0, log)
+
+    def play_level(self, hand, level):
+        """Plays the open level; returns (what happened, the results dialog or None)."""
+        try:
+            problems = hand.play_board(level)
+        except LevelFailed as failure:
+            return str(failure), None
+        results = hand.results()
+        if results is None:
+            return "; ".join(problems) or "every piece snapped but the results did not open", None
+        shown = part(results, "LevelName")["text"]
+        if shown != "Level %d" % level:
+            return "the results show %r" % shown, results
+        return "; ".join(problems) or "solved", results
+
+    def test_every_designed_level_is_solved_by_hand(self):
+        hand = Hand(self.game, self.size, seed=self.size[0])
+        hand.open_first_level()
+        outcomes = {}
+        for level in DESIGNED_LEVELS:
+            outcome, results = self.play_level(hand, level)
+            outcomes[level] = outcome
+            if results is None:
+                break
+            if level != DESIGNED_LEVELS[-1]:
+                hand.send("wait 2")  # the entrance
+                hand.next_level(results)
+        table = "\n".join("level %2d at %dx%d: %s" % (level, *self.size, outcome)
+                          for level, outcome in outcomes.items())
+        print("\n" + table)
+        self.assertEqual(outcomes, {level: "solved" for level in DESIGNED_LEVELS}, table)
