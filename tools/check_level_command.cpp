@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "platform/engine/data_folder.h"
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/resources.h"
 #include "puzzle/generation/level_solvability.h"
 #include "puzzle/level_definition/level_definition.h"
 #include "puzzle/level_play/level_design_check.h"
 #include "tools/exit_codes.h"
-#include "platform/engine/game_resources_folder.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ int CheckLevel(const CheckLevelQuery& query) {
         std::cerr << query.file << " is not JSON\n";
         return kExitBadInput;
     }
-    Engine::Resources resources(query.resources.empty() ? Engine::GameResourcesFolder() : std::filesystem::path(query.resources));
+    Engine::Resources resources(query.resources.empty() ? Engine::GameResourcesFolder()
+                                                        : std::filesystem::path(query.resources));
     LevelDesignReport report = CheckLevelDesign(*definition, resources);
     // Only a definition whose pieces were placed is built as designed (else it is generated).
     if (report.pieces > 0) {
@@ -51,6 +52,7 @@ void AddCheckLevelCommand(CLI::App& app, int& exitCode) {
     auto query = std::make_shared<CheckLevelQuery>();
     CLI::App* command = app.add_subcommand("check-level", "Check a designed level definition");
     command->add_option("file", query->file, "Level definition (JSON)")->required();
-    command->add_option("--resources", query->resources, "The game's resources folder (piece templates)");
+    command->add_option("--resources", query->resources,
+                        "The game's resources folder (piece templates)");
     command->callback([query, &exitCode] { exitCode = CheckLevel(*query); });
 }

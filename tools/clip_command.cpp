@@ -3,7 +3,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "puzzle/geometry/polygon_clipper.h"
@@ -15,20 +15,14 @@ namespace {
 const std::map<std::string, ClipperLib::ClipType> kOperations{
     {"union", ClipperLib::ctUnion}, {"intersection", ClipperLib::ctIntersection}};
 
+// An intersection takes exactly two polygons (subject and clip), a union any number.
 int RunClip(ClipperLib::ClipType operation) {
-    try {
-        const PolygonList polygons = PolygonsFromJson(nlohmann::json::parse(std::cin));
-        if (operation == ClipperLib::ctIntersection && polygons.size() != 2) {
-            throw PolygonJsonError("an intersection takes exactly two polygons");
-        }
-        std::cout << PolygonsToJson(PolygonClipper::Polygons(polygons, operation)).dump() << '\n';
-        return kExitSuccess;
-    } catch (const nlohmann::json::parse_error& error) {
-        std::cerr << "tangram-tool clip: input is not JSON: " << error.what() << '\n';
-    } catch (const PolygonJsonError& error) {
-        std::cerr << "tangram-tool clip: " << error.what() << '\n';
-    }
-    return kExitBadInput;
+    const std::optional<PolygonList> polygons = ReadPolygonsFromStandardInput(
+        "clip",
+        operation == ClipperLib::ctIntersection ? std::optional<std::size_t>(2) : std::nullopt);
+    if (!polygons) return kExitBadInput;
+    std::cout << PolygonsToJson(PolygonClipper::Polygons(*polygons, operation)).dump() << '\n';
+    return kExitSuccess;
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/component_registry.h"
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/register_components.h"
 #include "platform/engine/rendering/polygon_collider.h"
 #include "platform/engine/resources.h"
@@ -31,7 +31,7 @@
 #include "puzzle/level_definition/level_definition.h"
 #include "puzzle/pieces/area.h"
 #include "tools/exit_codes.h"
-#include "platform/engine/game_resources_folder.h"
+#include "tools/orientation_names.h"
 
 namespace {
 
@@ -45,15 +45,6 @@ struct GenerateQuery {
     std::optional<int> pieces;
     std::string png;
     std::string resources;
-};
-
-const std::map<std::string, Engine::DeviceOrientation> kOrientations{
-    {"portrait", Engine::DeviceOrientation::Portrait},
-    {"portrait-upside-down", Engine::DeviceOrientation::PortraitUpsideDown},
-    {"landscape-left", Engine::DeviceOrientation::LandscapeLeft},
-    {"landscape-right", Engine::DeviceOrientation::LandscapeRight},
-    {"face-up", Engine::DeviceOrientation::FaceUp},
-    {"face-down", Engine::DeviceOrientation::FaceDown},
 };
 
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
@@ -88,7 +79,10 @@ nlohmann::json Describe(int level, const Engine::GameObject& board) {
     for (const Engine::Vector2 point : board.GetComponent<Engine::PolygonCollider>()->Points()) {
         outline.push_back({point.x, point.y});
     }
-    return {{"level", level}, {"pieces", pieces}, {"outline", outline}, {"scale", board.LocalScale().x}};
+    return {{"level", level},
+            {"pieces", pieces},
+            {"outline", outline},
+            {"scale", board.LocalScale().x}};
 }
 
 // The whole silhouette in view whatever the screen's shape.
@@ -120,7 +114,8 @@ int Generate(const GenerateQuery& query) {
         std::cerr << "a size is WIDTHxHEIGHT in pixels: " << query.size << "\n";
         return kExitBadInput;
     }
-    Engine::Resources resources(query.resources.empty() ? Engine::GameResourcesFolder() : fs::path(query.resources));
+    Engine::Resources resources(query.resources.empty() ? Engine::GameResourcesFolder()
+                                                        : fs::path(query.resources));
     std::vector<std::string> templates = PieceTemplatesIn(resources);
     if (templates.empty()) {
         std::cerr << "no piece templates under " << (resources.Root() / "Pieces").string() << "\n";
@@ -132,13 +127,15 @@ int Generate(const GenerateQuery& query) {
     if (registry.Find("Area") == nullptr) registry.Register<Area>("Area");
     Engine::World world(resources, registry, query.seed);
     world.GetScreen().Resize(size->first, size->second);
-    if (!query.orientation.empty()) world.GetScreen().SetOrientation(kOrientations.at(query.orientation));
+    if (!query.orientation.empty())
+        world.GetScreen().SetOrientation(OrientationNames().at(query.orientation));
     const SilhouetteWorkbench bench = MakeSilhouetteWorkbench(world, std::move(templates));
 
     const std::optional<nlohmann::json> definition = LevelDefinition(resources, query.level);
     const int pieces = query.pieces.value_or(LevelController::PiecesForLevel(query.level));
     bool ready = false;
-    bench.generator->Generate(query.level, pieces, definition ? &*definition : nullptr, [&ready] { ready = true; });
+    bench.generator->Generate(query.level, pieces, definition ? &*definition : nullptr,
+                              [&ready] { ready = true; });
     for (int frame = 0; frame < 600 && !ready; ++frame) world.Frame();
     if (!ready) {
         std::cerr << "the silhouette was not ready after 10 seconds\n";
@@ -156,15 +153,17 @@ int Generate(const GenerateQuery& query) {
 
 void AddGenerateCommand(CLI::App& app, int& exitCode) {
     auto query = std::make_shared<GenerateQuery>();
-    CLI::App* command = app.add_subcommand("generate", "Build a level's silhouette with the game's generator");
-    command->add_option("level", query->level, "Level number")->required()->check(CLI::PositiveNumber);
+    CLI::App* command =
+        app.add_subcommand("generate", "Build a level's silhouette with the game's generator");
+    command->add_option("level", query->level, "Level number")
+        ->required()
+        ->check(CLI::PositiveNumber);
     command->add_option("--seed", query->seed, "Seed of the engine's randomness")->required();
     command->add_option("--size", query->size, "Screen size WIDTHxHEIGHT (default 720x1280)");
-    std::vector<std::string> names;
-    for (const auto& [name, orientation] : kOrientations) names.push_back(name);
     command->add_option("--orientation", query->orientation, "Device orientation")
-        ->check(CLI::IsMember(names));
-    command->add_option("--pieces", query->pieces, "Pieces of a generated level (default: the rules')")
+        ->check(CLI::IsMember(OrientationNames()));
+    command
+        ->add_option("--pieces", query->pieces, "Pieces of a generated level (default: the rules')")
         ->check(CLI::Range(1, 7));
     command->add_option("--png", query->png, "Draw the board into this PNG file");
     command->add_option("--resources", query->resources, "The game's resources folder");

@@ -1,10 +1,13 @@
 // tangram-tool: command-line access to the game's rules and geometry.
 #include <CLI/CLI.hpp>
 
+#include "tools/aspect_command.h"
 #include "tools/check_level_command.h"
 #include "tools/clip_command.h"
 #include "tools/exit_codes.h"
 #include "tools/generate_command.h"
+#include "tools/level_angle_command.h"
+#include "tools/overlap_command.h"
 #include "tools/prefs_command.h"
 #include "tools/rules_command.h"
 
@@ -16,6 +19,9 @@ int main(int argc, char** argv) {
     AddRulesCommand(app, exitCode);
     AddGenerateCommand(app, exitCode);
     AddCheckLevelCommand(app, exitCode);
+    AddOverlapCommand(app, exitCode);
+    AddLevelAngleCommand(app, exitCode);
+    AddAspectCommand(app, exitCode);
     AddPrefsCommand(app, exitCode);
     try {
         app.parse(argc, argv);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <iostream>
 #include <string>
 
 #include "puzzle/geometry/clipper_conversion.h"
@@ -39,7 +40,8 @@ Geometry::Vector2 PointFromJson(const json& point, const std::string& where) {
     return result;
 }
 
-// The shortest decimal that reads back as the same float, so 0.1f prints as 0.1.
+}  // namespace
+
 double ShortestDecimal(float value) {
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value);
@@ -47,8 +49,6 @@ double ShortestDecimal(float value) {
     std::from_chars(text, written.ptr, result);
     return result;
 }
-
-}  // namespace
 
 PolygonList PolygonsFromJson(const json& json) {
     if (!json.is_array()) {
@@ -77,4 +77,21 @@ json PolygonsToJson(const PolygonList& polygons) {
         result.push_back(std::move(points));
     }
     return result;
+}
+
+std::optional<PolygonList> ReadPolygonsFromStandardInput(std::string_view command,
+                                                         std::optional<std::size_t> polygons) {
+    try {
+        PolygonList read = PolygonsFromJson(json::parse(std::cin));
+        if (polygons && read.size() != *polygons) {
+            throw PolygonJsonError("takes exactly " + std::to_string(*polygons) + " polygons, not " +
+                                   std::to_string(read.size()));
+        }
+        return read;
+    } catch (const json::parse_error& error) {
+        std::cerr << "tangram-tool " << command << ": input is not JSON: " << error.what() << '\n';
+    } catch (const PolygonJsonError& error) {
+        std::cerr << "tangram-tool " << command << ": " << error.what() << '\n';
+    }
+    return std::nullopt;
 }

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "polygon 0, point 1"},
         BadInputCase{"HugeCoordinate", "clip union", "[[[0,0],[1e300,0],[0,1]]]", "out of range"},
         BadInputCase{"IntersectionOfThree", "clip intersection", "[[[0,0],[1,0],[0,1]],[],[]]",
-                     "exactly two"},
+                     "takes exactly 2 polygons, not 3"},
         BadInputCase{"UnknownOperation", "clip xor", "[]", "xor"},
         BadInputCase{"NoOperation", "clip", "[]", "operation"}),
     [](const testing::TestParamInfo<BadInputCase>& param) { return param.param.name; });
