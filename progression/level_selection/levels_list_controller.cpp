@@ -56,9 +56,7 @@ void LevelsListController::ShowInterstitialOnScene() {
 void LevelsListController::StartGame() { GameManager::LoadSceneWithTransitions(GameScene); }
 
 void LevelsListController::Start() {
-    const GameManager* game = GameManager::Instance();
-    if (game != nullptr && LevelController::NeedToGenerateMoreLevels())
-        LevelController::GenerateMoreLevels(game->NumberOfAutoCreatedLevels);
+    if (LevelController::NeedToGenerateMoreLevels()) LevelController::GenerateMoreLevels();
 
     Engine::World& world = GetWorld();
     Engine::GameObject* scrollView = world.Find("ScrollView");

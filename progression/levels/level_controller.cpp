@@ -95,12 +95,15 @@ bool LevelController::NeedToGenerateMoreLevels() {
     return level != nullptr && level->IsUnlocked;
 }
 
-void LevelController::GenerateMoreLevels(int startupLevels) {
-    LevelItemManager* levels = GameLevels();
-    if (levels == nullptr) return;
+void LevelController::GenerateMoreLevels() {
+    GameManager* game = GameManager::Instance();
+    if (game == nullptr || !game->Levels) return;
     const int added =
         PreferencesFactory::GetInt(Constants::KeyNumberOfAdditionalCreatedLevels, 0) + levelsPerPage;
-    levels->Load(1, startupLevels + added, 0, true);
+    // The count keeps following the list, so a second growth in the same run, or a set-up
+    // again, starts from the grown list and not from the one of the start.
+    game->NumberOfAutoCreatedLevels += levelsPerPage;
+    game->Levels->Load(1, game->NumberOfAutoCreatedLevels, 0, true);
     PreferencesFactory::SetInt(Constants::KeyNumberOfAdditionalCreatedLevels, added);
     PreferencesFactory::Save();
 }

@@ -60,9 +60,10 @@ public:
     // The game manager's level list.
     static void UnlockLevel(int index);
     [[nodiscard]] static bool NeedToGenerateMoreLevels();
-    // Reloads the list with one page more than the `startupLevels` configured plus the pages
-    // added before.
-    static void GenerateMoreLevels(int startupLevels);
+    // One page more for good: the game manager's level count (the configured levels plus those
+    // added on earlier starts, as its set-up counts them) and the stored number of added levels
+    // both grow by a page, and the list is loaded again with that count.
+    static void GenerateMoreLevels();
     [[nodiscard]] static int TotalLevels();
 
     // Packs.

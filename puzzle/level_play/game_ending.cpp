@@ -76,9 +76,7 @@ void GameController::ShowSparklePoints(bool shown) const {
 
 void GameController::Finishing() {
     if (finished) return;
-    if (LevelController::NeedToGenerateMoreLevels())
-        if (auto* manager = Velmora::GameStructure::GameManager::Instance())
-            LevelController::GenerateMoreLevels(manager->NumberOfAutoCreatedLevels);
+    if (LevelController::NeedToGenerateMoreLevels()) LevelController::GenerateMoreLevels();
     finished = true;
     ShowSparklePoints(false);
     if (seams.ShowLevelResults)

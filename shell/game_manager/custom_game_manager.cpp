@@ -7,7 +7,6 @@
 #include "platform/engine/world.h"
 #include "platform/services/date_text.h"
 #include "platform/services/system_language.h"
-#include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
 #include "shell/game_manager/come_back_reminders.h"
 #include "velmora/game_structure/constants.h"
@@ -89,10 +88,6 @@ void CustomGameManager::ResetDefaultSound() {
     if (defaultAudio.empty() || music == nullptr || music->clip == defaultAudio) return;
     music->SetClip(defaultAudio);
     if (BackGroundAudioVolume() > SilentVolume) music->Play();
-}
-
-void CustomGameManager::GenerateMoreLevels() const {
-    LevelController::GenerateMoreLevels(StartupLevels);
 }
 
 int CustomGameManager::CalculateBannerHeight() const {

@@ -39,8 +39,6 @@ public:
     // The whole set-up again, after the preferences were replaced by restored progress.
     void ResetGame();
     void ResetDefaultSound();
-    // Sixteen more levels, remembered across starts.
-    void GenerateMoreLevels() const;
     // Room for an advert banner in pixels, by screen height and density.
     [[nodiscard]] int CalculateBannerHeight() const;
     [[nodiscard]] static int CalculateBannerHeight(int screenHeight, float dotsPerInch);

@@ -226,7 +226,7 @@ TEST_F(LevelControllerTest, TheListGrowsByAPageOnceTheLevelFiveFromTheEndIsOpen)
     LevelController::UnlockLevel(91);
     EXPECT_TRUE(LevelController::NeedToGenerateMoreLevels());
 
-    LevelController::GenerateMoreLevels(kStartupLevels);
+    LevelController::GenerateMoreLevels();
     EXPECT_EQ(LevelController::TotalLevels(), 112);
     EXPECT_EQ(StoredInt("NumberOfAdditionalCreatedLevels"), 16);
     EXPECT_NE(FileText().find("NumberOfAdditionalCreatedLevels"), std::string::npos);
@@ -235,15 +235,16 @@ TEST_F(LevelControllerTest, TheListGrowsByAPageOnceTheLevelFiveFromTheEndIsOpen)
     EXPECT_FALSE(LevelController::NeedToGenerateMoreLevels());
 
     LevelController::UnlockLevel(107);
-    LevelController::GenerateMoreLevels(kStartupLevels);
+    LevelController::GenerateMoreLevels();
     EXPECT_EQ(LevelController::TotalLevels(), 128);
     EXPECT_EQ(StoredInt("NumberOfAdditionalCreatedLevels"), 32);
+    EXPECT_EQ(GameManager::Instance()->NumberOfAutoCreatedLevels, 128) << "a set-up again keeps the grown list";
 }
 
 TEST_F(LevelControllerTest, GrowthCountsFromTheConfiguredLevelsPlusThoseAddedBefore) {
     PreferencesFactory::SetInt("NumberOfAdditionalCreatedLevels", 16);
     RestartGame(WithLevels(kStartupLevels + 16));
-    LevelController::GenerateMoreLevels(kStartupLevels);
+    LevelController::GenerateMoreLevels();
     EXPECT_EQ(LevelController::TotalLevels(), 128);
 }
 
@@ -251,7 +252,7 @@ TEST_F(LevelControllerTest, AListOfFiveLevelsOrFewerGrowsOnceItsFirstLevelIsOpen
     RestartGame(WithLevels(5));
     EXPECT_TRUE(LevelNumber(1).IsUnlocked);
     EXPECT_TRUE(LevelController::NeedToGenerateMoreLevels());
-    LevelController::GenerateMoreLevels(5);
+    LevelController::GenerateMoreLevels();
     EXPECT_EQ(LevelController::TotalLevels(), 21);
     EXPECT_FALSE(LevelController::NeedToGenerateMoreLevels());
 }
@@ -271,7 +272,7 @@ TEST(LevelControllerWithoutGame, TheLevelListRulesDoNothing) {
     EXPECT_FALSE(LevelController::NeedToGenerateMoreLevels());
     EXPECT_FALSE(LevelController::ShouldUnlockPack(2));
     LevelController::UnlockLevel(1);
-    LevelController::GenerateMoreLevels(kStartupLevels);
+    LevelController::GenerateMoreLevels();
     EXPECT_EQ(LevelController::TotalLevels(), 0);
 }
 

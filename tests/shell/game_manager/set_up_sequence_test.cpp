@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/audio/audio_source.h"
+#include "progression/levels/level_controller.h"
 #include "velmora/game_structure/constants.h"
 #include "tests/shell/game_manager/custom_game_fixture.h"
 
@@ -43,7 +44,7 @@ TEST_F(SetUpSequenceTest, LevelsAddedEarlierJoinTheConfiguredOnesOnceEvenWhenSet
     CustomGameManager& game = RestartGame([](CustomGameManager& m) { m.NumberOfAutoCreatedLevels = 96; });
     EXPECT_EQ(game.StartupLevels, 96);
     EXPECT_EQ(game.Levels->Items().size(), 112u);
-    game.GenerateMoreLevels();
+    LevelController::GenerateMoreLevels();
     EXPECT_EQ(game.Levels->Items().size(), 128u);
     EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyNumberOfAdditionalCreatedLevels), 32);
     game.ResetGame();
