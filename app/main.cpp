@@ -6,9 +6,11 @@
 #include "app/command_line.h"
 #include "app/control_session.h"
 #include "app/game_program.h"
+#include "app/process_signals.h"
 #include "app/window_loop.h"
 
 int main(int argc, char** argv) {
+    App::IgnoreFileSizeSignal();
     const App::ParsedCommandLine parsed = App::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const App::Options& options = *parsed.options;

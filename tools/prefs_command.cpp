@@ -1,5 +1,6 @@
 #include "tools/prefs_command.h"
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -65,6 +66,8 @@ int Set(const PrefsRequest& request) {
         std::cerr << "prefs: '" << request.value << "' is not a value of type " << request.type << "\n";
         return kExitBadInput;
     }
+    // Past the file size limit the write then fails and says so, instead of the tool being killed.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!SecurePlayerJSONPrefs::Save()) {
         std::cerr << "prefs: could not write " << request.file << "\n";
         return 1;

@@ -9,6 +9,14 @@
 
 namespace Engine {
 
+// A file the program keeps in the data folder, as reading it found it.
+struct StoredText {
+    std::optional<std::string> text;  // none when missing or unreadable
+    // It is there but cannot be read (no permission, a folder in its place): it may be someone's
+    // good progress, so it must not be written over.
+    bool leftAlone = false;
+};
+
 class DataFolder {
 public:
     explicit DataFolder(std::filesystem::path root);
@@ -21,10 +29,14 @@ public:
     // anything else for one that is there but cannot be read (no permission, a folder).
     [[nodiscard]] std::optional<std::string> ReadText(std::string_view name,
                                                       std::error_code& error) const;
+    // A file that is there but cannot be read is logged (one line) and left alone.
+    [[nodiscard]] StoredText ReadStored(std::string_view name) const;
     // False (and a logged warning) when the file could not be written; the old file is kept.
     bool WriteText(std::string_view name, std::string_view text) const;
-    // Moves a file that could not be understood out of the way (name + ".corrupt").
-    void KeepAside(std::string_view name) const;
+    // Moves a file that could not be understood (`why`) out of the way as name + "." + the UTC
+    // time + ".corrupt", never over another file, so every damaged file is kept; one log line.
+    // False when it could not be moved: it is then left where it is and must not be written over.
+    bool KeepAside(std::string_view name, std::string_view why) const;
 
 private:
     std::filesystem::path root_;
@@ -37,5 +49,7 @@ std::filesystem::path DefaultDataFolderPath();
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::error_code& error);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+// Where WriteFileAtomically writes first: beside the file, a name of this process's own.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
 }  // namespace Engine

@@ -1,28 +1,18 @@
 #include "platform/engine/engine_preferences.h"
 
-#include "platform/engine/log.h"
-
 namespace Engine {
 
 EnginePreferences::EnginePreferences(const DataFolder& folder, std::string fileName)
     : folder_(folder), fileName_(std::move(fileName)) {
-    std::error_code error;
-    auto text = folder_.ReadText(fileName_, error);
-    if (error == std::errc::no_such_file_or_directory) return;
-    if (!text) {
-        Log().warn("cannot read {}: {}; it is left as it is and the engine preferences start empty",
-                   folder_.PathOf(fileName_).string(), error.message());
-        savesToFile_ = false;
-        return;
-    }
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    const StoredText stored = folder_.ReadStored(fileName_);
+    savesToFile_ = !stored.leftAlone;
+    if (!stored.text) return;
+    auto parsed = nlohmann::json::parse(*stored.text, nullptr, false);
     if (parsed.is_object()) {
         values_ = std::move(parsed);
         return;
     }
-    Log().warn("{} is not a JSON object; it was kept aside and the engine preferences start empty",
-               folder_.PathOf(fileName_).string());
-    folder_.KeepAside(fileName_);
+    savesToFile_ = folder_.KeepAside(fileName_, "is not a JSON object");
 }
 
 const nlohmann::json* EnginePreferences::Find(std::string_view key) const {

@@ -1,6 +1,7 @@
 """The program's start: the start scene sets the game up and goes on to its first scene, the
 preferences are kept scrambled and survive restarts, and a damaged file is kept aside."""
 import datetime
+import glob
 import json
 import os
 import subprocess
@@ -83,7 +84,9 @@ class StartUp(unittest.TestCase):
             file.write(damaged)
         answers, log = run(self.data_dir, ["wait 1", "scene", "quit"])
         self.assertEqual(answers[1]["scene"], "Levels")
-        with open(os.path.join(self.data_dir, "playerprefs.json.corrupt"), encoding="utf-8") as file:
+        kept = glob.glob(os.path.join(self.data_dir, "playerprefs.json.*.corrupt"))
+        self.assertEqual(len(kept), 1, "kept aside under the time")
+        with open(kept[0], encoding="utf-8") as file:
             self.assertEqual(file.read(), damaged)
         self.assertTrue(json.loads(self.prefs_file()), "a fresh document was stored")
         self.assertIn("playerprefs.json", log)

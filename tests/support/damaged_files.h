@@ -2,6 +2,7 @@
 // Ways a stored file can be damaged, for the tables of the readers' tests.
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +33,22 @@ inline Damage Unopenable(std::string goodText) {
 
 inline bool AFolder(const std::filesystem::path& file) {
     return std::filesystem::create_directory(file);
+}
+
+// Takes, each by a folder, the first `copies` names under which the file would be kept aside
+// during the next few seconds; all of them (100) leave it no way out.
+inline void TakeAsideNames(const std::filesystem::path& file, int copies = 100) {
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t second = now; second < now + 3; ++second) {
+        std::tm parts{};
+        ::gmtime_r(&second, &parts);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%SZ", &parts);
+        for (int copy = 1; copy <= copies; ++copy) {
+            const std::string number = copy == 1 ? "" : "-" + std::to_string(copy);
+            std::filesystem::create_directory(file.string() + "." + stamp + number + ".corrupt");
+        }
+    }
 }
 
 // What a file of this user holds, even one it may not read: "<no text>" for no file or a folder.

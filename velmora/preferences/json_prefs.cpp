@@ -46,6 +46,12 @@ void Report(SaveProblem problem) {
     store.Untold.push_back(problem);
 }
 
+// Most likely the file is a good save that this run cannot use: replacing it would lose it.
+void KeepOffTheFile() {
+    TheStore().SavesToFile = false;
+    Report(SaveProblem::Unreadable);
+}
+
 Json& Document() {
     if (!TheStore().Document) JSONPrefs::Load();
     return *TheStore().Document;
@@ -88,30 +94,18 @@ void JSONPrefs::SetDataFolder(std::filesystem::path folder) {
 void JSONPrefs::Load() {
     const Engine::DataFolder& folder = Folder();
     Json& document = TheStore().Document.emplace(Json::object());
-    std::error_code error;
-    std::optional<std::string> text = folder.ReadText(PreferencesFileName, error);
-    if (error == std::errc::no_such_file_or_directory) {
+    const Engine::StoredText stored = folder.ReadStored(PreferencesFileName);
+    if (stored.leftAlone) return KeepOffTheFile();
+    if (!stored.text) {
         folder.WriteText(PreferencesFileName, "{}");
         return;
     }
-    if (!text) {
-        // Most likely a good save that belongs to someone else: replacing it would lose it.
-        Engine::Log().warn(
-            "cannot read {}: {}; it is left as it is and nothing is saved over it this run",
-            Path().string(), error.message());
-        TheStore().SavesToFile = false;
-        Report(SaveProblem::Unreadable);
-        return;
-    }
-    if (std::optional<Json> parsed = ParseObject(*text)) {
+    if (std::optional<Json> parsed = ParseObject(*stored.text)) {
         document = std::move(*parsed);
         return;
     }
-    Engine::Log().warn(
-        "{} does not hold a JSON object; kept aside as .corrupt, starting with "
-        "empty preferences",
-        Path().string());
-    folder.KeepAside(PreferencesFileName);
+    if (!folder.KeepAside(PreferencesFileName, "does not hold a JSON object"))
+        return KeepOffTheFile();
     folder.WriteText(PreferencesFileName, "{}");
 }
 
@@ -182,7 +176,9 @@ void JSONPrefs::DeleteAll() {
 
 bool JSONPrefs::Save() {
     if (!SavesToFile()) return false;
-    return Folder().WriteText(PreferencesFileName, String());
+    if (Folder().WriteText(PreferencesFileName, String())) return true;
+    Report(SaveProblem::NotWritten);
+    return false;
 }
 
 bool JSONPrefs::SavesToFile() {

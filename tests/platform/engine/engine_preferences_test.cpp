@@ -36,6 +36,12 @@ const DamagedPreferences kDamaged[] = {
     {"NotUtf8", Holding("{\"R\":\"\xfe\"}"), Outcome::KeptAside},
     {"Unopenable", TestSupport::Unopenable(R"({"R":"DC"})"), Outcome::LeftAlone},
     {"AFolderInItsPlace", TestSupport::AFolder, Outcome::LeftAlone},
+    {"WithNoNameToBeKeptUnder",
+     [](const fs::path& file) {
+         TestSupport::TakeAsideNames(file);
+         return Holding("{")(file);
+     },
+     Outcome::LeftAlone},
 };
 
 class DamagedEnginePreferences : public ::testing::TestWithParam<DamagedPreferences> {
@@ -48,7 +54,8 @@ protected:
     [[nodiscard]] std::vector<fs::path> KeptAside() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(folder.Path()))
-            if (entry.path().string().ends_with(".corrupt")) found.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().string().ends_with(".corrupt"))
+                found.push_back(entry.path());
         return found;
     }
 };

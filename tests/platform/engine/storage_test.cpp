@@ -1,10 +1,20 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
 
 #include "engine_fixture.h"
 #include "platform/engine/data_folder.h"
 #include "platform/engine/engine_preferences.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "tests/support/damaged_files.h"
 
 namespace EngineTest {
 namespace {
@@ -16,18 +26,78 @@ TEST(DataFolderStorage, WritesWholeFilesAndLeavesNoTemporaryBehind) {
     ASSERT_TRUE(data.WriteText("progress.json", "first"));
     ASSERT_TRUE(data.WriteText("progress.json", "second, longer"));
     EXPECT_EQ(data.ReadText("progress.json"), "second, longer");
-    EXPECT_FALSE(std::filesystem::exists(data.PathOf("progress.json.tmp")));
+    const auto files = std::distance(std::filesystem::directory_iterator(data.Path()), {});
+    EXPECT_EQ(files, 1) << "no temporary file is left behind";
 }
 
-TEST(DataFolderStorage, AFailedWriteKeepsTheOldFileAndSaysSo) {
+struct WriteFault {
+    const char* name;
+    std::function<void(const Engine::DataFolder& data)> make;
+    const char* reason;
+};
+
+const WriteFault kWriteFaults[] = {
+    // As under `ulimit -f 0`; the program ignores the signal so that the write reports it.
+    {"NoRoom",
+     [](const Engine::DataFolder&) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit none{0, 0};
+         ::setrlimit(RLIMIT_FSIZE, &none);
+     },
+     "File too large"},
+    {"TemporaryBlocked",
+     [](const Engine::DataFolder& data) {
+         std::filesystem::create_directory(Engine::TemporaryPathFor(data.PathOf("progress.json")));
+     },
+     "Is a directory"},
+};
+
+class FailedWrite : public ::testing::TestWithParam<WriteFault> {};
+
+TEST_P(FailedWrite, KeepsTheOldFileAndLogsOneLineWithTheReason) {
     TemporaryFolder folder;
     Engine::DataFolder data(folder.Path());
     ASSERT_TRUE(data.WriteText("progress.json", "kept"));
-    std::filesystem::create_directory(data.PathOf("progress.json.tmp"));  // blocks the temporary file
-    Engine::LogCapture log;
-    EXPECT_FALSE(data.WriteText("progress.json", "lost"));
+    const pid_t child = ::fork();  // the fault stays in the child
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        GetParam().make(data);
+        Engine::LogCapture log;
+        const bool written = data.WriteText("progress.json", "lost");
+        for (const auto& line : log.Lines()) std::fprintf(stderr, "%s\n", line.c_str());
+        std::_Exit(!written && log.Lines().size() == 1 && log.Contains(GetParam().reason) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the write ended the process by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail as it should, or said nothing";
     EXPECT_EQ(data.ReadText("progress.json"), "kept");
-    EXPECT_TRUE(log.Contains("cannot write"));
+    const auto left = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+    EXPECT_EQ(left, 1) << "the temporary file is removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite, ::testing::ValuesIn(kWriteFaults),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(DataFolderStorage, KeepsDamagedFilesAsideUnderTheTimeAndNeverOverAnother) {
+    TemporaryFolder folder;
+    Engine::DataFolder data(folder.Path());
+    TestSupport::TakeAsideNames(data.PathOf("progress.json"), 1);
+    Engine::LogCapture log;
+    for (const char* damaged : {"first", "second"}) {
+        ASSERT_TRUE(data.WriteText("progress.json", damaged));
+        EXPECT_TRUE(data.KeepAside("progress.json", "is damaged"));
+        EXPECT_FALSE(data.Exists("progress.json"));
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_THAT(name, ::testing::MatchesRegex(
+                              R"(progress\.json\.20[0-9]{6}-[0-9]{6}Z(-[0-9]+)?\.corrupt)"));
+        if (entry.is_regular_file()) kept.push_back(*data.ReadText(name));
+    }
+    EXPECT_THAT(kept, ::testing::UnorderedElementsAre("first", "second"));
+    EXPECT_EQ(log.CountContaining("is damaged; kept aside as progress.json."), 2) << "a line each";
 }
 
 TEST(EnginePreferencesStore, KeepsTypedValuesAcrossASave) {

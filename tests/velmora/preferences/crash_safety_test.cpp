@@ -1,11 +1,13 @@
 // A player's progress must survive the game being killed in the middle of a save.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <thread>
@@ -19,16 +21,20 @@ namespace {
 
 using CrashSafety = PreferencesTest;
 
-// Every document the child writes is consistent in itself: its 2,000 entries all hold the
+// Every document a child writes is consistent in itself: its 2,000 entries all hold the
 // document's generation. A torn or mixed file would break that.
+bool SaveGeneration(int generation) {
+    JSONPrefs::SetInt("Generation", generation);
+    for (int key = 0; key < 2000; ++key)
+        JSONPrefs::SetString("Entry" + std::to_string(key), std::to_string(generation));
+    return JSONPrefs::Save();
+}
+
 // After each save it writes a byte to `saved`, so the parent can wait for a first whole file
 // however slow the build is, and then kill it in the middle of a later save.
 [[noreturn]] void SaveForever(int saved) {
     for (int generation = 1;; ++generation) {
-        JSONPrefs::SetInt("Generation", generation);
-        for (int key = 0; key < 2000; ++key)
-            JSONPrefs::SetString("Entry" + std::to_string(key), std::to_string(generation));
-        JSONPrefs::Save();
+        SaveGeneration(generation);
         const char done = 1;
         if (::write(saved, &done, 1) != 1) ::_exit(1);
     }
@@ -64,6 +70,33 @@ TEST_F(CrashSafety, AKilledSaveLeavesTheOldOrTheNewDocument) {
         ++checked;
     }
     EXPECT_EQ(checked, 12);
+}
+
+// Two games over one data folder (the player started it twice) save at the same time: each
+// save of each succeeds and the file is always one of their documents, whole.
+TEST_F(CrashSafety, TwoGamesSavingAtOnceNeitherFailNorMix) {
+    pid_t games[2];
+    for (int game = 0; game < 2; ++game) {
+        games[game] = ::fork();
+        ASSERT_GE(games[game], 0);
+        if (games[game] != 0) continue;
+        bool allSaved = true;
+        for (int save = 0; save < 40; ++save)
+            allSaved = SaveGeneration(game * 1000 + save) && allSaved;
+        ::_exit(allSaved ? 0 : 1);
+    }
+    for (const pid_t game : games) {
+        int status = 0;
+        ::waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    const auto document = nlohmann::json::parse(FileText(), nullptr, false);
+    ASSERT_TRUE(document.is_object());
+    const std::string generation = std::to_string(document.value("Generation", -1));
+    for (int key = 0; key < 2000; ++key)
+        ASSERT_EQ(document.value("Entry" + std::to_string(key), std::string()), generation);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "no temporary left";
 }
 
 }  // namespace

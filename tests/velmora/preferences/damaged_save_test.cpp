@@ -1,6 +1,7 @@
 // A save file that cannot be understood is kept aside and the game starts fresh; one that is
 // there but cannot be read is left exactly as it is and never saved over. Either way the
 // player's file is not lost, and one log line says what happened.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +38,12 @@ const DamagedSave kDamagedSaves[] = {
     {"NulBytes", Holding(std::string("{\"Coins\":\0}", 11)), Outcome::KeptAside},
     {"Unopenable", TestSupport::Unopenable(R"({"Coins":1234})"), Outcome::LeftAlone},
     {"AFolderInItsPlace", TestSupport::AFolder, Outcome::LeftAlone},
+    {"WithNoNameToBeKeptUnder",
+     [](const fs::path& file) {
+         TestSupport::TakeAsideNames(file);
+         return Holding("{")(file);
+     },
+     Outcome::LeftAlone},
 };
 
 class DamagedSaveFile : public PreferencesTest, public ::testing::WithParamInterface<DamagedSave> {
@@ -46,7 +53,8 @@ protected:
     [[nodiscard]] std::vector<fs::path> KeptAside() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().string().ends_with(".corrupt")) found.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().string().ends_with(".corrupt"))
+                found.push_back(entry.path());
         return found;
     }
 
@@ -87,6 +95,20 @@ TEST_P(DamagedSaveFile, IsKeptOrLeftAloneWithOneLogLine) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedSaveFile, ::testing::ValuesIn(kDamagedSaves),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(DamagedSaveFile, EveryDamagedFileIsKeptEvenWhereItsNameIsTaken) {
+    TestSupport::TakeAsideNames(File(), 1);
+    std::vector<std::string> damaged;
+    for (std::string text : {"{\"Coins\":", "[2]", "{\"Coins\":3"}) {
+        Holding(text)(File());
+        Restart();
+        (void)JSONPrefs::GetInt("Coins");
+        damaged.push_back(text);
+        std::vector<std::string> kept;
+        for (const fs::path& path : KeptAside()) kept.push_back(TestSupport::ContentsOf(path));
+        EXPECT_THAT(kept, ::testing::UnorderedElementsAreArray(damaged));
+    }
+}
 
 }  // namespace
 }  // namespace Velmora::Preferences

@@ -121,13 +121,18 @@ TEST_F(JSONPrefsTest, ALoadedFileIsReadAsWritten) {
     EXPECT_EQ(JSONPrefs::GetString("Language"), "Polish");
 }
 
-TEST_F(JSONPrefsTest, SaveReportsAFileThatCannotBeWritten) {
+TEST_F(JSONPrefsTest, AFailedSaveIsLoggedEachTimeAndToldToThePlayerOnce) {
     JSONPrefs::SetInt("Coins", 3);
     std::filesystem::remove_all(folder);
     std::ofstream(folder) << "a file where the folder was";
     Engine::LogCapture log;
     EXPECT_FALSE(JSONPrefs::Save());
-    EXPECT_TRUE(log.Contains("cannot write"));
+    EXPECT_FALSE(JSONPrefs::Save());
+    EXPECT_EQ(log.CountContaining("cannot write"), 2);
+    EXPECT_EQ(log.Lines().size(), 2U);
+    EXPECT_EQ(JSONPrefs::TakeUntoldProblem(), SaveProblem::NotWritten);
+    EXPECT_EQ(JSONPrefs::TakeUntoldProblem(), std::nullopt);
+    EXPECT_EQ(JSONPrefs::GetInt("Coins"), 3) << "the game goes on with its values";
     std::filesystem::remove(folder);
 }
 
