@@ -7,6 +7,7 @@ first level on."""
 import json
 import os
 import random
+import subprocess
 import unittest
 
 from control import Game
@@ -55,13 +56,13 @@ class LevelFailed(Exception):
 
 
 class Hand:
-    """One player's hand on a running game; `moves` counts the touches it made."""
+    """One player's hand on a running game; `touches` counts what it did."""
 
     def __init__(self, game, size, seed):
         self.game = game
         self.size = size
         self.random = random.Random(seed)
-        self.moves = 0
+        self.touches = {"drags": 0, "taps": 0, "wheel turns": 0}
 
     def send(self, line):
         answer = self.game.send(line)
@@ -110,7 +111,7 @@ class Hand:
         self.send("drag %.1f %.1f %.1f %.1f %g" % (start[0] + dx, start[1] + dy, end[0] + dx, end[1] + dy,
                                                    DRAG_SECONDS))
         self.send(SETTLE)
-        self.moves += 1
+        self.touches["drags"] += 1
 
     def beside_the_board(self):
         left, top, width, height = self.find("BoardPanel")["rect"]
@@ -128,10 +129,11 @@ class Hand:
             x, y = piece["screen"][0] + dx, piece["screen"][1] + dy
             if steps <= 4:
                 self.send("tap %.1f %.1f" % (x, y))
+                self.touches["taps"] += 1
             else:
                 self.send("wheel %.1f %.1f %d" % (x, y, -STEP))
+                self.touches["wheel turns"] += 1
             self.send(SETTLE)
-            self.moves += 1
         raise LevelFailed("%s does not turn to %g (at %g)" % (name, target, self.piece(name)["rotation"]))
 
     def place(self, hint, name):
@@ -186,10 +188,26 @@ class Hand:
         self.tap(buttons["children"][0])
         self.wait_for_the_board()
 
-    def next_level(self, results):
-        self.tap(part(results, "NextButton"))
+    def dismiss_the_rating_prompt(self):
+        """After some levels the game asks for a rating over the results; a player says later."""
+        prompt = self.find("GameFeedbackDialog(Clone)")
+        if prompt is not None and part(prompt, "Dialog")["active"]:
+            self.tap(part(prompt, "LaterButton"))
+            self.send("wait 1")
+
+    def next_level(self):
+        self.dismiss_the_rating_prompt()
+        self.tap(part(self.find("LevelCompleted(Clone)"), "NextButton"))
         self.send("wait 1")
         self.wait_for_the_board()
+
+
+def check_level(level):
+    """What the level checker says of the level's places (inside and overlap tests, holes, area)."""
+    tool = os.path.join(os.path.dirname(os.environ["TANGRAM"]), "tangram-tool")
+    done = subprocess.run([tool, "check-level", os.path.join(RESOURCES, "Level", "Level_%d.json" % level)],
+                          capture_output=True, text=True, timeout=60)
+    return (done.stdout + done.stderr).strip()
 
 
 class DesignedLevels(unittest.TestCase):
@@ -201,7 +219,6 @@ class DesignedLevels(unittest.TestCase):
         if self.size is None:
             raise unittest.SkipTest("a window size is chosen by the tests of one size")
         self.game = Game("--size", "%dx%d" % self.size)
-        self.send = self.game.send
         self.game.send("wait 1")
 
     def tearDown(self):
@@ -209,32 +226,51 @@ class DesignedLevels(unittest.TestCase):
         self.assertEqual(code, 0, log)
 
     def play_level(self, hand, level):
-        """Plays the open level; returns (what happened, the results dialog or None)."""
+        """Plays the open level; returns what went wrong (empty when solved) and whether its
+        results are up."""
         try:
             problems = hand.play_board(level)
         except LevelFailed as failure:
-            return str(failure), None
+            problems = [str(failure)]
         results = hand.results()
         if results is None:
-            return "; ".join(problems) or "every piece snapped but the results did not open", None
+            return problems or ["every piece snapped but the results did not open"], False
         shown = part(results, "LevelName")["text"]
         if shown != "Level %d" % level:
-            return "the results show %r" % shown, results
-        return "; ".join(problems) or "solved", results
+            problems.append("the results show %r" % shown)
+        return problems, True
+
+    def finish_with_the_pyramid(self, hand):
+        """A level not solved by hand is finished by the boost that solves the board, so that
+        the levels after it are played too."""
+        layout = self.game.send("dump Portrait")["object"]
+        if not layout["active"]:
+            layout = self.game.send("dump Landscape")["object"]
+        hand.tap(part(layout, "Boost-pyramid"))
+        hand.send("wait 1")
+        return hand.results() is not None
 
     def test_every_designed_level_is_solved_by_hand(self):
         hand = Hand(self.game, self.size, seed=self.size[0])
         hand.open_first_level()
-        outcomes = {}
+        rows = []
+        failures = []
         for level in DESIGNED_LEVELS:
-            outcome, results = self.play_level(hand, level)
-            outcomes[level] = outcome
-            if results is None:
+            counts = dict(hand.touches)
+            problems, finished = self.play_level(hand, level)
+            done = ", ".join("%d %s" % (hand.touches[kind] - counts[kind], kind) for kind in hand.touches)
+            if problems:
+                failures.append(level)
+                finished = finished or self.finish_with_the_pyramid(hand)
+                problems.append("check-level: " + check_level(level))
+                problems.append("finished with the pyramid boost" if finished else "not finished")
+            rows.append("level %2d at %dx%d: %s (%s)" % (level, *self.size, "; ".join(problems) or "solved", done))
+            if not finished:
                 break
             if level != DESIGNED_LEVELS[-1]:
                 hand.send("wait 2")  # the entrance
-                hand.next_level(results)
-        table = "\n".join("level %2d at %dx%d: %s" % (level, *self.size, outcome)
-                          for level, outcome in outcomes.items())
+                hand.next_level()
+        table = "\n".join(rows)
         print("\n" + table)
-        self.assertEqual(outcomes, {level: "solved" for level in DESIGNED_LEVELS}, table)
+        self.assertEqual(failures, [], table)
+        self.assertEqual(len(rows), len(DESIGNED_LEVELS), table)
