@@ -1,6 +1,6 @@
 """Plays the designed levels by hand through the control protocol, as a player does: each piece
-is picked up from the tray, laid beside the board, turned by taps or by the mouse wheel (the
-shorter way round), and dropped on its place a few pixels off, where the game snaps it. The
+is picked up from the tray, laid beside the board and turned there by taps or by the mouse wheel
+(the shorter way round) when its angle is not yet its place's, and dropped on its place a few pixels off, where the game snaps it. The
 game's own state says where every piece belongs: the hidden hint pieces' window points and
 angles. Levels follow one another through the results' next button, from the level selection's
 first level on."""
@@ -58,9 +58,8 @@ class LevelFailed(Exception):
 class Hand:
     """One player's hand on a running game; `touches` counts what it did."""
 
-    def __init__(self, game, size, seed):
+    def __init__(self, game, seed):
         self.game = game
-        self.size = size
         self.random = random.Random(seed)
         self.touches = {"drags": 0, "taps": 0, "wheel turns": 0}
 
@@ -251,7 +250,7 @@ class DesignedLevels(unittest.TestCase):
         return hand.results() is not None
 
     def test_every_designed_level_is_solved_by_hand(self):
-        hand = Hand(self.game, self.size, seed=self.size[0])
+        hand = Hand(self.game, seed=self.size[0])
         hand.open_first_level()
         rows = []
         failures = []

@@ -10,7 +10,7 @@ from control import Game
 class PieceWheel(unittest.TestCase):
     def setUp(self):
         self.game = Game("--size", "720x1280")
-        self.hand = hand_play.Hand(self.game, (720, 1280), seed=3)
+        self.hand = hand_play.Hand(self.game, seed=3)
         self.game.send("wait 1")
         self.hand.open_first_level()
 
