@@ -29,7 +29,10 @@ int RunClip(ClipperLib::ClipType operation) {
 
 void AddClipCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand(
-        "clip", "Unite or intersect polygons: reads [[[x, y], ...], ...] from standard input");
+        "clip",
+        "Unite or intersect polygons: reads [[[x, y], ...], ...] from standard input (at most " +
+            std::to_string(kMostPolygons) + " polygons and " + std::to_string(kMostPoints) +
+            " points)");
     auto operation = std::make_shared<ClipperLib::ClipType>(ClipperLib::ctUnion);
     command->add_option("operation", *operation, "union or intersection")
         ->required()

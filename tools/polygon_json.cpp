@@ -40,6 +40,19 @@ Geometry::Vector2 PointFromJson(const json& point, const std::string& where) {
     return result;
 }
 
+void CheckSize(const json& polygons) {
+    if (polygons.size() > kMostPolygons) {
+        throw PolygonJsonError(std::to_string(polygons.size()) + " polygons: at most " +
+                               std::to_string(kMostPolygons) + " are taken");
+    }
+    std::size_t points = 0;
+    for (const auto& polygon : polygons) points += polygon.is_array() ? polygon.size() : 0;
+    if (points > kMostPoints) {
+        throw PolygonJsonError(std::to_string(points) + " points: at most " +
+                               std::to_string(kMostPoints) + " are taken");
+    }
+}
+
 }  // namespace
 
 double ShortestDecimal(float value) {
@@ -54,6 +67,7 @@ PolygonList PolygonsFromJson(const json& json) {
     if (!json.is_array()) {
         throw PolygonJsonError("expected an array of polygons");
     }
+    CheckSize(json);
     PolygonList polygons;
     for (std::size_t i = 0; i < json.size(); ++i) {
         if (!json[i].is_array()) {
@@ -84,8 +98,8 @@ std::optional<PolygonList> ReadPolygonsFromStandardInput(std::string_view comman
     try {
         PolygonList read = PolygonsFromJson(json::parse(std::cin));
         if (polygons && read.size() != *polygons) {
-            throw PolygonJsonError("takes exactly " + std::to_string(*polygons) + " polygons, not " +
-                                   std::to_string(read.size()));
+            throw PolygonJsonError("takes exactly " + std::to_string(*polygons) +
+                                   " polygons, not " + std::to_string(read.size()));
         }
         return read;
     } catch (const json::parse_error& error) {

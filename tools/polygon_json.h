@@ -1,11 +1,18 @@
 #pragma once
 // Polygons as JSON: an array of polygons, each an array of [x, y] points.
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "puzzle/geometry/polygon.h"
+
+// The most polygons and points the geometry commands take. The clipper's time grows with the
+// square of edges that lie on one another (10,000 identical triangles take seconds), so
+// larger input is refused rather than left without an answer.
+inline constexpr std::size_t kMostPolygons = 10000;
+inline constexpr std::size_t kMostPoints = 100000;
 
 // Bad input; the message says where.
 class PolygonJsonError : public std::runtime_error {

@@ -1,10 +1,15 @@
 #include "puzzle/geometry/polygon_clipper.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <iterator>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "puzzle/geometry/clipper_conversion.h"
@@ -68,30 +73,72 @@ bool AreClose(Vector2 a, Vector2 b) {
     return std::abs(a.x - b.x) < kClosePointDistance && std::abs(a.y - b.y) < kClosePointDistance;
 }
 
-bool Contains(const Polygon& points, Vector2 point) {
-    return std::find(points.begin(), points.end(), point) != points.end();
+// A point's exact value as a key; -0 and +0 are one value, as they compare equal.
+std::uint64_t ValueKey(Vector2 point) {
+    return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(point.x + 0.0f)) << 32U) |
+           std::bit_cast<std::uint32_t>(point.y + 0.0f);
 }
 
-// The points that have a close partner that is not itself marked.
-Polygon MarkClosePoints(const Polygon& polygon) {
-    Polygon marked;
+// The points of one polygon in square cells as wide as the close distance: a point's close
+// partners lie in its own cell or the eight around it. Without it every point would be compared
+// with every other, and a polygon of many points would take quadratic time.
+class CloseGrid {
+public:
+    explicit CloseGrid(const Polygon& polygon) {
+        for (const Vector2 point : polygon) cells_[CellOf(point)].push_back(point);
+    }
+
+    template <class Predicate>
+    [[nodiscard]] bool AnyNear(Vector2 point, Predicate predicate) const {
+        const auto [column, row] = CellOf(point);
+        for (std::int64_t x = column - 1; x <= column + 1; ++x)
+            for (std::int64_t y = row - 1; y <= row + 1; ++y) {
+                const auto cell = cells_.find({x, y});
+                if (cell != cells_.end() &&
+                    std::any_of(cell->second.begin(), cell->second.end(), predicate))
+                    return true;
+            }
+        return false;
+    }
+
+private:
+    using Cell = std::pair<std::int64_t, std::int64_t>;
+    struct CellHash {
+        std::size_t operator()(const Cell& cell) const {
+            return std::hash<std::int64_t>{}(cell.first * 73856093 ^ cell.second * 19349663);
+        }
+    };
+
+    static Cell CellOf(Vector2 point) {
+        return {static_cast<std::int64_t>(std::floor(point.x / kClosePointDistance)),
+                static_cast<std::int64_t>(std::floor(point.y / kClosePointDistance))};
+    }
+
+    std::unordered_map<Cell, Polygon, CellHash> cells_;
+};
+
+// The values of the points that have a close partner whose value is not itself marked, in the
+// polygon's order.
+std::unordered_set<std::uint64_t> MarkClosePoints(const Polygon& polygon) {
+    const CloseGrid grid(polygon);
+    std::unordered_set<std::uint64_t> marked;
     for (const Vector2 current : polygon) {
-        const bool hasPartner = std::any_of(polygon.begin(), polygon.end(), [&](Vector2 other) {
-            return !Geometry::ApproximatelyEqual(other, current) && !Contains(marked, other) &&
-                   AreClose(other, current);
+        const bool hasPartner = grid.AnyNear(current, [&](Vector2 other) {
+            return !Geometry::ApproximatelyEqual(other, current) &&
+                   !marked.contains(ValueKey(other)) && AreClose(other, current);
         });
         if (hasPartner) {
-            marked.push_back(current);
+            marked.insert(ValueKey(current));
         }
     }
     return marked;
 }
 
 Polygon RemoveClosePoints(const Polygon& polygon) {
-    const Polygon marked = MarkClosePoints(polygon);
+    const std::unordered_set<std::uint64_t> marked = MarkClosePoints(polygon);
     Polygon kept;
     std::copy_if(polygon.begin(), polygon.end(), std::back_inserter(kept),
-                 [&marked](Vector2 point) { return !Contains(marked, point); });
+                 [&marked](Vector2 point) { return !marked.contains(ValueKey(point)); });
     return kept;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "platform/geometry/polygon_area.h"
@@ -142,8 +143,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 0}, {0.1f, 0.05f}, {0, 1}}},
         CleanUpCase{"EqualPointsAreNoPartners",
                     {{0, 0}, {0.000005f, 0}, {1, 1}},
-                    {{0, 0}, {0.000005f, 0}, {1, 1}}}),
+                    {{0, 0}, {0.000005f, 0}, {1, 1}}},
+        // Close points found on either side of a cell border, of zero, and of minus zero.
+        CleanUpCase{
+            "AcrossATenthsBorder", {{0.39f, 2}, {0.41f, 2.09f}, {5, 5}}, {{0.41f, 2.09f}, {5, 5}}},
+        CleanUpCase{
+            "AcrossZero", {{0.04f, -0.03f}, {-0.05f, 0.02f}, {3, 3}}, {{-0.05f, 0.02f}, {3, 3}}},
+        // The third point equals the marked first, so it is no partner of the second.
+        CleanUpCase{
+            "MinusZeroIsZero", {{0, 0}, {0.05f, 0}, {-0.0f, 0}, {2, 0}}, {{0.05f, 0}, {2, 0}}}),
     [](const testing::TestParamInfo<CleanUpCase>& param) { return param.param.name; });
+
+// The clean-up compares each point only with those near it: a polygon of 20,000 points,
+// a hundredth apart, is cleaned up at once (it took minutes when every point met every other).
+TEST(RemoveClosePoints, ManyPointsAreCleanedUpQuickly) {
+    Polygon dense;
+    for (int i = 0; i < 20000; ++i) dense.push_back({static_cast<float>(i) * 0.01f, 0.0f});
+    const auto start = std::chrono::steady_clock::now();
+    const PolygonList result = PolygonClipper::RemoveClosePointsInPolygons({dense});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    ASSERT_EQ(result.size(), 1U);
+    EXPECT_EQ(result[0], Polygon{dense.back()}) << "each point has a later partner";
+}
 
 TEST(RemoveClosePoints, DropsEmptyPolygonsAndKeepsTheOrder) {
     const PolygonList result = PolygonClipper::RemoveClosePointsInPolygons(

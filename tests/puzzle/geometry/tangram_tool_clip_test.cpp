@@ -71,4 +71,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"NoOperation", "clip", "[]", "operation"}),
     [](const testing::TestParamInfo<BadInputCase>& param) { return param.param.name; });
 
+// The clipper's time grows with the square of edges lying on one another: more than the
+// documented limit is refused at once instead of left without an answer.
+TEST_F(TangramToolClip, RefusesInputAboveTheLimit) {
+    const std::string triangle = "[[0,0],[1,0],[0,1]]";
+    std::string tooMany = "[" + triangle;
+    for (int i = 1; i <= 10000; ++i) tooMany += "," + triangle;
+    tooMany += "]";
+    const ToolRun polygons = Run("clip union", tooMany);
+    EXPECT_EQ(polygons.exitCode, 2);
+    EXPECT_NE(polygons.err.find("10001 polygons: at most 10000 are taken"), std::string::npos)
+        << polygons.err;
+
+    std::string longPolygon = "[[[0,0]";
+    for (int i = 1; i <= 100000; ++i) longPolygon += ",[" + std::to_string(i) + ",0]";
+    longPolygon += "]]";
+    const ToolRun points = Run("clip union", longPolygon);
+    EXPECT_EQ(points.exitCode, 2);
+    EXPECT_NE(points.err.find("100001 points: at most 100000 are taken"), std::string::npos)
+        << points.err;
+}
+
+TEST_F(TangramToolClip, AnswersAtTheLimitOfIdenticalTriangles) {
+    const std::string triangle = "[[0,0],[1,0],[0,1]]";
+    std::string identical = "[" + triangle;
+    for (int i = 1; i < 10000; ++i) identical += "," + triangle;
+    identical += "]";
+    const ToolRun run = Run("clip union", identical);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out).size(), 1U);
+}
+
 }  // namespace
