@@ -5,6 +5,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/rendering/animator.h"
 #include "platform/engine/ui/text.h"
+#include "platform/engine/view/gesture_system.h"
 #include "platform/engine/world.h"
 #include "progression/boosts/messages/boost_dialog_hidden.h"
 #include "progression/levels/level_controller.h"
@@ -202,6 +203,11 @@ void GameController::Update() {
         DeviceOrientationChanged();
     }
     if (paused_) return;
+    if (BackKeyIsOurs()) {
+        // Without a pause window to resume from, the key resumes the run it paused.
+        if (LevelManager* run = LevelManager::Instance()) run->IsLevelPaused() ? run->ResumeLevel() : run->PauseLevel();
+        return;
+    }
     const float delta = GetWorld().Clock().DeltaTime();
     time += delta;
     timeSinceLastCalled += delta;
@@ -211,6 +217,13 @@ void GameController::Update() {
         timeSinceLastCalled = 0.0f;
     }
     CountIdleTime(delta);
+}
+
+// A level in play pauses on the back key, unless a dialog takes the key or just took it.
+bool GameController::BackKeyIsOurs() const {
+    if (!GetWorld().Service<Engine::GestureSystem>().BackPressed()) return false;
+    const DialogManager* dialogs = DialogManager::Instance();
+    return dialogs == nullptr || !dialogs->HoldsBackKey();
 }
 
 void GameController::TouchBegan() {

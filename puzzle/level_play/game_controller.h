@@ -128,6 +128,7 @@ private:
     void AttachToBoard();
     void StartLevelMusic();
     Engine::Routine GeneratePuzzleForLevel();
+    [[nodiscard]] bool BackKeyIsOurs() const;
     void CountIdleTime(float delta);
     void ShowAskFriendsDialog();
     void LoseStarMarks(int stars);

@@ -1,7 +1,10 @@
 // The level play controller: its clock, the star marks, lives, the end, idle time and layout.
 #include <gtest/gtest.h>
 
+#include "platform/engine/view/gesture_system.h"
 #include "progression/levels/level_controller.h"
+#include "velmora/game_structure/levels/level_manager.h"
+#include "velmora/ui/dialogs/components/dialog_manager.h"
 #include "tests/puzzle/level_play/game_controller_fixture.h"
 
 namespace LevelPlayTest {
@@ -9,6 +12,25 @@ namespace {
 
 // Level 1 loses its third star at 43 s.
 constexpr float kThirdStarLimit = 43.0f;
+
+TEST_F(GameControllerTest, TheBackKeyPausesTheLevelInPlayOnlyWhenNoDialogHoldsIt) {
+    auto& run = world->CreateObject("Run").AddComponent<Velmora::GameStructure::Levels::LevelManager>();
+    auto& dialogs = world->CreateObject("Dialogs").AddComponent<Velmora::UI::Dialogs::Components::DialogManager>();
+    auto pressBack = [this] {
+        world->Service<Engine::GestureSystem>().Handle(Input::BackPressed{});
+        Frames(1);
+    };
+    pressBack();
+    EXPECT_FALSE(run.IsLevelPaused()) << "not while the puzzle is being built";
+    Play();
+    dialogs.Count = 1;  // a dialog is open: the key is its own
+    pressBack();
+    EXPECT_FALSE(run.IsLevelPaused());
+    dialogs.Count = 0;
+    pressBack();
+    EXPECT_TRUE(run.IsLevelPaused());
+    EXPECT_FLOAT_EQ(world->Clock().Speed(), 0.0f) << "the clock stops";
+}
 
 TEST_F(GameControllerTest, WaitsPausedUntilThePuzzleIsReady) {
     Seconds(2);

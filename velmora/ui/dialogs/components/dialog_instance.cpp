@@ -24,6 +24,7 @@ constexpr NamedActions<DialogInstance, 6> kActions{{
     {"DoneFinished", &DialogInstance::DoneFinished},
 }};
 constexpr std::string_view kDoneCustom = "DoneCustom";
+constexpr std::string_view kBackAction = "Back";
 
 // A key's text in the current language; the key itself when the tables give none.
 std::optional<std::string> Resolve(const std::optional<std::string>& text,
@@ -169,6 +170,24 @@ void DialogInstance::SwapTo(DialogInstance& other) {
     Done();
 }
 
+bool DialogInstance::Back() {
+    if (!IsShown || IsClosing()) return false;
+    for (DialogActions* actions : Owner().GetComponents<DialogActions>())
+        if (actions != this && actions->HasAction(kBackAction)) return actions->RunAction(kBackAction, 0);
+    const std::pair<std::string_view, void (DialogInstance::*)()> buttons[] = {
+        {"CancelButton", &DialogInstance::DoneCancel},
+        {"NoButton", &DialogInstance::DoneNo},
+        {"OkButton", &DialogInstance::Done},
+    };
+    for (const auto& [name, close] : buttons) {
+        const Engine::GameObject* button = Owner().FindInChildren(name);
+        if (button == nullptr || !button->ActiveInHierarchy()) continue;
+        (this->*close)();
+        return true;
+    }
+    return false;
+}
+
 float DialogInstance::PlayTransitions(bool show) const {
     float longest = 0.0f;
     for (DialogTransition* transition :
@@ -187,7 +206,7 @@ void DialogInstance::StopTransitions() const {
 void DialogInstance::CountOpen(bool open) {
     if (_isCounted == open) return;
     _isCounted = open;
-    if (DialogManager* manager = DialogManager::Instance()) manager->Count += open ? 1 : -1;
+    if (DialogManager* manager = DialogManager::Instance()) manager->CountOpen(*this, open);
 }
 
 bool DialogInstance::HasAction(std::string_view action) const {

@@ -58,6 +58,10 @@ public:
     void DoneFinished();
     // Closes this dialog and opens the other once this one has closed.
     void SwapTo(DialogInstance& other);
+    // The back key: what a component of the dialog does for "Back" (the pause window resumes),
+    // else Cancel or No when the dialog shows that button, else a plain close when it shows OK
+    // (without the video that DoneOk asks for). False when the dialog has none of these.
+    bool Back();
 
     [[nodiscard]] DialogButtonsType DialogButtons() const { return _dialogButtons; }
     [[nodiscard]] bool IsClosing() const { return !_closing.IsNone(); }

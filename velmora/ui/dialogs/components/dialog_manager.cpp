@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/view/gesture_system.h"
 #include "platform/engine/world.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/level_manager.h"
@@ -25,8 +26,37 @@ std::string WithoutCloneSuffix(std::string name) {
 
 }  // namespace
 
-void DialogManager::Start() {
-    if (auto* run = GameStructure::Levels::LevelManager::Instance()) ConnectLevelRunWindows(*run);
+void DialogManager::Update() {
+    ConnectLevelRun();
+    if (GetWorld().Service<Engine::GestureSystem>().BackPressed()) GoBack();
+}
+
+// The manager outlives the scenes, whose level run managers come and go.
+void DialogManager::ConnectLevelRun() const {
+    auto* run = GameStructure::Levels::LevelManager::Instance();
+    if (run != nullptr && !run->ShowPauseWindowHandler) ConnectLevelRunWindows(*run);
+}
+
+// The dialog opened last that is not already closing; one press closes one dialog.
+void DialogManager::GoBack() {
+    for (auto dialog = open_.rbegin(); dialog != open_.rend(); ++dialog) {
+        DialogInstance* shown = dialog->Get();
+        if (shown == nullptr || !shown->IsShown || shown->IsClosing()) continue;
+        if (shown->Back()) backTakenFrame_ = GetWorld().Clock().FrameCount();
+        return;
+    }
+}
+
+void DialogManager::CountOpen(DialogInstance& dialog, bool open) {
+    Count += open ? 1 : -1;
+    std::erase_if(open_, [&dialog](const Engine::Ref<DialogInstance>& entry) {
+        return !entry || entry.Get() == &dialog;
+    });
+    if (open) open_.emplace_back(dialog);
+}
+
+bool DialogManager::HoldsBackKey() const {
+    return Count > 0 || backTakenFrame_ == GetWorld().Clock().FrameCount();
 }
 
 DialogInstance* DialogManager::Show(std::string_view templateName, const DialogTexts& texts,

@@ -1,6 +1,7 @@
 #pragma once
 // The scene singleton that builds dialogs from templates by name and opens the messages the
 // rest of the game shows. Dialogs it opens are destroyed when they close.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,13 +59,26 @@ public:
     // The first override for the name that has a template, else the resource "Dialog/" + name.
     [[nodiscard]] std::optional<DialogTemplate> LoadTemplate(std::string_view name) const;
 
+    // A dialog opened or closed (called by DialogInstance once per showing).
+    void CountOpen(DialogInstance& dialog, bool open);
+    // While a dialog is open, or once one took this frame's back key, the key is not the
+    // scene's to use.
+    [[nodiscard]] bool HoldsBackKey() const;
+
 protected:
-    // The level run of the scene gets its pause window and game-over dialog from here.
-    void Start() override;
+    // The level run of each scene gets its pause window and game-over dialog from here; the
+    // back key goes to the dialog opened last.
+    void Update() override;
 
 private:
     void AddContent(DialogInstance& dialog, const DialogTemplate& contentTemplate,
                     int contentSiblingIndex) const;
+    void ConnectLevelRun() const;
+    void GoBack();
+
+    // In the order they were opened.
+    std::vector<Engine::Ref<DialogInstance>> open_;
+    std::optional<std::uint64_t> backTakenFrame_;
 };
 
 }  // namespace Velmora::UI::Dialogs::Components

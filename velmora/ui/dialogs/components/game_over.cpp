@@ -19,8 +19,9 @@ namespace {
 
 using GameStructure::Levels::LevelManager;
 
-constexpr NamedActions<GameOver, 2> kActions{{
+constexpr NamedActions<GameOver, 3> kActions{{
     {"Continue", &GameOver::Continue},
+    {"Back", &GameOver::Continue},
     {"Retry", &GameOver::Retry},
 }};
 

@@ -15,8 +15,9 @@ namespace Velmora::UI::Dialogs::Components {
 
 namespace {
 
-constexpr NamedActions<PauseWindow, 5> kActions{{
+constexpr NamedActions<PauseWindow, 6> kActions{{
     {"Resume", &PauseWindow::Resume},
+    {"Back", &PauseWindow::Resume},
     {"Restart", &PauseWindow::Restart},
     {"Options", &PauseWindow::Options},
     {"ExitLevel", &PauseWindow::ExitLevel},
