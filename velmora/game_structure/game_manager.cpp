@@ -38,6 +38,16 @@ bool IsFlat(Engine::DeviceOrientation orientation) {
            orientation == Engine::DeviceOrientation::FaceDown;
 }
 
+spdlog::level::level_enum LogThreshold(GameManager::DebugLevelType level) {
+    switch (level) {
+        case GameManager::DebugLevelType::Information: return spdlog::level::info;
+        case GameManager::DebugLevelType::Warning: return spdlog::level::warn;
+        case GameManager::DebugLevelType::Error: return spdlog::level::err;
+        case GameManager::DebugLevelType::None: return spdlog::level::off;
+    }
+    return spdlog::level::warn;
+}
+
 }  // namespace
 
 class GameManager::LocalisationHost final : public Localisation::ILocalisationHost {
@@ -175,6 +185,7 @@ Engine::AudioSource& GameManager::AddEffectPlayer() {
 }
 void GameManager::GameSetup() {
     SingletonPersistant::GameSetup();
+    Engine::Log().set_level(LogThreshold(DebugLevel));
     IsInitialised = false;
     ConfigurePreferences();
     IsUserInteractionEnabled = true;
@@ -202,6 +213,8 @@ void GameManager::SaveState() {
 
 void GameManager::GameDestroy() {
     SingletonPersistant::GameDestroy();
+    // The engine's own default, for what runs after the game (and the next test).
+    Engine::Log().set_level(spdlog::level::info);
     if (localisationHost_) Localisation::LocaliseText::SetHost(nullptr);
     localisationHost_.reset();
 }
