@@ -107,8 +107,10 @@ Json ControlSession::Key(const Arguments& arguments) {
         keyboard.HandleKey(Engine::EditKey::Backspace);
     else if (name == "enter" || name == "return")
         keyboard.HandleKey(Engine::EditKey::Enter);
-    else
-        return Failure("unknown key '" + name + "' (known: escape, backspace, enter)");
+    else if (name == "f2" && !program_.SaveLevel())
+        return Failure("no level saved (f2 saves the level on the board with --dev)");
+    else if (name != "f2")
+        return Failure("unknown key '" + name + "' (known: escape, backspace, enter, f2)");
     program_.Frame();
     return Clock();
 }

@@ -51,6 +51,9 @@ public:
     void Draw();
     // Draws the current frame and writes it as PNG; false (with a warning) when it cannot.
     bool Screenshot(const std::string& path);
+    // The authoring key of development builds: the scene's board is written as the selected
+    // level's definition (and screenshot). False, with a warning, when it cannot be.
+    bool SaveLevel();
     // The quit life moment; the engine's preferences are written.
     void Quit();
 

@@ -14,6 +14,8 @@ namespace {
 
 // A frame never counts for more than this, so a stall (a dragged window) does not jump the game.
 constexpr double kLongestFrame = 0.1;
+// Development builds write the level on the board as its definition.
+constexpr SDL_Keycode kSaveLevelKey = SDLK_F2;
 
 }  // namespace
 
@@ -40,6 +42,8 @@ int RunWindow(GameProgram& program) {
                         if (happened.key == SDLK_BACKSPACE) keyboard.HandleKey(Engine::EditKey::Backspace);
                         if (happened.key == SDLK_RETURN || happened.key == SDLK_KP_ENTER)
                             keyboard.HandleKey(Engine::EditKey::Enter);
+                        if (happened.key == kSaveLevelKey && !happened.repeat && program.GetOptions().dev)
+                            program.SaveLevel();
                     }
                 },
                 event);

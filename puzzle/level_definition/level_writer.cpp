@@ -40,10 +40,22 @@ std::string LevelFileName(int level, const char* extension) {
 }  // namespace
 
 nlohmann::ordered_json DefinitionFromBoard(int level, Engine::GameObject& board) {
+    const Engine::Vector3 position = board.Position();
+    const Engine::Vector3 scale = board.LocalScale();
+    const float rotation = board.LocalRotation();
+    // Whatever scale its parent has (the Game scene's board carries the small scale itself,
+    // the tools' board has it from its canvas).
+    const Engine::GameObject* parent = board.Parent();
+    const float parentScale = parent != nullptr ? parent->LossyScale().x : 1.0f;
+    const float frameScale = kDefinitionUnitsPerBoardUnit / parentScale;
     board.SetPosition({0.0f, 0.0f, 0.0f});
-    board.SetLocalScale({1.0f, 1.0f, 1.0f});
+    board.SetLocalRotation(0.0f);
+    board.SetLocalScale({frameScale, frameScale, frameScale});
     nlohmann::ordered_json pieces = nlohmann::ordered_json::array();
     for (const Engine::GameObject* piece : AllPieces(board)) pieces.push_back(EntryOf(*piece));
+    board.SetPosition(position);
+    board.SetLocalRotation(rotation);
+    board.SetLocalScale(scale);
     nlohmann::ordered_json definition;
     definition["level"] = level;
     definition["pieces"] = std::move(pieces);

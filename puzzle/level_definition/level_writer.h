@@ -6,9 +6,13 @@
 
 #include "platform/engine/game_object.h"
 
-// Puts the board at the world origin at scale 1 (the frame definitions are read in) and
-// describes every hint piece: its name, its pivot's world position and z rotation, and its
-// local position inside the pivot where that differs from its `Area.originalLocalPosition`.
+// A board is built at this scale in the world: a definition unit is 100 units of the board.
+inline constexpr float kDefinitionUnitsPerBoardUnit = 0.01f;
+
+// Describes every hint piece as it lies with the board at the world origin, unturned, at its
+// building scale (the frame definitions are read in): its name, its pivot's world position and
+// z rotation, and its local position inside the pivot where that differs from its
+// `Area.originalLocalPosition`. The board is left where it was.
 [[nodiscard]] nlohmann::ordered_json DefinitionFromBoard(int level, Engine::GameObject& board);
 
 // Level/Level_<level>.json under the resources folder.
