@@ -36,6 +36,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs");
     cli.add_flag("--dev", options.dev, "Development build: level authoring on, analytics off");
     cli.add_flag("--headless", options.headless, "No window: draw offscreen");
+    cli.add_flag("--draw", options.draw, "With --headless: draw every frame, as a window does (for measurements and drawing tests)");
     cli.add_flag("--control", options.control, "Read control commands from standard input, one per line");
     cli.set_version_flag("--version", std::string("tangram ") + TANGRAM_VERSION);
     try {

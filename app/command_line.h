@@ -16,6 +16,7 @@ struct Options {
     bool dev = false;
     bool headless = false;
     bool control = false;
+    bool draw = false;  // headless: draw every frame anyway (for measurements)
 };
 
 struct ParsedCommandLine {

@@ -81,7 +81,13 @@ void GameProgram::HandOverServices() {
     Velmora::UI::Dialogs::Components::PauseWindow::QuitApplication = [this] { quitRequested_ = true; };
 }
 
-void GameProgram::Frame(double unscaledSeconds) { world_->Frame(unscaledSeconds); }
+void GameProgram::Frame(double unscaledSeconds) {
+    world_->Frame(unscaledSeconds);
+    if (options_.headless && options_.draw && window_) {
+        Draw();
+        window_->Present();
+    }
+}
 
 void GameProgram::LoadScene(const std::string& name) {
     world_->LoadScene(name);
@@ -111,20 +117,6 @@ bool GameProgram::Screenshot(const std::string& path) {
     }
     Draw();
     return Sdl::SavePng(window_->GetCanvas().ReadFrame(), path);
-}
-
-bool GameProgram::SaveLevel() {
-    if (!options_.dev) {
-        Engine::Log().warn("levels are saved only in development builds (--dev)");
-        return false;
-    }
-    LevelAuthoring* authoring = world_->FindComponent<LevelAuthoring>();
-    if (authoring == nullptr) {
-        Engine::Log().warn("the scene {} has no level to save", world_->SceneName());
-        return false;
-    }
-    authoring->SaveLevelToJSON();
-    return true;
 }
 
 void GameProgram::Quit() {
