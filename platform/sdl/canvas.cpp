@@ -12,9 +12,11 @@ namespace Sdl {
 namespace {
 
 // Adds the pixel rows a triangle covers: the pixels whose centres lie inside it, half-open on
-// the right and at the bottom so that triangles sharing an edge never fill a pixel twice.
+// the right and at the bottom so that triangles sharing an edge never fill a pixel twice. Rows
+// that span the same pixels as the one above (upright edges) join it in one rectangle.
 void AddTriangleRows(Geometry::Vector2 a, Geometry::Vector2 b, Geometry::Vector2 c, float height,
                      std::vector<SDL_FRect>& rows) {
+    const std::size_t own = rows.size();
     const float top = std::max(0.0f, std::ceil(std::min({a.y, b.y, c.y}) - 0.5f));
     const float bottom = std::min(height - 1.0f, std::ceil(std::max({a.y, b.y, c.y}) - 0.5f) - 1.0f);
     const std::array<std::pair<Geometry::Vector2, Geometry::Vector2>, 3> edges{{{a, b}, {b, c}, {c, a}}};
@@ -30,7 +32,13 @@ void AddTriangleRows(Geometry::Vector2 a, Geometry::Vector2 b, Geometry::Vector2
         }
         const float first = std::ceil(left - 0.5f);
         const float end = std::ceil(right - 0.5f);
-        if (end > first) rows.push_back({first, row, end - first, 1.0f});
+        if (end <= first) continue;
+        SDL_FRect* above = rows.size() > own ? &rows.back() : nullptr;
+        if (above != nullptr && above->x == first && above->w == end - first && above->y + above->h == row) {
+            above->h += 1.0f;
+        } else {
+            rows.push_back({first, row, end - first, 1.0f});
+        }
     }
 }
 

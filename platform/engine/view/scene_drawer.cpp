@@ -1,6 +1,8 @@
 #include "platform/engine/view/scene_drawer.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/view/camera.h"
@@ -18,20 +20,37 @@ Sdl::Colour ToCanvasColour(Color colour, float alpha) {
 
 Sdl::Rect ToCanvasRect(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
+namespace {
+
+// Beyond the window by more than its own size: a text running over the edge of its box cannot
+// reach into the window either (the off-screen pages of a paged list).
+bool FarOutside(const std::optional<Rect>& bounds, const Rect& window) {
+    if (!bounds) return false;
+    return bounds->x + 2 * bounds->width < window.x || bounds->x - bounds->width > window.x + window.width ||
+           bounds->y + 2 * bounds->height < window.y || bounds->y - bounds->height > window.y + window.height;
+}
+
+}  // namespace
+
 void SceneDrawer::Draw(Sdl::Canvas& canvas) {
     const CameraView camera = CameraView::Of(world_);
     const Camera* main = Camera::Main(world_);
     canvas.Clear(ToCanvasColour(main != nullptr ? main->backgroundColor : Color{0, 0, 0, 1}));
-    std::vector<Drawable*> drawables;
+    keys_.clear();
     ForEachInTreeOrder<Component>(world_, [&](Component& component) {
-        if (auto* drawable = dynamic_cast<Drawable*>(&component)) drawables.push_back(drawable);
+        if (auto* drawable = dynamic_cast<Drawable*>(&component)) {
+            keys_.push_back({drawable->Layer() == DrawLayer::Interface, drawable->SortingOrder(), keys_.size(), drawable});
+        }
     });
-    std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable* a, const Drawable* b) {
-        if (a->Layer() != b->Layer()) return a->Layer() == DrawLayer::World;
-        return a->SortingOrder() < b->SortingOrder();
+    // The world first, then the interface; by sorting order; ties in tree order.
+    std::sort(keys_.begin(), keys_.end(), [](const DrawKey& a, const DrawKey& b) {
+        return std::tie(a.interface, a.order, a.treeIndex) < std::tie(b.interface, b.order, b.treeIndex);
     });
+    const Rect window{0.0f, 0.0f, camera.ScreenWidth(), camera.ScreenHeight()};
     DrawContext context{canvas, camera};
-    for (Drawable* drawable : drawables) drawable->Draw(context);
+    for (const DrawKey& key : keys_) {
+        if (!key.interface || !FarOutside(key.drawable->WindowBounds(camera), window)) key.drawable->Draw(context);
+    }
 }
 
 }  // namespace Engine
