@@ -1,5 +1,6 @@
 #include "tools/prefs_command.h"
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -27,20 +28,22 @@ struct PrefsRequest {
 };
 
 // The store reads and writes "playerprefs.json" in a data folder, as the game does.
-bool OpenStore(const PrefsRequest& request) {
+bool OpenStore(const PrefsRequest& request, Engine::FolderAccess access) {
     const fs::path path(request.file);
     if (path.filename() != kFileName) {
         std::cerr << "prefs: the file must be a " << kFileName << " (the game's save file), not " << path << "\n";
         return false;
     }
-    JSONPrefs::SetDataFolder(path.has_parent_path() ? path.parent_path() : fs::current_path());
+    JSONPrefs::SetDataFolder(path.has_parent_path() ? path.parent_path() : fs::current_path(),
+                             access);
     SecurePlayerJSONPrefs::SetUseSecurePrefs(request.secure);
     if (!request.passPhrase.empty()) SecurePlayerJSONPrefs::SetPassPhrase(request.passPhrase);
     return true;
 }
 
+// Reading changes nothing: no file is created or moved aside, whatever the file holds.
 int Get(const PrefsRequest& request) {
-    if (!OpenStore(request)) return kExitBadInput;
+    if (!OpenStore(request, Engine::FolderAccess::ReadOnly)) return kExitBadInput;
     if (request.type == "int") std::cout << SecurePlayerJSONPrefs::GetInt(request.key) << "\n";
     if (request.type == "float") std::cout << SecurePlayerJSONPrefs::GetFloat(request.key) << "\n";
     if (request.type == "string") std::cout << SecurePlayerJSONPrefs::GetString(request.key) << "\n";
@@ -48,7 +51,7 @@ int Get(const PrefsRequest& request) {
 }
 
 int Set(const PrefsRequest& request) {
-    if (!OpenStore(request)) return kExitBadInput;
+    if (!OpenStore(request, Engine::FolderAccess::ReadWrite)) return kExitBadInput;
     try {
         std::size_t used = 0;
         if (request.type == "int") {
@@ -58,6 +61,8 @@ int Set(const PrefsRequest& request) {
         } else if (request.type == "float") {
             const float value = std::stof(request.value, &used);
             if (used != request.value.size()) throw std::invalid_argument("trailing text");
+            // JSON has no infinities or NaN: the file would hold null, which reads as nothing.
+            if (!std::isfinite(value)) throw std::invalid_argument("not a finite number");
             SecurePlayerJSONPrefs::SetFloat(request.key, value);
         } else {
             SecurePlayerJSONPrefs::SetString(request.key, request.value);

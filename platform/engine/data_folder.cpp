@@ -76,7 +76,9 @@ std::error_code WriteAllAndSync(const fs::path& path, std::string_view text) {
 
 }  // namespace
 
-DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {
+DataFolder::DataFolder(fs::path root, FolderAccess access)
+    : root_(std::move(root)), access_(access) {
+    if (!Writable()) return;
     std::error_code error;
     fs::create_directories(root_, error);
     if (error) Log().warn("cannot create the data folder {}: {}", root_.string(), error.message());
@@ -110,11 +112,15 @@ StoredText DataFolder::ReadStored(std::string_view name) const {
 }
 
 bool DataFolder::WriteText(std::string_view name, std::string_view text) const {
-    return WriteFileAtomically(PathOf(name), text);
+    return Writable() && WriteFileAtomically(PathOf(name), text);
 }
 
 bool DataFolder::KeepAside(std::string_view name, std::string_view why) const {
     const fs::path from = PathOf(name);
+    if (!Writable()) {
+        Log().warn("{} {}; it is left as it is", from.string(), why);
+        return false;
+    }
     const std::string stem = from.string() + "." + UtcTimeForFileName();
     for (int copy = 1; copy <= kMostKeptAsideASecond; ++copy) {
         const fs::path to = stem + (copy == 1 ? "" : "-" + std::to_string(copy)) + ".corrupt";

@@ -2,6 +2,7 @@
 // The application's persistent data folder: whole-file text read and write. Writes go to a
 // temporary file that is flushed and renamed over the old one, so a crash never leaves half a file.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,13 +18,20 @@ struct StoredText {
     bool leftAlone = false;
 };
 
+enum class FolderAccess {
+    ReadWrite,
+    // Only looks: the folder is not created, and nothing is written or moved.
+    ReadOnly,
+};
+
 class DataFolder {
 public:
-    explicit DataFolder(std::filesystem::path root);
+    explicit DataFolder(std::filesystem::path root, FolderAccess access = FolderAccess::ReadWrite);
 
     [[nodiscard]] const std::filesystem::path& Path() const { return root_; }
     [[nodiscard]] std::filesystem::path PathOf(std::string_view name) const;
     [[nodiscard]] bool Exists(std::string_view name) const;
+    [[nodiscard]] bool Writable() const { return access_ == FolderAccess::ReadWrite; }
     [[nodiscard]] std::optional<std::string> ReadText(std::string_view name) const;
     // As above, saying why there is no text: no_such_file_or_directory for a missing file,
     // anything else for one that is there but cannot be read (no permission, a folder).
@@ -32,6 +40,7 @@ public:
     // A file that is there but cannot be read is logged (one line) and left alone.
     [[nodiscard]] StoredText ReadStored(std::string_view name) const;
     // False (and a logged warning) when the file could not be written; the old file is kept.
+    // Always false for a folder that is only read.
     bool WriteText(std::string_view name, std::string_view text) const;
     // Moves a file that could not be understood (`why`) out of the way as name + "." + the UTC
     // time + ".corrupt", never over another file, so every damaged file is kept; one log line.
@@ -40,7 +49,27 @@ public:
 
 private:
     std::filesystem::path root_;
+    FolderAccess access_;
 };
+
+// Stored files hold flat objects; deeper nesting is damage, and would overflow the stack where
+// such a document is copied or written.
+inline constexpr int kDeepestStoredJson = 32;
+
+// The JSON object a stored file holds; none for any other text, or one nested too deep.
+template <class Json>
+std::optional<Json> ParseStoredObject(std::string_view text) {
+    bool tooDeep = false;
+    const auto limitDepth = [&tooDeep](int depth, typename Json::parse_event_t event, Json&) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        tooDeep = tooDeep || (opens && depth >= kDeepestStoredJson);
+        return !tooDeep;  // what is inside too deep a value is not even kept
+    };
+    Json parsed = Json::parse(text, limitDepth, false);
+    if (tooDeep || parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    return parsed;
+}
 
 // The default data folder: $XDG_DATA_HOME/tangram, or ~/.local/share/tangram.
 std::filesystem::path DefaultDataFolderPath();

@@ -7,9 +7,8 @@ EnginePreferences::EnginePreferences(const DataFolder& folder, std::string fileN
     const StoredText stored = folder_.ReadStored(fileName_);
     savesToFile_ = !stored.leftAlone;
     if (!stored.text) return;
-    auto parsed = nlohmann::json::parse(*stored.text, nullptr, false);
-    if (parsed.is_object()) {
-        values_ = std::move(parsed);
+    if (auto parsed = ParseStoredObject<nlohmann::json>(*stored.text)) {
+        values_ = std::move(*parsed);
         return;
     }
     savesToFile_ = folder_.KeepAside(fileName_, "is not a JSON object");

@@ -88,12 +88,111 @@ Canvas::Canvas(SDL_Renderer& renderer, FontFiles fonts)
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void Canvas::BeginFrame() {
+    noted_.Clear();
+    noting_ = true;
+}
+
+bool Canvas::FinishFrame() {
+    noting_ = false;
+    const bool changed = Redraw();
+    std::swap(noted_, last_);
+    noted_.Clear();
+    return changed;
+}
+
+void Canvas::Flush() {
+    if (noting_) return;
+    Run(noted_, 0, noted_.Size());
+    noted_.Clear();
+}
+
+void Canvas::Run(const DrawList& list, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawCommand& command = list[i];
+        switch (command.kind) {
+            case DrawKind::Clear:
+                ClearNow(command.colour);
+                break;
+            case DrawKind::Triangles:
+                FillTrianglesNow(list.Vertices(command), command.colour);
+                break;
+            case DrawKind::Geometry:
+                DrawGeometryNow(list.Vertices(command), list.Indices(command), command.texture);
+                break;
+            case DrawKind::Clip:
+                SetClipNow(command.clip);
+                break;
+        }
+    }
+}
+
+bool Canvas::Redraw() {
+    const std::size_t calls = noted_.Size();
+    if (!software_) {
+        Run(noted_, 0, calls);
+        return true;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    const bool resized = width != pictureWidth_ || height != pictureHeight_;
+    if (resized) {
+        kept_.reset();
+        pictureWidth_ = width;
+        pictureHeight_ = height;
+    }
+    const std::size_t difference = resized ? 0 : noted_.FirstDifference(last_);
+    if (!resized && difference == calls && calls == last_.Size()) return false;
+    if (keptCalls_ > difference) kept_.reset();
+    // Calls that stayed the same two frames running are likely to stay so: keep their picture.
+    const bool settled = difference > 0 && difference == lastDifference_;
+    if (settled && (!kept_ || difference > keptCalls_)) KeepPicture(difference);
+    lastDifference_ = difference;
+    SetClipNow(std::nullopt);
+    if (!kept_) {
+        Run(noted_, 0, calls);
+        return true;
+    }
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr);
+    SetClipNow(keptClip_);
+    Run(noted_, keptCalls_, calls);
+    return true;
+}
+
+void Canvas::KeepPicture(std::size_t calls) {
+    if (!kept_) {
+        const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(&renderer_));
+        kept_.reset(SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_TARGET, pictureWidth_, pictureHeight_));
+    }
+    if (!kept_ || SDL_SetRenderTarget(&renderer_, kept_.get()) != 0) {
+        kept_.reset();
+        return;
+    }
+    SetClipNow(std::nullopt);
+    Run(noted_, 0, calls);
+    keptClip_ = clip_;
+    keptCalls_ = calls;
+    SDL_SetRenderTarget(&renderer_, nullptr);
+}
+
 void Canvas::Clear(Colour colour) {
+    noted_.AddClear(colour);
+    Flush();
+}
+
+void Canvas::ClearNow(Colour colour) {
     SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderClear(&renderer_);
 }
 
 void Canvas::FillTriangles(std::span<const Geometry::Vector2> corners, Colour colour) {
+    noted_.AddTriangles(corners, colour);
+    Flush();
+}
+
+void Canvas::FillTrianglesNow(std::span<const Vertex> corners, Colour colour) {
     const std::size_t whole = corners.size() - corners.size() % 3;
     if (whole == 0) {
         return;
@@ -101,14 +200,15 @@ void Canvas::FillTriangles(std::span<const Geometry::Vector2> corners, Colour co
     if (software_) {
         rows_.clear();
         const float height = Size().y;
-        for (std::size_t i = 0; i < whole; i += 3) AddTriangleRows(corners[i], corners[i + 1], corners[i + 2], height, rows_);
+        for (std::size_t i = 0; i < whole; i += 3)
+            AddTriangleRows(corners[i].position, corners[i + 1].position, corners[i + 2].position, height, rows_);
         if (!rows_.empty()) FillRects(rows_, ToSdl(colour));
         return;
     }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(whole);
-    for (const Geometry::Vector2 corner : corners.first(whole)) {
-        vertices.push_back({{corner.x, corner.y}, ToSdl(colour), {0.0f, 0.0f}});
+    for (const Vertex& corner : corners.first(whole)) {
+        vertices.push_back({{corner.position.x, corner.position.y}, ToSdl(colour), {0.0f, 0.0f}});
     }
     SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
@@ -216,6 +316,12 @@ bool Canvas::DrawUprightRectangle(std::span<const Vertex> vertices, std::span<co
 
 void Canvas::DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices,
                           const Texture* texture) {
+    noted_.AddGeometry(vertices, indices, texture);
+    Flush();
+}
+
+void Canvas::DrawGeometryNow(std::span<const Vertex> vertices, std::span<const int> indices,
+                             const Texture* texture) {
     if (vertices.empty() || DrawUprightRectangle(vertices, indices, texture)) {
         return;
     }
@@ -309,6 +415,12 @@ void Canvas::DrawText(const std::string& text, const TextStyle& style, Rect box)
 }
 
 void Canvas::SetClip(std::optional<Rect> clip) {
+    noted_.AddClip(clip);
+    Flush();
+}
+
+void Canvas::SetClipNow(std::optional<Rect> clip) {
+    clip_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(&renderer_, nullptr);
         return;

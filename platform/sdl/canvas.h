@@ -9,28 +9,24 @@
 #include <vector>
 
 #include "platform/geometry/vector2.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/image_cache.h"
 #include "platform/sdl/text_cache.h"
 
 namespace Sdl {
 
-struct Rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-};
-
-struct Vertex {
-    Geometry::Vector2 position;
-    Colour colour = kWhite;
-    Geometry::Vector2 uv;  // 0..1 across the texture
-};
-
 class Canvas {
 public:
     Canvas(SDL_Renderer& renderer, FontFiles fonts);
+
+    // Between the two the drawing calls are noted, not drawn. FinishFrame then draws only what
+    // differs from the last frame, over a kept picture of the calls before the first difference
+    // that were already the same in the frame before (software renderer); any other renderer
+    // draws the whole frame. False when the frame draws exactly as the last one: the picture
+    // was left as it was.
+    void BeginFrame();
+    bool FinishFrame();
 
     void Clear(Colour colour);
 
@@ -68,6 +64,17 @@ public:
     [[nodiscard]] std::size_t CachedTexts() const { return texts_.Size(); }
 
 private:
+    // Draws what was noted unless a frame is being noted.
+    void Flush();
+    void Run(const DrawList& list, std::size_t from, std::size_t to);
+    // Draws the frame noted since BeginFrame; false when it draws as the last one did.
+    bool Redraw();
+    // Draws the first calls of the frame into the kept picture.
+    void KeepPicture(std::size_t calls);
+    void ClearNow(Colour colour);
+    void FillTrianglesNow(std::span<const Vertex> corners, Colour colour);
+    void DrawGeometryNow(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture);
+    void SetClipNow(std::optional<Rect> clip);
     [[nodiscard]] const Texture* Text(const std::string& text, const TextStyle& style,
                                       float boxWidth);
     // One call per triangle, which the software renderer always maps as given.
@@ -85,6 +92,17 @@ private:
     ImageCache images_;
     TextCache texts_;
     std::vector<SDL_FRect> rows_;  // kept between calls so filling allocates nothing
+    DrawList noted_;               // this frame's calls (or the one call outside a frame)
+    DrawList last_;                // the last frame's
+    bool noting_ = false;
+    std::optional<Rect> clip_;
+    // The picture after the first keptCalls_ calls, which every frame since began with.
+    TextureHandle kept_;
+    std::size_t keptCalls_ = 0;
+    std::optional<Rect> keptClip_;
+    int pictureWidth_ = 0;
+    int pictureHeight_ = 0;
+    std::size_t lastDifference_ = 0;
 };
 
 }  // namespace Sdl

@@ -2,7 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+
 namespace Sdl {
+namespace {
+
+std::atomic<std::uint64_t> lastId{0};
+
+}  // namespace
 
 Texture::Texture(SDL_Renderer& renderer, SDL_Surface& surface)
     : handle_(SDL_CreateTextureFromSurface(&renderer, &surface)) {
@@ -11,6 +18,7 @@ Texture::Texture(SDL_Renderer& renderer, SDL_Surface& surface)
                      SDL_GetError());
         return;
     }
+    id_ = ++lastId;
     width_ = surface.w;
     height_ = surface.h;
     SDL_SetTextureBlendMode(handle_.get(), SDL_BLENDMODE_BLEND);

@@ -1,5 +1,7 @@
 #pragma once
 // An image uploaded to the renderer, with its size in pixels.
+#include <cstdint>
+
 #include "platform/sdl/handles.h"
 
 namespace Sdl {
@@ -14,9 +16,13 @@ public:
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
     [[nodiscard]] SDL_Texture* Get() const { return handle_.get(); }
+    // Never the same for two textures made by one program, even when one takes the memory of
+    // another that is gone; 0 for an empty texture.
+    [[nodiscard]] std::uint64_t Id() const { return id_; }
 
 private:
     TextureHandle handle_;
+    std::uint64_t id_ = 0;
     int width_ = 0;
     int height_ = 0;
 };

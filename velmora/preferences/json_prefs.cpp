@@ -58,9 +58,7 @@ Json& Document() {
 }
 
 std::optional<Json> ParseObject(std::string_view text) {
-    Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-    return parsed;
+    return Engine::ParseStoredObject<Json>(text);
 }
 
 const Json* Find(std::string_view key) {
@@ -85,10 +83,10 @@ float ToFloat(double value) {
 
 }  // namespace
 
-void JSONPrefs::SetDataFolder(std::filesystem::path folder) {
+void JSONPrefs::SetDataFolder(std::filesystem::path folder, Engine::FolderAccess access) {
     Store& store = TheStore();
     store = Store{};
-    store.Folder.emplace(std::move(folder));
+    store.Folder.emplace(std::move(folder), access);
 }
 
 void JSONPrefs::Load() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/data_folder.h"
 #include "velmora/preferences/save_problem.h"
 
 namespace Velmora::Preferences {
@@ -16,8 +17,10 @@ public:
     JSONPrefs() = delete;
 
     // Where the document lives; forgets the document in memory, which is read again on next use.
-    // Until called, the engine's default data folder is used.
-    static void SetDataFolder(std::filesystem::path folder);
+    // Until called, the engine's default data folder is used. A folder that is only read is
+    // never changed: no file is created, moved aside or saved.
+    static void SetDataFolder(std::filesystem::path folder,
+                              Engine::FolderAccess access = Engine::FolderAccess::ReadWrite);
 
     // Reads the file (creating it as "{}" when missing). A file that is not a JSON object is kept
     // aside as "playerprefs.json.corrupt" and the document starts empty. A file that is there

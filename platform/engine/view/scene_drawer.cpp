@@ -32,9 +32,10 @@ bool FarOutside(const std::optional<Rect>& bounds, const Rect& window) {
 
 }  // namespace
 
-void SceneDrawer::Draw(Sdl::Canvas& canvas) {
+bool SceneDrawer::Draw(Sdl::Canvas& canvas) {
     const CameraView camera = CameraView::Of(world_);
     const Camera* main = Camera::Main(world_);
+    canvas.BeginFrame();
     canvas.Clear(ToCanvasColour(main != nullptr ? main->backgroundColor : Color{0, 0, 0, 1}));
     keys_.clear();
     ForEachInTreeOrder<Component>(world_, [&](Component& component) {
@@ -51,6 +52,7 @@ void SceneDrawer::Draw(Sdl::Canvas& canvas) {
     for (const DrawKey& key : keys_) {
         if (!key.interface || !FarOutside(key.drawable->WindowBounds(camera), window)) key.drawable->Draw(context);
     }
+    return canvas.FinishFrame();
 }
 
 }  // namespace Engine

@@ -13,7 +13,8 @@ class Drawable;
 class SceneDrawer final : public WorldService {
 public:
     explicit SceneDrawer(World& world) : world_(world) {}
-    void Draw(Sdl::Canvas& canvas);
+    // False when the frame shows exactly what the last one did (the picture was left alone).
+    bool Draw(Sdl::Canvas& canvas);
 
 private:
     // Where a drawable goes in the drawing order, worked out once per frame.

@@ -34,6 +34,7 @@ const DamagedPreferences kDamaged[] = {
     {"AnArray", Holding("[\"R\"]"), Outcome::KeptAside},
     {"Empty", Holding(""), Outcome::KeptAside},
     {"NotUtf8", Holding("{\"R\":\"\xfe\"}"), Outcome::KeptAside},
+    {"NestedSeventyThousandDeep", Holding(TestSupport::NestedObject(70000)), Outcome::KeptAside},
     {"Unopenable", TestSupport::Unopenable(R"({"R":"DC"})"), Outcome::LeftAlone},
     {"AFolderInItsPlace", TestSupport::AFolder, Outcome::LeftAlone},
     {"WithNoNameToBeKeptUnder",

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/engine/log.h"
+#include "tests/support/damaged_files.h"
 #include "tests/velmora/preferences/preferences_fixture.h"
 
 namespace Velmora::Preferences {
@@ -106,11 +107,21 @@ TEST_F(JSONPrefsTest, ReplaceSwapsTheDocumentAndTheFileFollowsOnSave) {
 TEST_F(JSONPrefsTest, ReplaceRefusesTextThatIsNotAnObject) {
     JSONPrefs::SetInt("Coins", 5);
     Engine::LogCapture log;
-    for (std::string_view bad : {"", "{\"Coins\":", "[1,2]", "null", "17"}) {
-        EXPECT_FALSE(JSONPrefs::Replace(bad)) << bad;
+    const std::string deep = TestSupport::NestedObject(70000);
+    for (std::string_view bad :
+         {std::string_view("{\"Coins\":"), std::string_view("[1,2]"), std::string_view(""),
+          std::string_view("null"), std::string_view("17"), std::string_view(deep)}) {
+        EXPECT_FALSE(JSONPrefs::Replace(bad)) << bad.substr(0, 20);
     }
     EXPECT_EQ(JSONPrefs::GetInt("Coins"), 5);
-    EXPECT_EQ(log.CountContaining("refused"), 5);
+    EXPECT_EQ(log.CountContaining("refused"), 6);
+}
+
+TEST_F(JSONPrefsTest, ValuesNestedWithinTheLimitAreRead) {
+    WriteFile(R"({"Coins":7,"Nested":[[{"a":1}]]})");
+    Restart();
+    EXPECT_EQ(JSONPrefs::GetInt("Coins"), 7);
+    EXPECT_TRUE(JSONPrefs::HasKey("Nested"));
 }
 
 TEST_F(JSONPrefsTest, ALoadedFileIsReadAsWritten) {

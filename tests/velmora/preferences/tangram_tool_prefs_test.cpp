@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
 
+#include "tests/support/damaged_files.h"
 #include "tests/support/tool_run.h"
 #include "tests/velmora/preferences/preferences_fixture.h"
 #include "velmora/preferences/secure_player_json_prefs.h"
 
 namespace Velmora::Preferences {
 namespace {
+
+namespace fs = std::filesystem;
 
 class TangramToolPrefs : public PreferencesTest {
 protected:
@@ -55,11 +60,47 @@ TEST_P(TangramToolPrefsBadInput, ExplainsAndExitsWithTwo) {
     EXPECT_NE(run.err.find(GetParam().explains), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TangramToolPrefsBadInput,
-                         ::testing::Values(BadCall{"set Coins int 2x", "not a value of type int"},
-                                           BadCall{"set Volume float half", "not a value of type float"},
-                                           BadCall{"get Coins bool", "bool"},
-                                           BadCall{"fetch Coins int", "subcommand is required"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TangramToolPrefsBadInput,
+    ::testing::Values(BadCall{"set Coins int 2x", "not a value of type int"},
+                      BadCall{"set Volume float half", "not a value of type float"},
+                      BadCall{"set Volume float inf", "not a value of type float"},
+                      BadCall{"set Volume float infinity", "not a value of type float"},
+                      BadCall{"set Volume float nan", "not a value of type float"},
+                      BadCall{"get Coins bool", "bool"},
+                      BadCall{"fetch Coins int", "subcommand is required"}));
+
+// Support staff look at whatever a player sends; looking must change nothing.
+TEST_F(TangramToolPrefs, GettingAValueChangesNoFile) {
+    const std::pair<const char*, std::string> files[] = {
+        {"missing", ""},
+        {"good", R"({"Coins":3})"},
+        {"damaged", "{\"Coins\":"},
+        {"deep", TestSupport::NestedObject(70000)}};
+    for (const auto& [name, text] : files) {
+        const fs::path save = folder / name / "playerprefs.json";
+        fs::create_directories(save.parent_path());
+        if (!text.empty()) TestSupport::Holding(text)(save);
+        const TestSupport::ToolRun run = Tool(save.string() + " get Coins int");
+        EXPECT_EQ(run.exitCode, 0) << name << run.err;
+        EXPECT_EQ(run.out, std::string(name) == "good" ? "3\n" : "0\n") << name;
+        const auto left = std::distance(fs::directory_iterator(save.parent_path()), {});
+        EXPECT_EQ(left, text.empty() ? 0 : 1) << name << ": a file was created or moved";
+        if (!text.empty()) {
+            EXPECT_EQ(TestSupport::ContentsOf(save), text) << name;
+        }
+    }
+    EXPECT_EQ(Tool((folder / "nowhere" / "playerprefs.json").string() + " get Coins int").exitCode,
+              0);
+    EXPECT_FALSE(fs::exists(folder / "nowhere")) << "not even the folder is made";
+}
+
+TEST_F(TangramToolPrefs, SettingOnADeeplyNestedFileKeepsItAsideAndWrites) {
+    TestSupport::Holding(TestSupport::NestedObject(70000))(File());
+    const TestSupport::ToolRun run = Tool(File() + " set Coins int 12");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(FileText(), R"({"Coins":12})");
+}
 
 TEST_F(TangramToolPrefs, OnlyWorksOnASaveFile) {
     const TestSupport::ToolRun run = Tool((folder / "notes.json").string() + " get Coins int");

@@ -1,0 +1,146 @@
+// Frames noted between BeginFrame and FinishFrame draw only what changed over a kept picture
+// of what did not: after every frame of a run the picture must be exactly the one a canvas
+// that draws every call at once makes of the same frame.
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/window.h"
+#include "tests/platform/sdl/headless.h"
+
+namespace Sdl {
+namespace {
+
+using Geometry::Vector2;
+
+// One frame of a small scene: an opaque background, a translucent backdrop over all of it, an
+// image, then a square that may be clipped, then a translucent bar on top.
+struct Shot {
+    Colour backdrop{0, 0, 0, 128};
+    bool image = true;
+    float squareX = 8.0f;
+    std::optional<Rect> clip;
+    bool bar = true;
+};
+
+struct Run {
+    std::string name;
+    std::vector<Shot> shots;
+};
+
+std::vector<Shot> Moving(Shot first, int frames, float step) {
+    std::vector<Shot> shots;
+    for (int i = 0; i < frames; ++i) {
+        shots.push_back(first);
+        first.squareX += step;
+    }
+    return shots;
+}
+
+std::vector<Run> Runs() {
+    const Shot still;
+    Shot dimmer = still;
+    dimmer.backdrop = Colour{0, 0, 0, 200};
+    Shot clipped = still;
+    clipped.clip = Rect{4, 4, 16, 30};  // cuts the square off
+    Shot bare = still;
+    bare.bar = false;
+    Shot noImage = still;
+    noImage.image = false;
+    std::vector<Run> runs{
+        {"Still", {still, still, still, still}},
+        {"MovingSquare", Moving(still, 6, 3.0f)},
+        {"MovingSquareThenStill", Moving(still, 4, 3.0f)},
+        {"BackdropChangesUnderAKeptPicture", Moving(still, 3, 3.0f)},
+        {"ClipInForceWhereThePictureIsKept", Moving(clipped, 5, 2.0f)},
+        {"LastCallsGoAndComeBack", {still, still, bare, bare, still, still}},
+        {"ImageGoesAndComesBack", {still, still, noImage, noImage, still, noImage}},
+    };
+    runs[2].shots.insert(runs[2].shots.end(), 3, runs[2].shots.back());
+    for (int i = 0; i < 3; ++i) runs[3].shots.push_back(i % 2 == 0 ? dimmer : still);
+    for (Shot& shot : Moving(still, 3, 3.0f)) runs[3].shots.push_back(shot);
+    return runs;
+}
+
+class KeptPictureTest : public HeadlessTest, public testing::WithParamInterface<Run> {
+protected:
+    void SetUp() override {
+        noting = Open();
+        direct = Open();
+        ASSERT_NE(noting, nullptr);
+        ASSERT_NE(direct, nullptr);
+        const Frame image{2, 2, {Colour{255, 0, 0, 255}, Colour{0, 0, 255, 160}, kWhite, Colour{0, 0, 0, 0}}};
+        ASSERT_TRUE(SavePng(image, file.Path()));
+    }
+
+    static std::unique_ptr<Window> Open() {
+        WindowSettings settings;
+        settings.width = 64;
+        settings.height = 48;
+        settings.headless = true;
+        return Window::Open(settings);
+    }
+
+    void Draw(Canvas& canvas, const Shot& shot) {
+        const std::vector<Vector2> everything{{0, 0}, {128, 0}, {0, 128}};
+        canvas.Clear(Colour{40, 60, 80, 255});
+        canvas.FillTriangles(everything, shot.backdrop);
+        if (shot.image) canvas.DrawImage(canvas.Image(file.Path()), Rect{20, 6, 30, 30});
+        canvas.SetClip(shot.clip);
+        const float x = shot.squareX;
+        canvas.FillConvexPolygon(std::vector<Vector2>{{x, 10}, {x + 14, 12}, {x + 12, 30}, {x, 26}},
+                                 Colour{250, 200, 0, 190});
+        canvas.SetClip(std::nullopt);
+        if (shot.bar) canvas.DrawImage(canvas.Image(file.Path()), Rect{0, 40, 64, 8}, Colour{255, 255, 255, 100});
+    }
+
+    std::unique_ptr<Window> noting;
+    std::unique_ptr<Window> direct;
+    ScratchFile file{"kept.png"};
+};
+
+TEST_P(KeptPictureTest, EveryFrameIsThePictureOfDrawingItWhole) {
+    const std::vector<Shot>& shots = GetParam().shots;
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        noting->GetCanvas().BeginFrame();
+        Draw(noting->GetCanvas(), shots[i]);
+        noting->GetCanvas().FinishFrame();
+        Draw(direct->GetCanvas(), shots[i]);
+        ASSERT_EQ(noting->GetCanvas().ReadFrame().pixels, direct->GetCanvas().ReadFrame().pixels) << "frame " << i;
+        noting->Present();
+        direct->Present();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, KeptPictureTest, testing::ValuesIn(Runs()),
+                         [](const testing::TestParamInfo<Run>& run) { return run.param.name; });
+
+class KeptPictureChangeTest : public KeptPictureTest {};
+
+TEST_F(KeptPictureChangeTest, AFrameLikeTheLastDrawsNothingAndAnyChangedCallDrawsAgain) {
+    Canvas& canvas = noting->GetCanvas();
+    auto frame = [&](const Shot& shot) {
+        canvas.BeginFrame();
+        Draw(canvas, shot);
+        return canvas.FinishFrame();
+    };
+    const Shot still;
+    EXPECT_TRUE(frame(still)) << "the first frame";
+    EXPECT_FALSE(frame(still));
+    Shot moved = still;
+    moved.squareX += 1.0f;
+    EXPECT_TRUE(frame(moved));
+    Shot tinted = moved;
+    tinted.backdrop.a = 127;
+    EXPECT_TRUE(frame(tinted));
+    Shot otherClip = tinted;
+    otherClip.clip = Rect{0, 0, 10, 10};
+    EXPECT_TRUE(frame(otherClip));
+    EXPECT_FALSE(frame(otherClip));
+}
+
+}  // namespace
+}  // namespace Sdl
