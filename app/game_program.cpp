@@ -30,7 +30,11 @@ GameProgram::GameProgram(const Options& options)
       sdl_(Sdl::System::Start(options.headless)) {
     RegisterComponents();
     LevelAuthoring::SetAvailable(options.dev);
-    if (sdl_) {
+    // SDL falls back to drawing offscreen when it finds no display: a window nobody sees.
+    if (sdl_ && !options.headless && !Sdl::Window::HasDisplay()) {
+        Engine::Log().error("no display to open the game's window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+                            "--headless plays without one");
+    } else if (sdl_) {
         Sdl::WindowSettings settings;
         settings.width = options.width;
         settings.height = options.height;

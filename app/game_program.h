@@ -32,7 +32,8 @@ public:
     [[nodiscard]] Engine::World& World() { return *world_; }
     [[nodiscard]] Engine::EnginePreferences& Preferences() { return preferences_; }
     [[nodiscard]] const Options& GetOptions() const { return options_; }
-    // None when SDL could not make one (the game still runs, without pictures).
+    // None when SDL could not make one, or when a windowed start finds no display (the window
+    // loop then ends at once with an error; headless, the game runs on without pictures).
     [[nodiscard]] Sdl::Window* Window() { return window_.get(); }
 
     // One frame; afterwards a newly loaded scene's controllers get the program's clock and

@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace Sdl {
 namespace {
 
@@ -18,17 +21,54 @@ RendererHandle MakeRenderer(SDL_Window& window, bool headless) {
     return RendererHandle{SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE)};
 }
 
+// The window opens hidden, is fitted into its display's usable area less its frame (known only
+// once it exists), then shown.
+void FitToDisplay(SDL_Window& window, WindowSize wanted) {
+    const int display = SDL_GetWindowDisplayIndex(&window);
+    SDL_Rect usable{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(&window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const WindowSize fitted =
+        FitWindowSize(wanted, {usable.w - left - right, usable.h - top - bottom});
+    if (fitted == wanted) return;
+    spdlog::info("The window of {}x{} does not fit the display; it opens at {}x{}", wanted.width,
+                 wanted.height, fitted.width, fitted.height);
+    SDL_SetWindowSize(&window, fitted.width, fitted.height);
+    SDL_SetWindowPosition(&window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
 }  // namespace
 
+WindowSize FitWindowSize(WindowSize wanted, WindowSize area) {
+    if (wanted.width <= area.width && wanted.height <= area.height) return wanted;
+    if (area.width < 1 || area.height < 1) return wanted;
+    const double scale = std::min(static_cast<double>(area.width) / wanted.width,
+                                  static_cast<double>(area.height) / wanted.height);
+    return {std::max(1, static_cast<int>(wanted.width * scale)),
+            std::max(1, static_cast<int>(wanted.height * scale))};
+}
+
+bool Window::HasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    const std::string_view name(driver);
+    return name != "offscreen" && name != "dummy" && name != "evdev" && SDL_GetNumVideoDisplays() > 0;
+}
+
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (settings.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     WindowHandle window{SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                                          flags)};
     if (!window) {
         spdlog::error("Could not open the window: {}", SDL_GetError());
         return nullptr;
+    }
+    if (!settings.headless) {
+        FitToDisplay(*window, {settings.width, settings.height});
+        SDL_ShowWindow(window.get());
     }
     RendererHandle renderer = MakeRenderer(*window, settings.headless);
     if (!renderer) {

@@ -19,10 +19,24 @@ struct WindowSettings {
     FontFiles fonts;
 };
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The size asked for, or when it does not fit into the area (a display's usable part, less the
+// window's frame) the largest of the same aspect that does; never smaller than a pixel a side.
+[[nodiscard]] WindowSize FitWindowSize(WindowSize wanted, WindowSize area);
+
 class Window {
 public:
-    // Null, with an error in the log, when SDL cannot make the window or its renderer.
+    // Null, with an error in the log, when SDL cannot make the window or its renderer. On a
+    // display the window opens no larger than the display's usable area, in the aspect asked.
     [[nodiscard]] static std::unique_ptr<Window> Open(const WindowSettings& settings);
+    // Whether SDL has a display to open windows on (not so with its offscreen or dummy
+    // drivers, which it falls back to when there is none).
+    [[nodiscard]] static bool HasDisplay();
 
     [[nodiscard]] Canvas& GetCanvas() { return *canvas_; }
     void Present();
