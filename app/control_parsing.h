@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace App {
@@ -23,10 +25,13 @@ inline std::vector<std::string> Tokens(std::string_view line) {
     return tokens;
 }
 
+// Points, times and sizes are finite: "nan" and "inf" are no numbers here.
 template <class N>
 bool ParseNumber(const std::string& text, N& out) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc{} && end == text.data() + text.size();
+    if (error != std::errc{} || end != text.data() + text.size()) return false;
+    if constexpr (std::is_floating_point_v<N>) return std::isfinite(out);
+    return true;
 }
 
 // Every argument as a number, or false.

@@ -16,6 +16,17 @@
 
 namespace App {
 
+namespace {
+
+constexpr double kLongestClockMove = 100.0 * 365.25 * 24.0 * 3600.0;
+
+// Texts of an answer may quote the line, which need not be UTF-8: such bytes are written as
+// replacement characters, so every line gets its one JSON answer.
+std::string AnswerText(const Json& answer) {
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
 
 ControlSession::ControlSession(GameProgram& program) : program_(program) { AddCommands(); }
 
@@ -88,6 +99,10 @@ Json ControlSession::MoveClock(const Arguments& arguments) {
         return Failure("usage: clock +S (seconds to move the corrected clock forward, 0 or more)");
     GameTimeClock* clock = program_.SteerableClock();
     if (clock == nullptr) return Failure("the corrected clock follows the device here");
+    // Dates stay in the range the game writes and reads (and the milliseconds in range).
+    const double movedSoFar = std::chrono::duration<double>(clock->Advanced()).count();
+    if (seconds > kLongestClockMove - movedSoFar)
+        return Failure("the corrected clock moves at most a century ahead in all");
     clock->Advance(std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds)));
     return {{"ok", true}, {"utc", Services::FormatDateText(clock->UtcNow())},
             {"local", Services::FormatDateText(clock->Now())}};
@@ -135,7 +150,7 @@ bool ControlSession::Ended() const {
 int ControlSession::Run(std::istream& in, std::ostream& out) {
     for (std::string line; !Ended() && std::getline(in, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        out << Execute(line).dump() << '\n' << std::flush;
+        out << AnswerText(Execute(line)) << '\n' << std::flush;
     }
     if (!quitRequested_) program_.Quit();
     return 0;

@@ -20,7 +20,14 @@
 #include "platform/engine/view/scene_drawer.h"
 #include "platform/sdl/frame.h"
 
+#include <spdlog/sinks/stdout_sinks.h>
+
 namespace App {
+
+void SendLogToStandardError() {
+    spdlog::set_default_logger(
+        std::make_shared<spdlog::logger>("tangram", std::make_shared<spdlog::sinks::stderr_sink_mt>()));
+}
 
 GameProgram::GameProgram(const Options& options)
     : options_(options),

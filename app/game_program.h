@@ -19,6 +19,10 @@
 
 namespace App {
 
+// The libraries below the engine log through spdlog's default logger, which writes to standard
+// output; there the control protocol answers, so every log line goes to standard error.
+void SendLogToStandardError();
+
 // Holds the persistent managers and goes on to the first scene by itself.
 inline constexpr const char* kStartScene = "Start";
 

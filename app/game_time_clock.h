@@ -18,6 +18,7 @@ public:
     [[nodiscard]] Services::UniversalTime UtcNow() const override;
 
     void Advance(std::chrono::milliseconds by) { advanced_ += by; }
+    [[nodiscard]] std::chrono::milliseconds Advanced() const { return advanced_; }
 
 private:
     const Engine::GameClock& gameClock_;

@@ -10,6 +10,7 @@
 #include "app/window_loop.h"
 
 int main(int argc, char** argv) {
+    App::SendLogToStandardError();
     App::IgnoreFileSizeSignal();
     const App::ParsedCommandLine parsed = App::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
