@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -72,6 +73,16 @@ int ToInt(double value) {
     constexpr double lowest = std::numeric_limits<int>::lowest();
     constexpr double highest = std::numeric_limits<int>::max();
     return static_cast<int>(std::trunc(std::clamp(value, lowest, highest)));
+}
+
+// A whole float is stored as an integer, so that it is written as 1 and not 1.0, like the
+// document's other numbers; reading takes either.
+Json StoredNumber(float value) {
+    constexpr double exactWhole = 9007199254740992.0;  // 2^53
+    const double number = value;
+    if (std::trunc(number) == number && std::abs(number) < exactWhole)
+        return static_cast<std::int64_t>(number);
+    return number;
 }
 
 float ToFloat(double value) {
@@ -157,7 +168,7 @@ void JSONPrefs::SetInt(std::string_view key, int value) {
 }
 
 void JSONPrefs::SetFloat(std::string_view key, float value) {
-    Document()[std::string(key)] = static_cast<double>(value);
+    Document()[std::string(key)] = StoredNumber(value);
 }
 
 void JSONPrefs::SetString(std::string_view key, std::string_view value) {

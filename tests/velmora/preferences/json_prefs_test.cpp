@@ -55,6 +55,21 @@ TEST_F(JSONPrefsTest, WritesACompactObjectInInsertionOrder) {
     EXPECT_EQ(FileText(), JSONPrefs::String());
 }
 
+TEST_F(JSONPrefsTest, WholeFloatsAreWrittenAsIntegersAndBothFormsRead) {
+    JSONPrefs::SetFloat("Volume", 1.0f);
+    JSONPrefs::SetFloat("Zero", -0.0f);
+    JSONPrefs::SetFloat("Down", -3.0f);
+    JSONPrefs::SetFloat("Half", 0.5f);
+    JSONPrefs::SetFloat("Large", 16777216.0f);
+    EXPECT_EQ(JSONPrefs::String(),
+              R"({"Volume":1,"Zero":0,"Down":-3,"Half":0.5,"Large":16777216})");
+    EXPECT_EQ(JSONPrefs::GetFloat("Volume"), 1.0f);
+    EXPECT_EQ(JSONPrefs::GetFloat("Down"), -3.0f);
+    ASSERT_TRUE(JSONPrefs::Replace(R"({"Written":1.0,"Whole":1})"));
+    EXPECT_EQ(JSONPrefs::GetFloat("Written"), 1.0f) << "files saved before still read";
+    EXPECT_EQ(JSONPrefs::GetFloat("Whole"), 1.0f);
+}
+
 TEST_F(JSONPrefsTest, NumbersReadAsIntAreTruncatedTowardZeroAndHeldInRange) {
     const std::pair<float, int> cases[] = {
         {2.75f, 2}, {-2.75f, -2}, {0.5f, 0}, {1e12f, INT_MAX}, {-1e12f, INT_MIN}};
