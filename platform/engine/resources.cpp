@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/engine/data_folder.h"
+#include "platform/engine/json_document.h"
 #include "platform/engine/log.h"
 
 namespace Engine {
@@ -49,11 +50,9 @@ const nlohmann::json* Resources::Json(std::string_view name) {
         std::optional<nlohmann::json> document;
         if (auto path = Locate(name, {".json", ""})) {
             if (auto text = ReadWholeFile(*path)) {
-                auto parsed = nlohmann::json::parse(*text, nullptr, false);
-                if (parsed.is_discarded())
-                    Log().warn("{}: not valid JSON", path->string());
-                else
-                    document = std::move(parsed);
+                JsonDocument parsed = ParseJsonDocument(*text);
+                if (!parsed.value) Log().warn("{}: {}", path->string(), parsed.problem);
+                document = std::move(parsed.value);
             }
         }
         cached = parsed_.emplace(std::string(name), std::move(document)).first;

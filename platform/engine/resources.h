@@ -23,7 +23,8 @@ public:
     [[nodiscard]] std::optional<std::filesystem::path> Locate(std::string_view name,
                                                               std::initializer_list<std::string_view> endings) const;
     [[nodiscard]] std::optional<std::string> Text(std::string_view name) const;
-    // The parsed document; a file that is not JSON logs one warning naming it and reads as none.
+    // The parsed document; a file that is not JSON, or nests deeper than kJsonDepthLimit, logs
+    // one warning naming it and reads as none.
     // Parsed documents are kept, since templates are instantiated many times.
     [[nodiscard]] const nlohmann::json* Json(std::string_view name);
     void ForgetCached() { parsed_.clear(); }

@@ -1,8 +1,11 @@
 #include "platform/engine/scene_builder.h"
 
+#include <algorithm>
+
 #include "platform/engine/component_registry.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/settings.h"
 #include "platform/engine/world.h"
 
 namespace Engine {
@@ -21,16 +24,13 @@ const std::string& Remember(std::deque<std::string>& files, std::string name) {
 template <class V>
 bool ReadInto(const Json& value, V& out) {
     if constexpr (std::is_same_v<V, Vector2>) {
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
+        if (!IsNumberList(value, 2, 2)) return false;
         out = {value[0].get<float>(), value[1].get<float>()};
-        return true;
     } else {
-        if (!value.is_array() || value.size() < 2 || value.size() > 3) return false;
-        for (const auto& item : value)
-            if (!item.is_number()) return false;
+        if (!IsNumberList(value, 2, 3)) return false;
         out = {value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : out.z};
-        return true;
     }
+    return true;
 }
 
 }  // namespace
@@ -78,12 +78,27 @@ const Json* SceneBuilder::LoadDocument(const std::string& name, const std::strin
 GameObject* SceneBuilder::BuildTemplate(std::string_view templateName, GameObject* parent,
                                         const std::string& referrer, int depth) {
     const std::string& file = Remember(files_, std::string(templateName));
-    if (depth > kMaxTemplateDepth) {
-        Log().warn("{}: templates nest deeper than {} levels (does it include itself?)", referrer, kMaxTemplateDepth);
-        return nullptr;
-    }
+    if (!MayInclude(file, referrer, depth)) return nullptr;
     const Json* entry = LoadDocument(file, referrer, "template");
-    return entry != nullptr ? BuildEntry(*entry, parent, file, depth) : nullptr;
+    if (entry == nullptr) return nullptr;
+    including_.push_back(Resources::NormalizedName(file));
+    GameObject* object = BuildEntry(*entry, parent, file, depth);
+    including_.pop_back();
+    return object;
+}
+
+// A template that includes itself, directly or through others, would build without end; so
+// would one nested past any sensible depth. Either is said once per load.
+bool SceneBuilder::MayInclude(const std::string& file, const std::string& referrer, int depth) {
+    const std::string name = Resources::NormalizedName(file);
+    const bool cycle = std::find(including_.begin(), including_.end(), name) != including_.end();
+    if (!cycle && depth <= kMaxTemplateDepth) return true;
+    if (!refusedInclusion_) {
+        refusedInclusion_ = true;
+        if (cycle) Log().warn("{}: the template \"{}\" includes itself; that inclusion is left out", referrer, file);
+        else Log().warn("{}: templates nest deeper than {} levels; the deeper ones are left out", referrer, kMaxTemplateDepth);
+    }
+    return false;
 }
 
 GameObject* SceneBuilder::BuildEntry(const Json& entry, GameObject* parent, const std::string& file, int depth) {
@@ -100,7 +115,7 @@ GameObject* SceneBuilder::BuildEntry(const Json& entry, GameObject* parent, cons
         object = BuildTemplate(templateName->get<std::string>(), parent, file, depth + 1);
         if (object == nullptr) return nullptr;
     } else {
-        object = &world_.CreateObject(entry.value("name", std::string("GameObject")), parent);
+        object = &world_.CreateObject("GameObject", parent);  // its name is one of the fields
         object->building_ = true;
     }
     ApplyFields(*object, entry, file);
@@ -125,9 +140,13 @@ void SceneBuilder::ApplyFields(GameObject& object, const Json& entry, const std:
     auto warnType = [&](const char* field, const char* expected) {
         Log().warn("{}: \"{}\" of '{}' must be {}", file, field, object.PathFromRoot(), expected);
     };
+    // The name first, so that warnings about the other fields can name the object.
+    if (auto name = entry.find("name"); name != entry.end()) {
+        if (name->is_string()) object.SetName(name->get<std::string>()); else warnType("name", "a string");
+    }
     for (const auto& [key, value] : entry.items()) {
         if (key == "name") {
-            if (value.is_string()) object.SetName(value.get<std::string>()); else warnType("name", "a string");
+            continue;
         } else if (key == "tag") {
             if (value.is_string()) object.SetTag(value.get<std::string>()); else warnType("tag", "a string");
         } else if (key == "layer") {
@@ -158,11 +177,11 @@ void SceneBuilder::ApplyTransform(GameObject& object, const Json& transform, con
             Vector3 position = object.LocalPosition();
             if (ReadInto(value, position)) object.SetLocalPosition(position); else warn("position");
         } else if (key == "rotation") {
-            if (value.is_number()) object.SetLocalRotation(value.get<float>()); else warn("rotation");
+            float rotation = 0.0f;
+            if (JsonValue<float>::Read(value, rotation)) object.SetLocalRotation(rotation); else warn("rotation");
         } else if (key == "scale") {
             Vector3 scale = object.LocalScale();
-            if (value.is_number()) {
-                const float uniform = value.get<float>();
+            if (float uniform = 0.0f; JsonValue<float>::Read(value, uniform)) {
                 object.SetLocalScale({uniform, uniform, uniform});
             } else if (ReadInto(value, scale)) {
                 object.SetLocalScale(scale);

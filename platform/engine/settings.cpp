@@ -8,13 +8,6 @@ namespace Engine {
 
 namespace {
 
-bool IsNumberList(const nlohmann::json& value, std::size_t minimum, std::size_t maximum) {
-    if (!value.is_array() || value.size() < minimum || value.size() > maximum) return false;
-    for (const auto& item : value)
-        if (!item.is_number()) return false;
-    return true;
-}
-
 bool ReadHexColour(std::string_view text, Color& out) {
     if (text.empty() || text.front() != '#' || (text.size() != 7 && text.size() != 9)) return false;
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -30,6 +23,14 @@ bool ReadHexColour(std::string_view text, Color& out) {
 }
 
 }  // namespace
+
+bool IsNumberList(const nlohmann::json& value, std::size_t minimum, std::size_t maximum) {
+    if (!value.is_array() || value.size() < minimum || value.size() > maximum) return false;
+    float number = 0.0f;
+    for (const auto& item : value)
+        if (!JsonValue<float>::Read(item, number)) return false;
+    return true;
+}
 
 bool SettingTraits<Vector2>::Read(const nlohmann::json& v, Vector2& out, SettingContext&) {
     if (!IsNumberList(v, 2, 2)) return false;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/json_values.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
@@ -41,44 +42,15 @@ struct SettingTraits;
 
 void WarnUnresolved(const SettingContext& context, const std::string& path);
 
-template <>
-struct SettingTraits<bool> {
-    static constexpr const char* kName = "bool";
-    static bool Read(const nlohmann::json& v, bool& out, SettingContext&) {
-        if (!v.is_boolean()) return false;
-        out = v.get<bool>();
-        return true;
-    }
-};
+// A list of minimum…maximum numbers, each of which a float holds.
+[[nodiscard]] bool IsNumberList(const nlohmann::json& value, std::size_t minimum, std::size_t maximum);
 
-template <class N>
-struct SettingTraits<N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>>> {
-    static constexpr const char* kName = std::is_integral_v<N> ? "integer" : "number";
-    static bool Read(const nlohmann::json& v, N& out, SettingContext&) {
-        if (!v.is_number() || (std::is_integral_v<N> && !v.is_number_integer())) return false;
-        out = v.get<N>();
-        return true;
-    }
-};
-
-template <class E>
-struct SettingTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static constexpr const char* kName = "integer";
-    static bool Read(const nlohmann::json& v, E& out, SettingContext&) {
-        if (!v.is_number_integer()) return false;
-        out = static_cast<E>(v.get<std::underlying_type_t<E>>());
-        return true;
-    }
-};
-
-template <>
-struct SettingTraits<std::string> {
-    static constexpr const char* kName = "string";
-    static bool Read(const nlohmann::json& v, std::string& out, SettingContext&) {
-        if (!v.is_string()) return false;
-        out = v.get<std::string>();
-        return true;
-    }
+// Plain values read as any resource field is (json_values.h).
+template <class V>
+struct SettingTraits<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<V> ||
+                                         std::is_same_v<V, std::string>>> {
+    static constexpr const char* kName = JsonValue<V>::kName;
+    static bool Read(const nlohmann::json& v, V& out, SettingContext&) { return JsonValue<V>::Read(v, out); }
 };
 
 template <>
@@ -111,11 +83,13 @@ struct SettingTraits<nlohmann::json> {
 template <class T>
 struct SettingTraits<std::vector<T>> {
     static constexpr const char* kName = "list";
+    // All or nothing: one refused element keeps the whole default list.
     static bool Read(const nlohmann::json& v, std::vector<T>& out, SettingContext& context) {
         if (!v.is_array()) return false;
-        out.assign(v.size(), T{});
+        std::vector<T> read(v.size());
         for (std::size_t i = 0; i < v.size(); ++i)
-            if (!SettingTraits<T>::Read(v[i], out[i], context)) return false;
+            if (!SettingTraits<T>::Read(v[i], read[i], context)) return false;
+        out = std::move(read);
         return true;
     }
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/json_document.h"
 #include "platform/engine/log.h"
 #include "puzzle/geometry/closest_angle.h"
 
@@ -35,12 +36,12 @@ PieceEntry ToPieceEntry(const nlohmann::json& entry) {
 
 std::optional<nlohmann::json> ParseLevelDefinition(std::string_view text,
                                                    std::string_view source) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        Engine::Log().warn("level definition {} is not JSON: the level is generated", source);
-        return std::nullopt;
+    Engine::JsonDocument document = Engine::ParseJsonDocument(text);
+    if (!document.value) {
+        Engine::Log().warn("level definition {} is {}: the level is generated", source,
+                           document.problem);
     }
-    return document;
+    return std::move(document.value);
 }
 
 std::optional<std::string> DefinitionProblem(const nlohmann::json& definition) {

@@ -389,8 +389,12 @@ bool SettingTraits<Velmora::GameStructure::MinMax>::Read(const nlohmann::json& v
                                                          Velmora::GameStructure::MinMax& out,
                                                          SettingContext& context) {
     if (!v.is_object()) return false;
-    return SettingTraits<int>::Read(v.value("Min", nlohmann::json(0)), out.Min, context) &&
-           SettingTraits<int>::Read(v.value("Max", nlohmann::json(0)), out.Max, context);
+    Velmora::GameStructure::MinMax read;
+    if (!SettingTraits<int>::Read(v.value("Min", nlohmann::json(0)), read.Min, context) ||
+        !SettingTraits<int>::Read(v.value("Max", nlohmann::json(0)), read.Max, context))
+        return false;
+    out = read;
+    return true;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "velmora/game_structure/resource_readers.h"
 
 #include "platform/engine/data_folder.h"
+#include "platform/engine/json_document.h"
 #include "platform/engine/log.h"
 
 namespace Velmora::GameStructure {
@@ -22,12 +23,16 @@ std::optional<ItemDefinition> ResourceReader<ItemDefinition>::Read(Engine::Resou
     if (!path) return std::nullopt;
     auto text = Engine::ReadWholeFile(*path);
     if (!text) return std::nullopt;
-    auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object()) {
+    Engine::JsonDocument document = Engine::ParseJsonDocument(*text);
+    if (!document.value) {
+        Engine::Log().warn("{}: {}", path->string(), document.problem);
+        return std::nullopt;
+    }
+    if (!document.value->is_object()) {
         Engine::Log().warn("{}: not an item definition (a JSON object)", path->string());
         return std::nullopt;
     }
-    return ItemDefinition{std::move(document)};
+    return ItemDefinition{std::move(*document.value), path->string()};
 }
 
 std::optional<PictureResource> ResourceReader<PictureResource>::Read(Engine::Resources& resources,

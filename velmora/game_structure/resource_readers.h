@@ -12,6 +12,7 @@ namespace Velmora::GameStructure {
 // item's data as "<name>.item.json" so that it never mistakes a level's puzzle for it.
 struct ItemDefinition {
     nlohmann::json Document;
+    std::string File;  // where it was read, for the log
 };
 
 // A picture, by the resource name under which it was found.

@@ -8,6 +8,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/settings.h"
 
 namespace Engine {
 
@@ -37,18 +38,19 @@ bool IsVectorProperty(AnimatedProperty property) {
 
 std::optional<Vector2> ReadValue(const Json& value, AnimatedProperty property) {
     if (IsVectorProperty(property)) {
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return std::nullopt;
+        if (!IsNumberList(value, 2, 2)) return std::nullopt;
         return Vector2{value[0].get<float>(), value[1].get<float>()};
     }
-    if (!value.is_number()) return std::nullopt;
-    return Vector2{value.get<float>(), 0.0f};
+    float number = 0.0f;
+    if (!JsonValue<float>::Read(value, number)) return std::nullopt;
+    return Vector2{number, 0.0f};
 }
 
 std::optional<float> ReadSeconds(const Json& step, const char* key) {
     if (!step.contains(key)) return 0.0f;
-    const Json& value = step[key];
-    if (!value.is_number() || value.get<float>() < 0.0f) return std::nullopt;
-    return value.get<float>();
+    float seconds = 0.0f;
+    if (!JsonValue<float>::Read(step[key], seconds) || seconds < 0.0f) return std::nullopt;
+    return seconds;
 }
 
 // The reason the step does not fit, or none when it was read.

@@ -32,3 +32,15 @@ std::string LocalisableText::FormatValue(std::span<const std::string> arguments)
 }
 
 }  // namespace Velmora::Localisation::ObjectModel
+
+bool Engine::JsonValue<Velmora::Localisation::ObjectModel::LocalisableText>::Read(
+    const nlohmann::json& v, Velmora::Localisation::ObjectModel::LocalisableText& out) {
+    if (v.is_object()) {
+        const auto key = v.find("Key");
+        if (key != v.end() && !key->is_string()) return false;
+    } else if (!v.is_string()) {
+        return false;
+    }
+    out = Velmora::Localisation::ObjectModel::LocalisableText::FromJson(v);
+    return true;
+}

@@ -9,6 +9,11 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+template <class T>
+struct JsonValue;
+}
+
 namespace Velmora::Localisation::ObjectModel {
 
 struct LocalisableText {
@@ -41,3 +46,11 @@ struct LocalisableText {
 };
 
 }  // namespace Velmora::Localisation::ObjectModel
+
+// As a field of a resource file (Engine::ReadField): a string or an object whose "Key", when
+// given, is a string.
+template <>
+struct Engine::JsonValue<Velmora::Localisation::ObjectModel::LocalisableText> {
+    static constexpr const char* kName = "a text or {\"Key\": key}";
+    static bool Read(const nlohmann::json& v, Velmora::Localisation::ObjectModel::LocalisableText& out);
+};

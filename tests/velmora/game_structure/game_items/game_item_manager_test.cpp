@@ -182,6 +182,92 @@ TEST_F(GameItemManagerTest, ADefinitionThatIsNotAnObjectIsIgnoredWithAWarning) {
     EXPECT_TRUE(levels.GetItem(1)->IsUnlocked) << "created as without definitions";
 }
 
+// One field of a definition that is there but cannot be read.
+struct BadField {
+    const char* fields;
+    const char* logged;  // a fragment of the one warning, besides the file's name
+};
+
+class ItemDefinitionBadField : public GameItemManagerTest,
+                               public ::testing::WithParamInterface<BadField> {};
+
+TEST_P(ItemDefinitionBadField, IsLoggedOnceNamingTheFileAndKeepsItsDefault) {
+    Define(1, GetParam().fields);
+    Define(2, "");  // what level 1 must still look like
+    Engine::LogCapture log;
+    LevelGameItemManager& levels = StartWithLevels(2);
+    EXPECT_EQ(log.Lines().size(), 1U) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Contains("Level/Level_1.item.json")) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Contains(GetParam().logged)) << ::testing::PrintToString(log.Lines());
+    Level& bad = *levels.GetItem(1);
+    const Level& reference = *levels.GetItem(2);
+    EXPECT_EQ(bad.StartUnlocked, reference.StartUnlocked);
+    EXPECT_EQ(bad.UnlockWithCoins, reference.UnlockWithCoins);
+    EXPECT_EQ(bad.UnlockWithCompletion, reference.UnlockWithCompletion);
+    EXPECT_EQ(bad.ValueToUnlock, reference.ValueToUnlock);
+    EXPECT_EQ(bad.LocalisableName.IsLocalised, reference.LocalisableName.IsLocalised);
+    EXPECT_EQ(bad.LocalisableName.Data, reference.LocalisableName.Data);
+    EXPECT_EQ(bad.Sprite(), std::nullopt);
+    if (const auto* variable = bad.Variables.GetInt("Kept")) {
+        EXPECT_EQ(variable->Value, 0);
+    }
+    for (const auto& entry : bad.LocalisableSpriteEntries.Entries)
+        EXPECT_EQ(entry.EntryType, GameItems::ObjectModel::GameItem::LocalisableSpriteType::Custom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemDefinitionBadField,
+    ::testing::Values(
+        BadField{R"("StartUnlocked": 1)", "\"StartUnlocked\" must be true or false"},
+        BadField{R"("UnlockWithCoins": "yes")", "\"UnlockWithCoins\""},
+        BadField{R"("UnlockWithCompletion": null)", "\"UnlockWithCompletion\""},
+        BadField{R"("ValueToUnlock": "40")", "\"ValueToUnlock\" must be an integer"},
+        BadField{R"("ValueToUnlock": 1e12)", "\"ValueToUnlock\""},
+        BadField{R"("ValueToUnlock": 99999999999)", "\"ValueToUnlock\""},
+        BadField{R"("LocalisableName": 5)", "\"LocalisableName\" must be a text"},
+        BadField{R"("LocalisableName": {"Key": 5})", "\"LocalisableName\""},
+        BadField{R"("Sprite": 3)", "\"Sprite\" must be a string"},
+        BadField{R"("Variables": [])", "\"Variables\" must be an object"},
+        BadField{R"("Variables": {"IntVariables": 4})", "\"IntVariables\" must be a list"},
+        BadField{R"("Variables": {"IntVariables": [{"Tag": 5}]})", "has no \"Tag\""},
+        BadField{R"("Variables": {"IntVariables": [{"Tag": "Kept", "DefaultValue": "x"}]})",
+                 "\"DefaultValue\" must be an integer"},
+        BadField{R"("LocalisableSpriteEntries": {"Type": 1})", "\"LocalisableSpriteEntries\" must be a list"},
+        BadField{R"("LocalisableSpriteEntries": [{"Type": 9, "Asset": {"Default": "P"}}])",
+                 "\"Type\" must be the number of a named value"},
+        BadField{R"("LocalisableTemplateEntries": [{"Name": 5, "Asset": {"Default": "T"}}])",
+                 "\"Name\" must be a string"},
+        BadField{R"("LocalisableTemplateEntries": [{"Name": "T", "Asset": 5}])", "no usable \"Asset\""}));
+
+// Files that are no usable document at all: each is one log line naming it, and the level
+// goes on as if the file were not there.
+TEST_F(GameItemManagerTest, DamagedLevelFilesAreLeftOutWithOneLineEach) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* logged;
+        const char* named = nullptr;  // how the line names the file, when not by its path
+    };
+    for (const Case& test : {Case{"Level/Level_1.item.json", R"({"Variables": )" + deep + "}", "nested deeper than"},
+                             Case{"Level/Level_1.item.json", "{\"StartUnlocked\": tru", "not valid JSON"},
+                             Case{"Level/Level_1.json", R"({"pieces": )" + deep + "}", "nested deeper than"},
+                             Case{"Level/Level_1.json", "{\"pieces\": [", "not valid JSON"},
+                             Case{"Level/Level_1.json", "[1, 2]", "not a JSON object", "Level\\Level_1"}}) {
+        std::filesystem::remove_all(content.Path());
+        resources.ForgetCached();
+        content.Write(test.file, test.text);
+        world = std::make_unique<Engine::World>(resources, registry, 7);
+        Engine::LogCapture log;
+        Level& level = *StartWithLevels(2, true).GetItem(1);
+        EXPECT_EQ(log.Lines().size(), 1U) << test.file << ::testing::PrintToString(log.Lines());
+        EXPECT_TRUE(log.Contains(test.named != nullptr ? test.named : test.file) && log.Contains(test.logged))
+            << test.file << ::testing::PrintToString(log.Lines());
+        EXPECT_EQ(level.JsonData(), nullptr) << test.file;
+        EXPECT_TRUE(level.IsUnlocked) << test.file << ": created as without definitions";
+    }
+}
+
 TEST_F(GameItemManagerTest, ThePuzzleDataIsNotMistakenForADefinition) {
     content.Write("Level/Level_1.json", R"({"pieces": 7})");
     LevelGameItemManager& levels = StartWithLevels(2, true);
@@ -336,7 +422,7 @@ TEST_F(GameItemManagerTest, DefinitionsGivePicturesAndTemplatesForEachPlace) {
       "LocalisableTemplateEntries": [{"Type": 3, "Name": "Unlock", "Asset": {"Default": "Unlock/Cat"}}])");
     Engine::LogCapture log;
     const Level& level = *StartWithLevels(1).GetItem(1);
-    EXPECT_TRUE(log.Contains("sprite entry skipped"));
+    EXPECT_TRUE(log.Contains("an entry of \"LocalisableSpriteEntries\" has no usable \"Asset\""));
     EXPECT_EQ(level.GetSprite("Menu"), std::optional<std::string>("Pictures/Cat"));
     EXPECT_EQ(level.GetSprite(SpriteType::SelectionMenu),
               std::optional<std::string>("Pictures/Cat"))

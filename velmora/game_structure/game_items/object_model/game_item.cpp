@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/json_values.h"
+
 #include "velmora/game_structure/game_items/messages/coins_changed_message.h"
 #include "velmora/game_structure/game_items/messages/high_score_changed_message.h"
 #include "velmora/game_structure/game_items/messages/score_changed_message.h"
@@ -59,24 +61,22 @@ void GameItem::InitialiseRuntimeValues(PlayerItem* player, bool loadFromResource
     isInitialised_ = true;
 }
 
-void GameItem::ReadDefinition(const nlohmann::json& definition) {
-    if (auto name = definition.find("LocalisableName"); name != definition.end())
-        LocalisableName = LocalisableText::FromJson(*name);
-    if (auto text = definition.find("LocalisableDescription"); text != definition.end())
-        LocalisableDescription = LocalisableText::FromJson(*text);
-    StartUnlocked = definition.value("StartUnlocked", StartUnlocked);
-    UnlockWithCoins = definition.value("UnlockWithCoins", UnlockWithCoins);
-    UnlockWithCompletion = definition.value("UnlockWithCompletion", UnlockWithCompletion);
-    ValueToUnlock = definition.value("ValueToUnlock", ValueToUnlock);
-    if (auto sprite = definition.find("Sprite"); sprite != definition.end() && sprite->is_string())
-        configuredSprite_ = sprite->get<std::string>();
+void GameItem::ReadDefinition(const nlohmann::json& definition, std::string_view file) {
+    Engine::ReadField(definition, "LocalisableName", LocalisableName, file);
+    Engine::ReadField(definition, "LocalisableDescription", LocalisableDescription, file);
+    Engine::ReadField(definition, "StartUnlocked", StartUnlocked, file);
+    Engine::ReadField(definition, "UnlockWithCoins", UnlockWithCoins, file);
+    Engine::ReadField(definition, "UnlockWithCompletion", UnlockWithCompletion, file);
+    Engine::ReadField(definition, "ValueToUnlock", ValueToUnlock, file);
+    if (std::string sprite; Engine::ReadField(definition, "Sprite", sprite, file))
+        configuredSprite_ = std::move(sprite);
     if (auto variables = definition.find("Variables"); variables != definition.end())
-        Variables.ReadDefinition(*variables);
+        Variables.ReadDefinition(*variables, file);
     if (auto templates = definition.find("LocalisableTemplateEntries");
         templates != definition.end())
-        LocalisableTemplateEntries.ReadJson(*templates, "template");
+        LocalisableTemplateEntries.ReadJson(*templates, "LocalisableTemplateEntries", file);
     if (auto sprites = definition.find("LocalisableSpriteEntries"); sprites != definition.end())
-        LocalisableSpriteEntries.ReadJson(*sprites, "sprite");
+        LocalisableSpriteEntries.ReadJson(*sprites, "LocalisableSpriteEntries", file);
 }
 
 PlayerItem* GameItem::Player() const {
@@ -276,7 +276,10 @@ void GameItem::LoadData() {
 
 const nlohmann::json* GameItem::LoadJsonData() {
     if (!jsonData_) {
-        auto document = GameManager::LoadResource<nlohmann::json>(ResourceName(""), true);
+        const std::string name = ResourceName("");
+        auto document = GameManager::LoadResource<nlohmann::json>(name, true);
+        if (document && !document->is_object())
+            Engine::Log().warn("{}: the item's data is not a JSON object; it is left out", name);
         if (document && document->is_object()) {
             jsonData_ = std::move(*document);
             ParseJsonData(*jsonData_);
@@ -308,11 +311,9 @@ void GameItem::SendCoinsChangedMessage(int newCoins, int oldCoins) {
     GameManager::SafeQueueMessage(Messages::CoinsChangedMessage(this, newCoins, oldCoins));
 }
 
-std::optional<nlohmann::json> GameItem::LoadDefinition(std::string_view typeName, int number) {
-    auto definition = GameManager::LoadResource<ItemDefinition>(
-        fmt::format("{0}\\{0}_{1}", typeName, number), true);
-    if (!definition) return std::nullopt;
-    return std::move(definition->Document);
+std::optional<ItemDefinition> GameItem::LoadDefinition(std::string_view typeName, int number) {
+    return GameManager::LoadResource<ItemDefinition>(fmt::format("{0}\\{0}_{1}", typeName, number),
+                                                     true);
 }
 
 std::string GameItem::ResourceName(std::string_view suffix) const {

@@ -13,6 +13,7 @@
 
 #include "platform/engine/object.h"
 #include "velmora/game_structure/game_items/object_model/localisable_entries.h"
+#include "velmora/game_structure/resource_readers.h"
 #include "velmora/game_structure/variables/object_model/variables.h"
 #include "velmora/localisation/object_model/localisable_sprite.h"
 #include "velmora/localisation/object_model/localisable_template.h"
@@ -85,8 +86,9 @@ public:
                     int valueToUnlock, PlayerItem* player, std::string identifierBase,
                     std::string identifierBasePrefs, bool loadFromResources);
     void InitialiseRuntimeValues(PlayerItem* player, bool loadFromResources);
-    // Takes the configured fields of an item definition resource.
-    void ReadDefinition(const nlohmann::json& definition);
+    // Takes the configured fields of an item definition resource; a field of the wrong kind is
+    // logged naming the file and keeps its default.
+    void ReadDefinition(const nlohmann::json& definition, std::string_view file);
 
     [[nodiscard]] int Number() const { return number_; }
     void SetNumber(int number) { number_ = number; }
@@ -171,10 +173,10 @@ public:
     template <class T>
     [[nodiscard]] static std::unique_ptr<T> LoadFromResources(std::string_view typeName,
                                                               int number) {
-        std::optional<nlohmann::json> definition = LoadDefinition(typeName, number);
+        std::optional<ItemDefinition> definition = LoadDefinition(typeName, number);
         if (!definition) return nullptr;
         auto item = std::make_unique<T>();
-        item->ReadDefinition(*definition);
+        item->ReadDefinition(definition->Document, definition->File);
         item->SetNumber(number);
         return item;
     }
@@ -191,7 +193,7 @@ protected:
     virtual void SendCoinsChangedMessage(int newCoins, int oldCoins);
 
 private:
-    [[nodiscard]] static std::optional<nlohmann::json> LoadDefinition(std::string_view typeName,
+    [[nodiscard]] static std::optional<ItemDefinition> LoadDefinition(std::string_view typeName,
                                                                       int number);
     [[nodiscard]] std::string ResourceName(std::string_view suffix) const;
 

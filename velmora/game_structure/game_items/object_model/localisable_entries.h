@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/json_values.h"
 #include "platform/engine/log.h"
 
 namespace Velmora::GameStructure::GameItems::ObjectModel {
@@ -33,19 +34,24 @@ public:
         return nullptr;
     }
 
-    // [{"Type": number, "Name": text, "Asset": localisable asset}]; entries of another shape are
-    // skipped with a warning.
-    void ReadJson(const nlohmann::json& list, std::string_view what) {
-        if (!list.is_array()) return;
+    // [{"Type": number, "Name": text, "Asset": localisable asset}] from the file; entries
+    // without a usable asset are skipped and a wrong "Type" or "Name" keeps its default, each
+    // with a warning.
+    void ReadJson(const nlohmann::json& list, std::string_view field, std::string_view file) {
+        if (!list.is_array()) {
+            Engine::Log().warn("{}: \"{}\" must be a list; it is left out", file, field);
+            return;
+        }
         for (const nlohmann::json& item : list) {
             Entry entry;
             const auto asset = item.find("Asset");
             if (!item.is_object() || asset == item.end() || !entry.Value.ReadJson(*asset)) {
-                Engine::Log().warn("Item {} entry skipped: {}", what, item.dump());
+                Engine::Log().warn("{}: an entry of \"{}\" has no usable \"Asset\"; it is left out",
+                                   file, field);
                 continue;
             }
-            entry.EntryType = static_cast<Type>(item.value("Type", 0));
-            entry.Name = item.value("Name", std::string{});
+            Engine::ReadField(item, "Type", entry.EntryType, file);
+            Engine::ReadField(item, "Name", entry.Name, file);
             Entries.push_back(std::move(entry));
         }
     }

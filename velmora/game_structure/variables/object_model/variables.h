@@ -37,8 +37,9 @@ public:
     }
 
     // Reads the four lists of a definition ("BoolVariables": [{"Tag": ..., "DefaultValue": ...,
-    // "PersistChanges": ...}], ...); entries of the wrong shape are skipped with a warning.
-    void ReadDefinition(const nlohmann::json& definition);
+    // "PersistChanges": ...}], ...) of the file; entries without a tag are skipped and fields of
+    // the wrong kind keep their defaults, each with a warning.
+    void ReadDefinition(const nlohmann::json& definition, std::string_view file);
     // String variables that persist take their stored value under prefix + tag.
     void LoadStrings(std::string_view prefix);
     void SaveStrings(std::string_view prefix) const;
