@@ -130,6 +130,20 @@ bool GameProgram::Screenshot(const std::string& path) {
     return Sdl::SavePng(window_->GetCanvas().ReadFrame(), path);
 }
 
+bool GameProgram::SaveLevel() {
+    if (!options_.dev) {
+        Engine::Log().warn("levels are saved only in development builds (--dev)");
+        return false;
+    }
+    LevelAuthoring* authoring = world_->FindComponent<LevelAuthoring>();
+    if (authoring == nullptr) {
+        Engine::Log().warn("the scene {} has no level to save", world_->SceneName());
+        return false;
+    }
+    authoring->SaveLevelToJSON();
+    return true;
+}
+
 void GameProgram::Quit() {
     world_->ApplicationQuit();
     preferences_.Save();
