@@ -5,6 +5,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/settings.h"
+#include "platform/engine/world.h"
 
 namespace Velmora::SceneObjects {
 
@@ -34,22 +35,31 @@ protected:
     }
     void OnEnable() override {
         if (Run == RunType::WhenEnabled) RunMethod();
+        // Deactivating the object stopped the routine; it goes on from its next activation.
+        if (Run == RunType::Periodically && started_) StartPeriodically();
     }
     void Start() override {
+        started_ = true;
         if (Run == RunType::BeforeFirstFrame) RunMethod();
-        if (Run == RunType::Periodically) StartRoutine(RunPeriodically());
+        if (Run == RunType::Periodically) StartPeriodically();
     }
     void Update() override {
         if (Run == RunType::EveryFrame) RunMethod();
     }
 
 private:
+    void StartPeriodically() {
+        if (!GetWorld().Routines().IsRunning(periodic_)) periodic_ = StartRoutine(RunPeriodically());
+    }
     Engine::Routine RunPeriodically() {
         for (;;) {
             RunMethod();
             co_await Engine::WaitSeconds{RunFrequency};
         }
     }
+
+    bool started_ = false;
+    Engine::RoutineHandle periodic_;
 };
 
 }  // namespace Velmora::SceneObjects

@@ -73,6 +73,32 @@ TEST_F(RunOnStateTest, PeriodicallyRunsFromTheFirstFrameEveryPeriod) {
     EXPECT_EQ(counter.runs, 4);
 }
 
+TEST_F(RunOnStateTest, PeriodicallyGoesOnAfterItsObjectWasInactive) {
+    Counter& counter = AddCounter(RunOnState::RunType::Periodically, 0.5f);
+    Frames(1);
+    ASSERT_EQ(counter.runs, 1);
+    counter.Owner().SetActive(false);
+    Frames(60);
+    EXPECT_EQ(counter.runs, 1) << "nothing runs while the object is inactive";
+    counter.Owner().SetActive(true);
+    EXPECT_EQ(counter.runs, 2) << "it starts again at once";
+    Frames(30);
+    EXPECT_EQ(counter.runs, 3);
+    counter.SetEnabled(false);
+    counter.SetEnabled(true);
+    Frames(30);
+    EXPECT_EQ(counter.runs, 4) << "re-enabling the component does not start a second routine";
+}
+
+TEST_F(RunOnStateTest, PeriodicallyWaitsForTheFirstFrameEvenWhenActivatedTwiceBefore) {
+    Counter& counter = AddCounter(RunOnState::RunType::Periodically, 0.5f);
+    counter.Owner().SetActive(false);
+    counter.Owner().SetActive(true);
+    EXPECT_EQ(counter.runs, 0);
+    Frames(31);
+    EXPECT_EQ(counter.runs, 2);
+}
+
 TEST_F(RunOnStateTest, TheSwitchShowsExactlyOneOfItsObjects) {
     Engine::GameObject& holder = world->CreateObject("Switch");
     holder.SetActive(false);
