@@ -1,5 +1,6 @@
 #include "velmora/localisation/composite_format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -38,11 +39,32 @@ std::optional<Placeholder> ParsePlaceholder(std::string_view text, std::size_t a
     return Placeholder{index, specifier, pos + 1};
 }
 
+// Widths and precisions past kMaxWidth are brought down to it: a translator's {0:300000000}
+// would otherwise make a text of hundreds of megabytes. A fill character is a single character,
+// so any longer run of digits is a width or a precision.
+std::string CappedSpecifier(std::string_view specifier) {
+    std::string capped;
+    std::size_t pos = 0;
+    while (pos < specifier.size()) {
+        if (!IsDigit(specifier[pos])) {
+            capped += specifier[pos++];
+            continue;
+        }
+        const std::size_t end = std::min(specifier.find_first_not_of("0123456789", pos), specifier.size());
+        const std::string_view digits = specifier.substr(pos, end - pos);
+        const bool tooLarge = digits.size() > 3 || std::stoi(std::string(digits)) > kMaxWidth;
+        capped += tooLarge ? std::to_string(kMaxWidth) : std::string(digits);
+        pos = end;
+    }
+    return capped;
+}
+
 std::optional<std::string> FormatArgument(const Placeholder& placeholder,
                                           fmt::format_args arguments) {
     try {
-        return fmt::vformat(fmt::format("{{{}:{}}}", placeholder.Index, placeholder.Specifier),
-                            arguments);
+        return fmt::vformat(
+            fmt::format("{{{}:{}}}", placeholder.Index, CappedSpecifier(placeholder.Specifier)),
+            arguments);
     } catch (const fmt::format_error&) {
         return std::nullopt;
     }

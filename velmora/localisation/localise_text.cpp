@@ -19,6 +19,7 @@ constexpr std::string_view LanguagePreference = "Language";
 struct Store {
     ILocalisationHost* Host = nullptr;
     bool IsLoaded = false;
+    bool LoadTried = false;  // so that a failing table is read and reported once, not per look-up
     LocaliseText::LocalisationMap Localisations;
     std::vector<std::string> Languages;
     std::vector<std::string> AllowedLanguages;
@@ -113,12 +114,13 @@ void LocaliseText::SetHost(ILocalisationHost* host) {
 }
 
 void LocaliseText::LoadDictionary() {
-    if (!State().IsLoaded) ReloadDictionary();
+    if (!State().LoadTried) ReloadDictionary();
 }
 
 void LocaliseText::ReloadDictionary() {
     ClearDictionaries();
     Store& store = State();
+    store.LoadTried = true;
     if (store.Host != nullptr) {
         if (auto master = store.Host->ResourceText(MasterTableName))
             store.IsLoaded = ReadTable(*master, MasterTableName, true);
@@ -135,6 +137,7 @@ void LocaliseText::ReloadDictionary() {
 void LocaliseText::ClearDictionaries() {
     Store& store = State();
     store.IsLoaded = false;
+    store.LoadTried = false;
     store.Localisations.clear();
     store.Languages.clear();
     store.Language.reset();

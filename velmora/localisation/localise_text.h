@@ -1,7 +1,9 @@
 #pragma once
 // The one localisation store of the process: the texts of every key by language, read from the
 // master table "Default/Localisation" and then the game's own table "Localisation", which
-// overrides it cell by cell. It loads on the first look-up and chooses the language then.
+// overrides it cell by cell. It loads on the first look-up and chooses the language then; a
+// master table that fails is read once and its failure remembered until the tables are
+// reloaded or cleared.
 #include <fmt/format.h>
 
 #include <map>
@@ -59,8 +61,7 @@ public:
     [[nodiscard]] static const std::vector<std::string>& AllowedLanguages();
     static void SetAllowedLanguages(std::vector<std::string> languages);
     [[nodiscard]] static bool IsLocalisationLoaded();
-    // For diagnostics. While the master table is not loaded every look-up loads again and so
-    // replaces the map: copy what you need before looking anything up.
+    // For diagnostics.
     [[nodiscard]] static const LocalisationMap& Localisations();
 
     static bool TrySetAllowedLanguage(std::string_view language);

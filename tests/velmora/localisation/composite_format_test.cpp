@@ -40,8 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"EmptyPlaceholder", "{}", "{}"},
         FormatCase{"UnclosedAtTheEnd", "x {0", "x {0"},
         FormatCase{"NestedSpecifierIsText", "{1:{0}}", "{1:Ana}"},
-        FormatCase{"NoPlaceholders", "Plain text", "Plain text"}),
+        FormatCase{"NoPlaceholders", "Plain text", "Plain text"},
+        FormatCase{"FillDigitAndWidth", "{1:0>4}", "0007"},
+        FormatCase{"PrecisionAtTheCap", "{2:.256}", "2.5"}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+// A translator's typo must not make a text of hundreds of megabytes.
+TEST(CompositeFormatTest, HugeWidthsAndPrecisionsAreCapped) {
+    const std::string capped(static_cast<std::size_t>(kMaxWidth), ' ');
+    for (const char* text : {"{0:300000000}", "{0:>99999999999999999999}", "{0:257}", "{0:^00000000000000000300}"}) {
+        const std::string formatted = CompositeFormatValues(text, std::string("Ana"));
+        EXPECT_EQ(formatted.size(), capped.size()) << text;
+        EXPECT_NE(formatted.find("Ana"), std::string::npos) << text;
+    }
+    EXPECT_EQ(CompositeFormatValues("{0:.300000000f}", 2.5).size(), std::string("2.").size() + kMaxWidth);
+    EXPECT_EQ(CompositeFormatValues("{0:256}", std::string("Ana")).size(), 256U) << "the cap itself is kept";
+}
 
 TEST(CompositeFormatTextsTest, TakesTextArgumentsAndCopesWithNone) {
     const std::vector<std::string> arguments = {"3", "Ra"};

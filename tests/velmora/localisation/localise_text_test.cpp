@@ -243,17 +243,31 @@ INSTANTIATE_TEST_SUITE_P(
         GetCase{"KeysAreExact", "both", std::nullopt, false, "both"}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
-TEST_F(LocalisationTest, AMissingMasterLeavesNothingLoadedAndRetriesEachTime) {
-    SetGameTable(kGame);
-    Engine::LogCapture log;
-    EXPECT_EQ(LocaliseText::Get("Both"), std::nullopt);
-    EXPECT_EQ(LocaliseText::Get("Absent"), std::nullopt);
-    EXPECT_FALSE(LocaliseText::Exists("Both")) << "though the game's table holds it";
-    EXPECT_EQ(log.CountContaining("Could not load localisation data"), 3);
-    EXPECT_EQ(LocaliseText::Language(), std::nullopt);
-    EXPECT_EQ(LocaliseText::Localisations().count("Both"), 1u) << "the game's table is read";
-    EXPECT_EQ(LocaliseText::Format("Coins.Count", std::vector<std::string>{"5"}), "Coins.Count");
-    EXPECT_TRUE(host.changes.empty());
+// A broken table is read and reported once, not on every look-up (822 lines in one run before).
+TEST_F(LocalisationTest, AFailingMasterIsReadOnceAndItsFailureRemembered) {
+    for (const std::optional<std::string>& master : {std::optional<std::string>(), std::optional<std::string>("KEY\n")}) {
+        host.resources.erase("Default/Localisation");
+        if (master) SetMaster(*master);
+        SetGameTable(kGame);
+        LocaliseText::ClearDictionaries();
+        host.reads = 0;
+        host.changes.clear();
+        Engine::LogCapture log;
+        EXPECT_EQ(LocaliseText::Get("Both"), std::nullopt);
+        EXPECT_EQ(LocaliseText::Get("Absent"), std::nullopt);
+        EXPECT_FALSE(LocaliseText::Exists("Both")) << "though the game's table holds it";
+        EXPECT_EQ(LocaliseText::Format("Coins.Count", std::vector<std::string>{"5"}), "Coins.Count");
+        EXPECT_EQ(log.CountContaining("Could not load localisation data"), 1);
+        EXPECT_EQ(host.reads, 1) << "the master table is read once";
+        EXPECT_EQ(LocaliseText::Language(), std::nullopt);
+        EXPECT_EQ(LocaliseText::Localisations().count("Both"), 1u) << "the game's table is read";
+        EXPECT_TRUE(host.changes.empty());
+
+        SetMaster(kMaster);  // mended: a reload reads it
+        LocaliseText::ReloadDictionary();
+        EXPECT_TRUE(LocaliseText::IsLocalisationLoaded());
+        EXPECT_TRUE(LocaliseText::Exists("Both"));
+    }
 }
 
 TEST_F(LocalisationTest, WithoutAHostNothingLoads) {
