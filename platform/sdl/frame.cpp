@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/sdl/handles.h"
+#include "platform/sdl/image_size.h"
 
 namespace Sdl {
 
@@ -22,6 +23,10 @@ bool SavePng(const Frame& frame, const std::string& path) {
 }
 
 Frame LoadFrame(const std::string& path) {
+    if (const auto problem = OversizedImageProblem(path)) {
+        spdlog::warn("Could not read '{}': {}", path, *problem);
+        return {};
+    }
     const SurfaceHandle loaded(IMG_Load(path.c_str()));
     const SurfaceHandle rgba(
         loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);

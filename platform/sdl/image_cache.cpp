@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include "platform/sdl/image_size.h"
+
 namespace Sdl {
 namespace {
 
@@ -35,6 +37,11 @@ const Texture& ImageCache::Get(const std::string& path) {
         return found->second;
     }
     if (missing_.contains(path)) {
+        return Placeholder();
+    }
+    if (const auto problem = OversizedImageProblem(path)) {
+        spdlog::warn("Image '{}' is not loaded: {}", path, *problem);
+        missing_.insert(path);
         return Placeholder();
     }
     const SurfaceHandle surface(IMG_Load(path.c_str()));

@@ -1,7 +1,8 @@
 #pragma once
 // Images by file path (PNG, SVG and whatever else SDL_image reads), loaded once. A file that
 // cannot be read gives one warning naming it and a magenta and black checker in its place,
-// so the gap is visible on screen and in screenshots.
+// so the gap is visible on screen and in screenshots; so does one that declares more pixels
+// than memory would hold (image_size.h).
 #include <optional>
 #include <string>
 #include <unordered_map>
