@@ -12,21 +12,18 @@
 namespace {
 
 using Velmora::GameStructure::GameManager;
-using Velmora::Messaging::MessageListenerDelegate;
 
 }  // namespace
 
 void BoostButton::OnEnable() {
-    const auto handler = MessageListenerDelegate::Bind<&BoostButton::OnBoostsChanged>(this);
-    GameManager::SafeAddListener<BoostUsedMessage>(handler);
-    GameManager::SafeAddListener<BoostItemPurchased>(handler);
+    boostUsed_ = GameManager::SafeSubscribe<BoostUsedMessage>(this, &BoostButton::OnBoostsChanged);
+    boostBought_ = GameManager::SafeSubscribe<BoostItemPurchased>(this, &BoostButton::OnBoostsChanged);
     Refresh();
 }
 
 void BoostButton::OnDisable() {
-    const auto handler = MessageListenerDelegate::Bind<&BoostButton::OnBoostsChanged>(this);
-    GameManager::SafeRemoveListener<BoostUsedMessage>(handler);
-    GameManager::SafeRemoveListener<BoostItemPurchased>(handler);
+    boostUsed_.Reset();
+    boostBought_.Reset();
 }
 
 bool BoostButton::OnBoostsChanged(const Velmora::Messaging::BaseMessage& /*message*/) {

@@ -13,6 +13,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/settings.h"
 #include "velmora/messaging/base_message.h"
+#include "velmora/messaging/subscription.h"
 
 class BoostButton : public Engine::Component {
 public:
@@ -41,4 +42,7 @@ private:
     bool OnBoostsChanged(const Velmora::Messaging::BaseMessage& message);
     // White while any is left, else the button's disabled colour.
     void ShowOwned(bool owned) const;
+
+    Velmora::Messaging::Subscription boostUsed_;
+    Velmora::Messaging::Subscription boostBought_;
 };

@@ -28,7 +28,6 @@ using Velmora::GameStructure::PlayerItem;
 using Velmora::GameStructure::Levels::LevelManager;
 using Velmora::Localisation::LocaliseText;
 using Velmora::Localisation::Messages::LocalisationChangedMessage;
-using Velmora::Messaging::MessageListenerDelegate;
 using Velmora::Preferences::PreferencesFactory;
 
 constexpr std::string_view kCloseAction = "Close";
@@ -112,13 +111,11 @@ void BoostController::GameSetup() {
             row->SetActive(true);
     UpdateText();
     if (!PreferencesFactory::IsFlagSet(KeyStartupBoosts)) GiveStartingGift();
-    GameManager::SafeAddListener<LocalisationChangedMessage>(
-        MessageListenerDelegate::Bind<&BoostController::OnLocalisationChanged>(this));
+    localisationChanged_ = GameManager::SafeSubscribe<LocalisationChangedMessage>(this, &BoostController::OnLocalisationChanged);
 }
 
 void BoostController::GameDestroy() {
-    GameManager::SafeRemoveListener<LocalisationChangedMessage>(
-        MessageListenerDelegate::Bind<&BoostController::OnLocalisationChanged>(this));
+    localisationChanged_.Reset();
 }
 
 void BoostController::LoadPlayerItems() {

@@ -16,6 +16,7 @@
 #include "platform/services/corrected_clock.h"
 #include "progression/boosts/boost_item.h"
 #include "progression/boosts/dialog_request.h"
+#include "velmora/messaging/subscription.h"
 #include "velmora/scene_objects/singleton.h"
 #include "velmora/ui/dialogs/components/dialog_actions.h"
 
@@ -125,6 +126,7 @@ private:
     Engine::Routine HideAfterClosing();
     bool OnLocalisationChanged(
         const Velmora::Localisation::Messages::LocalisationChangedMessage& message);
+    Velmora::Messaging::Subscription localisationChanged_;
 
     std::vector<BoostItem> items_;
     std::vector<BoostItem> playerItems_;

@@ -11,10 +11,8 @@
 #include "progression/levels/messages/level_unlocked_message.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/localisation/localise_text.h"
-#include "velmora/messaging/message_listener_delegate.h"
 
 using Velmora::GameStructure::GameManager;
-using Velmora::Messaging::MessageListenerDelegate;
 
 namespace {
 
@@ -32,15 +30,11 @@ void SetPageAlpha(Engine::GameObject& page, float alpha) {
 
 void CreateCustomLevelButtons::Awake() {
     Refresh(false);
-    isSubscribed_ = GameManager::SafeAddListener<LevelUnlockedMessage>(
-        MessageListenerDelegate::Bind<&CreateCustomLevelButtons::OnLevelUnlocked>(this));
+    levelUnlocked_ = GameManager::SafeSubscribe<LevelUnlockedMessage>(this, &CreateCustomLevelButtons::OnLevelUnlocked);
 }
 
 void CreateCustomLevelButtons::OnDestroy() {
-    if (isSubscribed_)
-        GameManager::SafeRemoveListener<LevelUnlockedMessage>(
-            MessageListenerDelegate::Bind<&CreateCustomLevelButtons::OnLevelUnlocked>(this));
-    isSubscribed_ = false;
+    levelUnlocked_.Reset();
 }
 
 void CreateCustomLevelButtons::Refresh(bool updating) {

@@ -9,6 +9,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/settings.h"
 #include "velmora/game_structure/levels/components/create_level_buttons.h"
+#include "velmora/messaging/subscription.h"
 
 class LevelUnlockedMessage;
 
@@ -47,5 +48,5 @@ private:
     bool OnLevelUnlocked(const LevelUnlockedMessage& message);
 
     std::vector<Engine::Ref<Engine::GameObject>> buttons_;
-    bool isSubscribed_ = false;
+    Velmora::Messaging::Subscription levelUnlocked_;
 };

@@ -14,7 +14,6 @@ namespace {
 
 using Velmora::Facebook::Messages::FacebookProfilePictureMessage;
 using Velmora::GameStructure::GameManager;
-using Velmora::Messaging::MessageListenerDelegate;
 
 Engine::CanvasGroup& GroupOn(Engine::GameObject& object) {
     if (auto* group = object.GetComponent<Engine::CanvasGroup>()) return *group;
@@ -25,15 +24,13 @@ Engine::CanvasGroup& GroupOn(Engine::GameObject& object) {
 
 void AskForLives::Start() {
     dialog = Owner().GetComponent<DialogInstance>();
-    GameManager::SafeAddListener<FacebookProfilePictureMessage>(
-        MessageListenerDelegate::Bind<&AskForLives::OnProfilePicture>(this));
+    profilePicture_ = GameManager::SafeSubscribe<FacebookProfilePictureMessage>(this, &AskForLives::OnProfilePicture);
     WireSend();
     ScreenViews::Report(ScreenName, "Dialog");
 }
 
 void AskForLives::OnDestroy() {
-    GameManager::SafeRemoveListener<FacebookProfilePictureMessage>(
-        MessageListenerDelegate::Bind<&AskForLives::OnProfilePicture>(this));
+    profilePicture_.Reset();
     if (Engine::Button* button = send_.Get()) button->OnClick().Remove(sendToken_);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/engine/settings.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/event.h"
+#include "velmora/messaging/subscription.h"
 #include "velmora/ui/dialogs/components/dialog_instance.h"
 
 namespace Velmora::Facebook::Messages {
@@ -62,4 +63,5 @@ private:
     Engine::Ref<DialogInstance> dialog;
     Engine::Ref<Engine::Button> send_;
     Engine::ListenerToken sendToken_ = Engine::ListenerToken::None;
+    Velmora::Messaging::Subscription profilePicture_;
 };

@@ -23,7 +23,6 @@ using Velmora::GameStructure::GameManager;
 using Velmora::GameStructure::PlayerItem;
 using Velmora::GameStructure::Players::Messages::LivesChangedMessage;
 using Velmora::Localisation::LocaliseText;
-using Velmora::Messaging::MessageListenerDelegate;
 using Velmora::Preferences::PreferencesFactory;
 
 void ReportCountdownFailure(std::string_view reason) {
@@ -57,13 +56,11 @@ void LifesController::GameSetup() {
     if (MinutesToUpdateLife <= 0)
         Engine::Log().warn("LifesController MinutesToUpdateLife {} is not positive; 1 is used",
                            MinutesToUpdateLife);
-    GameManager::SafeAddListener<LivesChangedMessage>(
-        MessageListenerDelegate::Bind<&LifesController::OnLivesChanged>(this));
+    livesChanged_ = GameManager::SafeSubscribe<LivesChangedMessage>(this, &LifesController::OnLivesChanged);
 }
 
 void LifesController::GameDestroy() {
-    GameManager::SafeRemoveListener<LivesChangedMessage>(
-        MessageListenerDelegate::Bind<&LifesController::OnLivesChanged>(this));
+    livesChanged_.Reset();
 }
 
 void LifesController::Start() {

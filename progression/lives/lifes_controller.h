@@ -15,6 +15,7 @@
 #include "platform/services/corrected_clock.h"
 #include "platform/services/notification_scheduler.h"
 #include "velmora/game_structure/constants.h"
+#include "velmora/messaging/subscription.h"
 #include "velmora/scene_objects/singleton.h"
 
 namespace Velmora::GameStructure::Players::Messages {
@@ -82,6 +83,7 @@ private:
     void RescheduleNotification();
     [[nodiscard]] bool NotificationAllowedToday() const;
     bool OnLivesChanged(const Velmora::GameStructure::Players::Messages::LivesChangedMessage& message);
+    Velmora::Messaging::Subscription livesChanged_;
 
     std::optional<Services::UniversalTime> dateOfLoose_;
     std::string countdownText_;

@@ -26,7 +26,6 @@ namespace {
 
 using Velmora::GameStructure::GameManager;
 using Velmora::GameStructure::Levels::LevelManager;
-using Velmora::Messaging::MessageListenerDelegate;
 using Velmora::Preferences::PreferencesFactory;
 using Velmora::UI::Dialogs::Components::DialogInstance;
 using Velmora::UI::Dialogs::Components::DialogManager;
@@ -64,8 +63,7 @@ void GameController::Start() {
     piecesContainer = Owner().FindChild("PiecesContainer");
     if (!piecesContainer) Engine::Log().warn("GameController: no tray \"PiecesContainer\" under '{}'", Owner().Name());
     ChooseBackground();
-    GameManager::SafeAddListener<BoostDialogHidden>(
-        MessageListenerDelegate::Bind<&GameController::OnBoostDialogHidden>(this));
+    boostDialogHidden_ = GameManager::SafeSubscribe<BoostDialogHidden>(this, &GameController::OnBoostDialogHidden);
     const Engine::Screen& screen = GetWorld().GetScreen();
     deviceOrientation_ = screen.Orientation();
     if (IsFlat(deviceOrientation_))
@@ -85,8 +83,7 @@ void GameController::Start() {
 }
 
 void GameController::OnDestroy() {
-    GameManager::SafeRemoveListener<BoostDialogHidden>(
-        MessageListenerDelegate::Bind<&GameController::OnBoostDialogHidden>(this));
+    boostDialogHidden_.Reset();
     Singleton::OnDestroy();
 }
 

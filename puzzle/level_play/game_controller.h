@@ -15,6 +15,7 @@
 #include "platform/engine/settings.h"
 #include "puzzle/level_play/level_play_seams.h"
 #include "puzzle/placement/drag_controller.h"
+#include "velmora/messaging/subscription.h"
 #include "velmora/scene_objects/singleton.h"
 
 namespace Engine {
@@ -141,6 +142,7 @@ private:
     Engine::Routine FinishLater();
     Engine::Routine AnimateBoostAddingLater(BoostItem boost);
     bool OnBoostDialogHidden(const BoostDialogHidden& message);
+    Velmora::Messaging::Subscription boostDialogHidden_;
 
     std::shared_ptr<PieceList> _activePieces = std::make_shared<PieceList>();
     Engine::Ref<Engine::GameObject> _askFriendsDialog;

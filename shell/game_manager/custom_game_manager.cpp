@@ -19,7 +19,6 @@ namespace {
 
 using Velmora::Localisation::LocaliseText;
 using Velmora::Localisation::Messages::LocalisationChangedMessage;
-using Velmora::Messaging::MessageListenerDelegate;
 using Velmora::GameStructure::PlayerItem;
 using Velmora::Preferences::PreferencesFactory;
 
@@ -142,16 +141,10 @@ void CustomGameManager::FollowDeviceLanguage() const {
 
 void CustomGameManager::Subscribe() {
     // The notifications switch of the settings panel adds its own message here once it exists.
-    SafeAddListener<LocalisationChangedMessage>(LocalisationHandler());
+    localisationChanged_ = SafeSubscribe<LocalisationChangedMessage>(this, &CustomGameManager::OnLocalisationChanged);
 }
 
-void CustomGameManager::Unsubscribe() {
-    SafeRemoveListener<LocalisationChangedMessage>(LocalisationHandler());
-}
-
-MessageListenerDelegate CustomGameManager::LocalisationHandler() {
-    return MessageListenerDelegate::Bind<&CustomGameManager::OnLocalisationChanged>(this);
-}
+void CustomGameManager::Unsubscribe() { localisationChanged_.Reset(); }
 
 bool CustomGameManager::OnLocalisationChanged(const Velmora::Messaging::BaseMessage& /*message*/) {
     RegisterReminders();

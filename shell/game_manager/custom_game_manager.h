@@ -10,7 +10,7 @@
 #include "platform/engine/settings.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/messaging/base_message.h"
-#include "velmora/messaging/message_listener_delegate.h"
+#include "velmora/messaging/subscription.h"
 
 class CustomGameManager : public Velmora::GameStructure::GameManager {
 public:
@@ -59,9 +59,9 @@ private:
     void MigrateScores() const;
     void RestoreLives(bool firstStart) const;
     void CapVolumes();
-    [[nodiscard]] Velmora::Messaging::MessageListenerDelegate LocalisationHandler();
     bool OnLocalisationChanged(const Velmora::Messaging::BaseMessage& message);
 
+    Velmora::Messaging::Subscription localisationChanged_;
     // The scene the set-up ran in: only from there does the game go on to the first scene.
     std::string startScene_;
     bool levelsCounted_ = false;

@@ -31,14 +31,17 @@ class MessageRecorder {
 public:
     template <class T>
     void Listen() {
-        Velmora::GameStructure::GameManager::SafeAddListener<T>(
-            Velmora::Messaging::MessageListenerDelegate::Bind<&MessageRecorder::Record>(this));
+        subscriptions_.push_back(
+            Velmora::GameStructure::GameManager::SafeSubscribe<T>(this, &MessageRecorder::Record));
     }
     bool Record(const Velmora::Messaging::BaseMessage& message) {
         Texts.push_back(std::string(message.Name()) + ": " + message.ToString());
         return true;
     }
     std::vector<std::string> Texts;
+
+private:
+    std::vector<Velmora::Messaging::Subscription> subscriptions_;
 };
 
 class GameTest : public ::testing::Test {

@@ -137,19 +137,17 @@ public:
     // The bus and its guarded access points: without an active game manager they do nothing
     // and report false.
     [[nodiscard]] static Messaging::Messenger* Messenger();
-    template <Messaging::MessageClass T>
-    static bool SafeAddListener(const Messaging::MessageListenerDelegate& handler) {
+    // An inactive subscription when there is no bus; the handler is bool(const T&).
+    template <Messaging::MessageClass T, class Handler>
+    [[nodiscard]] static Messaging::Subscription SafeSubscribe(Handler handler) {
         Messaging::Messenger* bus = Messenger();
-        if (bus == nullptr) return false;
-        bus->AddListener<T>(handler);
-        return true;
+        return bus != nullptr ? bus->Subscribe<T>(std::move(handler)) : Messaging::Subscription();
     }
-    template <Messaging::MessageClass T>
-    static bool SafeRemoveListener(const Messaging::MessageListenerDelegate& handler) {
-        Messaging::Messenger* bus = Messenger();
-        if (bus == nullptr) return false;
-        bus->RemoveListener<T>(handler);
-        return true;
+    // A member function of the subscriber, taking T or a base class of it.
+    template <Messaging::MessageClass T, class Receiver, class M>
+    [[nodiscard]] static Messaging::Subscription SafeSubscribe(Receiver* receiver,
+                                                               bool (Receiver::*handle)(const M&)) {
+        return SafeSubscribe<T>([receiver, handle](const T& message) { return (receiver->*handle)(message); });
     }
     template <Messaging::MessageClass T>
     static bool SafeQueueMessage(T message) {

@@ -1,38 +1,38 @@
 #pragma once
 // The message bus. Queued messages wait for ProcessQueue (once per frame); triggered messages are
-// delivered at once. Handlers run in subscription order under the message's simple class name.
+// delivered at once. Handlers run in subscription order under the message's simple class name;
+// each stays on the bus as long as the subscription that Subscribe returns.
 #include <cstddef>
 #include <deque>
-#include <map>
 #include <memory>
-#include <string>
-#include <string_view>
+#include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "velmora/messaging/base_message.h"
-#include "velmora/messaging/message_listener_delegate.h"
+#include "velmora/messaging/handler_lists.h"
+#include "velmora/messaging/subscription.h"
 
 namespace Velmora::Messaging {
 
 class Messenger {
 public:
-    using MessageListenerDelegate = Messaging::MessageListenerDelegate;
-
     Messenger() = default;
     Messenger(const Messenger&) = delete;
     Messenger& operator=(const Messenger&) = delete;
 
-    // The same handler may be added twice; it is then called twice per message.
-    template <MessageClass T>
-    void AddListener(const MessageListenerDelegate& handler) {
-        AddListener(T::MessageName, handler);
-    }
-
-    // Removes the first handler equal to the given one; an unknown handler changes nothing.
-    template <MessageClass T>
-    void RemoveListener(const MessageListenerDelegate& handler) {
-        RemoveListener(T::MessageName, handler);
+    // `handler` is called as bool(const T&) for every message of class T (not of classes derived
+    // from it); its answer counts for SendToFirst. Subscribing twice calls it twice.
+    template <MessageClass T, class Handler>
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        const auto id = lists_->Add(T::MessageName, [handler = std::move(handler)](const BaseMessage& message) {
+            if constexpr (std::is_same_v<T, BaseMessage>) {
+                return handler(message);
+            } else {
+                const auto* typed = dynamic_cast<const T*>(&message);
+                return typed != nullptr && handler(*typed);
+            }
+        });
+        return Subscription(lists_, T::MessageName, id);
     }
 
     // False, and the message is dropped, when no handler was ever added for its class.
@@ -44,7 +44,7 @@ public:
     }
 
     // Delivers at once; false when no handler was ever added for the message's class.
-    bool TriggerMessage(const BaseMessage& message);
+    bool TriggerMessage(const BaseMessage& message) { return lists_->Deliver(message); }
 
     // Delivers the queue oldest first, including messages queued by the handlers meanwhile.
     void ProcessQueue();
@@ -52,22 +52,8 @@ public:
     [[nodiscard]] std::size_t QueuedCount() const { return _messageQueue.size(); }
 
 private:
-    using HandlerList = std::vector<MessageListenerDelegate>;
-
-    // A delivery in progress over one list. Removing a handler before Next moves Next back, so
-    // a handler that unsubscribes during delivery makes no other handler miss the message.
-    struct Walk {
-        const HandlerList* List;
-        std::size_t Next;
-    };
-
-    void AddListener(std::string_view name, const MessageListenerDelegate& handler);
-    void RemoveListener(std::string_view name, const MessageListenerDelegate& handler);
-    void Deliver(HandlerList& list, const BaseMessage& message);
-
-    std::map<std::string, HandlerList, std::less<>> _listeners;
+    std::shared_ptr<Detail::HandlerLists> lists_ = std::make_shared<Detail::HandlerLists>();
     std::deque<std::unique_ptr<BaseMessage>> _messageQueue;
-    std::vector<Walk*> _walks;
 };
 
 }  // namespace Velmora::Messaging

@@ -20,27 +20,26 @@ using Preferences::PreferencesFactory;
 class GameManagerTest : public GameTest {};
 
 TEST_F(GameManagerTest, WithoutAGameManagerTheAccessPointsDoNothing) {
-    const auto handler =
-        Messaging::MessageListenerDelegate::Bind<&MessageRecorder::Record>(&recorder);
     EXPECT_FALSE(GameManager::IsActive());
     EXPECT_EQ(GameManager::Messenger(), nullptr);
-    EXPECT_FALSE(GameManager::SafeAddListener<Messaging::DummyMessage>(handler));
-    EXPECT_FALSE(GameManager::SafeRemoveListener<Messaging::DummyMessage>(handler));
+    EXPECT_FALSE(GameManager::SafeSubscribe<Messaging::DummyMessage>(&recorder, &MessageRecorder::Record).Active());
     EXPECT_FALSE(GameManager::SafeQueueMessage(Messaging::DummyMessage()));
     EXPECT_FALSE(GameManager::SafeTriggerMessage(Messaging::DummyMessage()));
     EXPECT_EQ(GameManager::GetIdentifierBase(), std::nullopt);
     EXPECT_EQ(GameManager::LoadResource<nlohmann::json>("Anything", true), std::nullopt);
 
     StartGame();
-    EXPECT_TRUE(GameManager::SafeAddListener<Messaging::DummyMessage>(handler));
+    Messaging::Subscription subscription =
+        GameManager::SafeSubscribe<Messaging::DummyMessage>(&recorder, &MessageRecorder::Record);
+    EXPECT_TRUE(subscription.Active());
     EXPECT_TRUE(GameManager::SafeQueueMessage(Messaging::DummyMessage()));
     EXPECT_TRUE(recorder.Texts.empty()) << "queued until the next frame";
     Frames(1);
     EXPECT_EQ(recorder.Texts, std::vector<std::string>{"DummyMessage: DummyMessage"});
-    EXPECT_TRUE(GameManager::SafeRemoveListener<Messaging::DummyMessage>(handler));
 
     world.reset();
     EXPECT_FALSE(GameManager::IsActive()) << "gone with its world";
+    EXPECT_FALSE(subscription.Active()) << "its bus went with the game manager";
     EXPECT_FALSE(GameManager::SafeQueueMessage(Messaging::DummyMessage()));
 }
 

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/log.h"
 
 namespace Velmora::Messaging {
 namespace {
@@ -51,14 +50,14 @@ public:
         if (OnCall) OnCall();
         return Handled;
     }
-    bool Other(const BaseMessage&) { return false; }
     bool HandlePing(const PingMessage& message) {
         journal_.push_back(id_ + ":ping " + std::to_string(message.Number));
         return Handled;
     }
 
-    [[nodiscard]] MessageListenerDelegate Handler() {
-        return MessageListenerDelegate::Bind<&Recorder::Handle>(this);
+    template <MessageClass T = PingMessage>
+    [[nodiscard]] Subscription SubscribeTo(Messenger& bus) {
+        return bus.Subscribe<T>([this](const BaseMessage& message) { return Handle(message); });
     }
 
     bool Handled = false;
@@ -77,8 +76,11 @@ protected:
     Recorder b{"b", journal};
     Recorder c{"c", journal};
 
+    std::vector<Subscription> subscriptions;
+
+    // The subscriptions stay in `subscriptions`, in the given order.
     void SubscribeToPing(std::initializer_list<Recorder*> recorders) {
-        for (Recorder* recorder : recorders) bus.AddListener<PingMessage>(recorder->Handler());
+        for (Recorder* recorder : recorders) subscriptions.push_back(recorder->SubscribeTo(bus));
     }
     using Journal = std::vector<std::string>;
 };
@@ -111,7 +113,7 @@ TEST_F(MessengerTest, TriggeredMessagesArriveAtOnce) {
 
 TEST_F(MessengerTest, AClassOnceSubscribedKeepsAcceptingMessagesAfterEveryoneLeft) {
     SubscribeToPing({&a});
-    bus.RemoveListener<PingMessage>(a.Handler());
+    subscriptions.front().Reset();
 
     EXPECT_TRUE(bus.QueueMessage(PingMessage()));
     EXPECT_TRUE(bus.TriggerMessage(PingMessage()));
@@ -120,7 +122,7 @@ TEST_F(MessengerTest, AClassOnceSubscribedKeepsAcceptingMessagesAfterEveryoneLef
 }
 
 TEST_F(MessengerTest, QueuedMessagesOfSeveralClassesKeepTheirPostingOrder) {
-    bus.AddListener<PongMessage>(a.Handler());
+    const Subscription pong = a.SubscribeTo<PongMessage>(bus);
     SubscribeToPing({&a});
     bus.QueueMessage(PingMessage());
     bus.QueueMessage(PongMessage());
@@ -131,7 +133,7 @@ TEST_F(MessengerTest, QueuedMessagesOfSeveralClassesKeepTheirPostingOrder) {
 }
 
 TEST_F(MessengerTest, MessagesQueuedByHandlersJoinTheEndOfTheSameProcessing) {
-    bus.AddListener<PongMessage>(b.Handler());
+    const Subscription pong = b.SubscribeTo<PongMessage>(bus);
     SubscribeToPing({&a});
     a.OnCall = [&] { bus.QueueMessage(PongMessage()); };
     bus.QueueMessage(PingMessage());
@@ -143,42 +145,66 @@ TEST_F(MessengerTest, MessagesQueuedByHandlersJoinTheEndOfTheSameProcessing) {
     EXPECT_EQ(bus.QueuedCount(), 0u);
 }
 
-TEST_F(MessengerTest, AHandlerAddedTwiceRunsTwiceAndRemovingTakesOneAway) {
+TEST_F(MessengerTest, EverySubscriptionIsItsOwnPlaceOnTheBus) {
     SubscribeToPing({&a, &b, &a});
     bus.TriggerMessage(PingMessage());
     EXPECT_EQ(journal, (Journal{"a:PingMessage", "b:PingMessage", "a:PingMessage"}));
 
     journal.clear();
-    bus.RemoveListener<PingMessage>(a.Handler());
+    subscriptions[0].Reset();
     bus.TriggerMessage(PingMessage());
-    EXPECT_EQ(journal, (Journal{"b:PingMessage", "a:PingMessage"})) << "the first equal one goes";
+    EXPECT_EQ(journal, (Journal{"b:PingMessage", "a:PingMessage"})) << "only that place goes";
 }
 
-TEST_F(MessengerTest, HandlersAreEqualByReceiverAndOperation) {
-    EXPECT_EQ(a.Handler(), a.Handler());
-    EXPECT_NE(a.Handler(), b.Handler());
-    EXPECT_NE(a.Handler(), MessageListenerDelegate::Bind<&Recorder::Other>(&a));
-    EXPECT_NE(MessageListenerDelegate::Bind<&Recorder::Handle>(&a),
-              MessageListenerDelegate::Bind<&Recorder::HandlePing>(&a));
-}
-
-TEST_F(MessengerTest, RemovingAHandlerThatIsNotSubscribedChangesNothing) {
-    SubscribeToPing({&a});
-    bus.RemoveListener<PingMessage>(b.Handler());
-    bus.RemoveListener<PingMessage>(MessageListenerDelegate::Bind<&Recorder::Other>(&a));
+TEST_F(MessengerTest, ASubscriptionLeavesTheBusWhenItGoes) {
+    {
+        const Subscription scoped = a.SubscribeTo(bus);
+        bus.TriggerMessage(PingMessage());
+    }
     bus.TriggerMessage(PingMessage());
     EXPECT_EQ(journal, (Journal{"a:PingMessage"}));
 }
 
-TEST_F(MessengerTest, RemovingForANeverSubscribedClassWarnsAndCreatesNoList) {
-    Engine::LogCapture log;
-    bus.RemoveListener<PingMessage>(a.Handler());
-    EXPECT_TRUE(log.Contains("PingMessage"));
-    EXPECT_FALSE(bus.QueueMessage(PingMessage()));
+TEST_F(MessengerTest, AMovedSubscriptionKeepsOnePlaceAndReassigningLeavesTheOldOne) {
+    Subscription first = a.SubscribeTo(bus);
+    Subscription moved = std::move(first);
+    EXPECT_FALSE(first.Active());  // NOLINT(bugprone-use-after-move): a moved-from one is empty
+    EXPECT_TRUE(moved.Active());
+    bus.TriggerMessage(PingMessage());
+    EXPECT_EQ(journal, (Journal{"a:PingMessage"})) << "called once, not twice";
+
+    journal.clear();
+    moved = b.SubscribeTo(bus);
+    bus.TriggerMessage(PingMessage());
+    EXPECT_EQ(journal, (Journal{"b:PingMessage"}));
+}
+
+TEST_F(MessengerTest, ResettingAnEmptyOrFinishedSubscriptionChangesNothing) {
+    SubscribeToPing({&a});
+    Subscription empty;
+    empty.Reset();
+    Subscription finished = b.SubscribeTo(bus);
+    finished.Reset();
+    finished.Reset();
+    bus.TriggerMessage(PingMessage());
+    EXPECT_EQ(journal, (Journal{"a:PingMessage"}));
+}
+
+TEST(SubscriptionTest, OutlivingItsBusIsHarmless) {
+    std::vector<std::string> journal;
+    Recorder recorder{"a", journal};
+    Subscription survivor;
+    {
+        Messenger bus;
+        survivor = recorder.SubscribeTo(bus);
+        EXPECT_TRUE(survivor.Active());
+    }
+    EXPECT_FALSE(survivor.Active());
+    survivor.Reset();
 }
 
 TEST_F(MessengerTest, AHandlerForAParentClassGetsNothingForAChildMessage) {
-    bus.AddListener<ParentMessage>(a.Handler());
+    const Subscription parent = a.SubscribeTo<ParentMessage>(bus);
     EXPECT_FALSE(bus.TriggerMessage(ChildMessage()));
     EXPECT_FALSE(bus.QueueMessage(ChildMessage()));
     bus.TriggerMessage(ParentMessage());
@@ -186,16 +212,13 @@ TEST_F(MessengerTest, AHandlerForAParentClassGetsNothingForAChildMessage) {
 }
 
 TEST_F(MessengerTest, TypedHandlersReceiveTheirClassOnly) {
-    bus.AddListener<PingMessage>(MessageListenerDelegate::Bind<&Recorder::HandlePing>(&a));
-    // Misfiled under another class: it must neither run nor claim the message.
-    bus.AddListener<PongMessage>(MessageListenerDelegate::Bind<&Recorder::HandlePing>(&a));
-    bus.AddListener<PongMessage>(b.Handler());
+    const Subscription ping =
+        bus.Subscribe<PingMessage>([this](const PingMessage& message) { return a.HandlePing(message); });
+    const Subscription pong = b.SubscribeTo<PongMessage>(bus);
     a.Handled = true;
 
     bus.TriggerMessage(PingMessage(7));
-    PongMessage pong;
-    pong.SendMode = BaseMessage::SendModeType::SendToFirst;
-    bus.TriggerMessage(pong);
+    bus.TriggerMessage(PongMessage());
     EXPECT_EQ(journal, (Journal{"a:ping 7", "b:PongMessage"}));
 }
 
@@ -269,7 +292,7 @@ TEST_F(DeliveryChangesTest, AHandlerSubscribedDuringDeliveryAlsoGetsThatMessage)
 
 TEST_F(DeliveryChangesTest, AHandlerUnsubscribingItselfMakesNoOtherMissTheMessage) {
     SubscribeToPing({&a, &b, &c});
-    a.OnCall = [&] { bus.RemoveListener<PingMessage>(a.Handler()); };
+    a.OnCall = [&] { subscriptions[0].Reset(); };
     bus.TriggerMessage(PingMessage());
     EXPECT_EQ(journal, (Journal{"a:PingMessage", "b:PingMessage", "c:PingMessage"}));
 
@@ -280,14 +303,14 @@ TEST_F(DeliveryChangesTest, AHandlerUnsubscribingItselfMakesNoOtherMissTheMessag
 
 TEST_F(DeliveryChangesTest, RemovingAnEarlierHandlerNeitherSkipsNorRepeats) {
     SubscribeToPing({&a, &b, &c});
-    b.OnCall = [&] { bus.RemoveListener<PingMessage>(a.Handler()); };
+    b.OnCall = [&] { subscriptions[0].Reset(); };
     bus.TriggerMessage(PingMessage());
     EXPECT_EQ(journal, (Journal{"a:PingMessage", "b:PingMessage", "c:PingMessage"}));
 }
 
 TEST_F(DeliveryChangesTest, AHandlerRemovedBeforeItsTurnIsNotCalled) {
     SubscribeToPing({&a, &b, &c});
-    a.OnCall = [&] { bus.RemoveListener<PingMessage>(b.Handler()); };
+    a.OnCall = [&] { subscriptions[1].Reset(); };
     bus.TriggerMessage(PingMessage());
     EXPECT_EQ(journal, (Journal{"a:PingMessage", "c:PingMessage"}));
 }
@@ -298,7 +321,7 @@ TEST_F(DeliveryChangesTest, ANestedDeliveryOfTheSameClassKeepsTheOuterOneOnTrack
         a.OnCall = nullptr;
         bus.TriggerMessage(PingMessage());
     };
-    b.OnCall = [&] { bus.RemoveListener<PingMessage>(b.Handler()); };
+    b.OnCall = [&] { subscriptions[1].Reset(); };
     bus.TriggerMessage(PingMessage());
     // Inner: a, b (leaves), c. Outer goes on after a with c; b is gone.
     EXPECT_EQ(journal, (Journal{"a:PingMessage", "a:PingMessage", "b:PingMessage", "c:PingMessage",

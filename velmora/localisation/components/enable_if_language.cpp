@@ -8,21 +8,16 @@ namespace Velmora::Localisation::Components {
 namespace {
 using GameStructure::GameManager;
 using Messages::LocalisationChangedMessage;
-using Messaging::MessageListenerDelegate;
 }  // namespace
 
 void EnableIfLanguage::OnEnable() {
     EnableDisableObject::OnEnable();
-    if (!isListenerAdded_)
-        isListenerAdded_ = GameManager::SafeAddListener<LocalisationChangedMessage>(
-            MessageListenerDelegate::Bind<&EnableIfLanguage::OnLanguageChanged>(this));
+    if (!languageChanged_.Active())
+        languageChanged_ = GameManager::SafeSubscribe<LocalisationChangedMessage>(this, &EnableIfLanguage::OnLanguageChanged);
 }
 
 void EnableIfLanguage::OnDisable() {
-    if (isListenerAdded_)
-        GameManager::SafeRemoveListener<LocalisationChangedMessage>(
-            MessageListenerDelegate::Bind<&EnableIfLanguage::OnLanguageChanged>(this));
-    isListenerAdded_ = false;
+    languageChanged_.Reset();
 }
 
 bool EnableIfLanguage::IsConditionMet() const {

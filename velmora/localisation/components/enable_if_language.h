@@ -5,6 +5,7 @@
 #include <string>
 
 #include "velmora/localisation/messages/localisation_changed_message.h"
+#include "velmora/messaging/subscription.h"
 #include "velmora/scene_objects/enable_disable_object.h"
 
 namespace Velmora::Localisation::Components {
@@ -26,7 +27,7 @@ protected:
 private:
     bool OnLanguageChanged(const Messages::LocalisationChangedMessage& message);
 
-    bool isListenerAdded_ = false;
+    Messaging::Subscription languageChanged_;
 };
 
 }  // namespace Velmora::Localisation::Components

@@ -1,13 +1,13 @@
 #pragma once
 // Components that run an operation for every message of one class, RunOnMessage<T>, or of two
 // classes, RunOnMessage<T1, T2>. They subscribe and unsubscribe at the moments their
-// SubscribeType setting names, and unsubscribe only what they did subscribe (without a game
-// manager at that moment there is nothing to undo).
+// SubscribeType setting names; a subscription made without a game manager is inactive, and
+// leaving it changes nothing.
 #include "platform/engine/component.h"
 #include "platform/engine/settings.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/messaging/components/abstract_classes/run_on_message_attribute.h"
-#include "velmora/messaging/message_listener_delegate.h"
+#include "velmora/messaging/subscription.h"
 
 namespace Velmora::Messaging::Components::AbstractClasses {
 
@@ -44,19 +44,6 @@ protected:
         if (SubscribeType != SubscribeTypeOptions::EnableDisable) Self().Unsubscribe();
     }
 
-    template <auto Handler, class M>
-    [[nodiscard]] bool Add(Derived* receiver) {
-        return GameStructure::GameManager::SafeAddListener<M>(
-            MessageListenerDelegate::Bind<Handler>(receiver));
-    }
-    template <auto Handler, class M>
-    void Remove(Derived* receiver, bool& isAdded) {
-        if (isAdded)
-            GameStructure::GameManager::SafeRemoveListener<M>(
-                MessageListenerDelegate::Bind<Handler>(receiver));
-        isAdded = false;
-    }
-
 private:
     Derived& Self() { return static_cast<Derived&>(*this); }
 };
@@ -75,19 +62,17 @@ protected:
         : Base(subscribeType) {}
 
 private:
-    bool Handle1(const T1& message) { return RunMethod(message); }
-    bool Handle2(const T2& message) { return RunMethod(message); }
     void Subscribe() {
-        _isListener1Added = this->template Add<&RunOnMessage::Handle1, T1>(this);
-        _isListener2Added = this->template Add<&RunOnMessage::Handle2, T2>(this);
+        _subscription1 = GameStructure::GameManager::SafeSubscribe<T1>([this](const T1& message) { return RunMethod(message); });
+        _subscription2 = GameStructure::GameManager::SafeSubscribe<T2>([this](const T2& message) { return RunMethod(message); });
     }
     void Unsubscribe() {
-        this->template Remove<&RunOnMessage::Handle1, T1>(this, _isListener1Added);
-        this->template Remove<&RunOnMessage::Handle2, T2>(this, _isListener2Added);
+        _subscription1.Reset();
+        _subscription2.Reset();
     }
 
-    bool _isListener1Added = false;
-    bool _isListener2Added = false;
+    Subscription _subscription1;
+    Subscription _subscription2;
 };
 
 template <class T>
@@ -102,14 +87,15 @@ protected:
     explicit RunOnMessage(SubscribeTypeOptions subscribeType = SubscribeTypeOptions::EnableDisable)
         : Base(subscribeType) {}
 
-    [[nodiscard]] bool IsListenerAdded() const { return _isListenerAdded; }
+    [[nodiscard]] bool IsListenerAdded() const { return _subscription.Active(); }
 
 private:
-    bool Handle(const T& message) { return RunMethod(message); }
-    void Subscribe() { _isListenerAdded = this->template Add<&RunOnMessage::Handle, T>(this); }
-    void Unsubscribe() { this->template Remove<&RunOnMessage::Handle, T>(this, _isListenerAdded); }
+    void Subscribe() {
+        _subscription = GameStructure::GameManager::SafeSubscribe<T>([this](const T& message) { return RunMethod(message); });
+    }
+    void Unsubscribe() { _subscription.Reset(); }
 
-    bool _isListenerAdded = false;
+    Subscription _subscription;
 };
 
 }  // namespace Velmora::Messaging::Components::AbstractClasses

@@ -5,14 +5,12 @@
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/localisation/composite_format.h"
 #include "velmora/localisation/messages/localisation_changed_message.h"
-#include "velmora/messaging/message_listener_delegate.h"
 #include "velmora/preferences/preferences_factory.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
 
 namespace Velmora::GameStructure::GameItems::Components::AbstractClasses {
 
 using Localisation::Messages::LocalisationChangedMessage;
-using Messaging::MessageListenerDelegate;
 
 PlayerItem* GameItemButtonBase::CurrentPlayer() const {
     const GameManager* game = GameManager::Instance();
@@ -39,21 +37,15 @@ void GameItemButtonBase::Start() {
     if (const GameItem* item = Item(); item != nullptr && item->IsUnlocked && !item->IsUnlockedAnimationShown)
         Unlock();
     SubscribeToManager();
-    isSubscribed_ =
-        GameManager::SafeAddListener<LocalisationChangedMessage>(
-            MessageListenerDelegate::Bind<&GameItemButtonBase::OnLocalisationChanged>(this)) &&
-        GameManager::SafeAddListener<PlayerCoinsChangedMessage>(
-            MessageListenerDelegate::Bind<&GameItemButtonBase::OnPlayerCoinsChanged>(this));
+    localisationChanged_ =
+        GameManager::SafeSubscribe<LocalisationChangedMessage>(this, &GameItemButtonBase::OnLocalisationChanged);
+    coinsChanged_ = GameManager::SafeSubscribe<PlayerCoinsChangedMessage>(this, &GameItemButtonBase::OnPlayerCoinsChanged);
 }
 
 void GameItemButtonBase::OnDestroy() {
     UnsubscribeFromManager();
-    if (isSubscribed_) {
-        GameManager::SafeRemoveListener<LocalisationChangedMessage>(
-            MessageListenerDelegate::Bind<&GameItemButtonBase::OnLocalisationChanged>(this));
-        GameManager::SafeRemoveListener<PlayerCoinsChangedMessage>(
-            MessageListenerDelegate::Bind<&GameItemButtonBase::OnPlayerCoinsChanged>(this));
-    }
+    localisationChanged_.Reset();
+    coinsChanged_.Reset();
     OnButtonClick::OnDestroy();
 }
 

@@ -15,6 +15,7 @@
 #include "velmora/game_structure/game_items/object_model/game_item.h"
 #include "velmora/game_structure/game_items/object_model/game_item_manager.h"
 #include "velmora/game_structure/players/messages/player_coins_changed_message.h"
+#include "velmora/messaging/subscription.h"
 #include "velmora/ui/buttons/components/abstract_classes/on_button_click.h"
 
 namespace Velmora::Localisation::Messages {
@@ -104,7 +105,8 @@ private:
     void ColourPrice(int coins);
 
     Engine::Ref<Engine::Image> displayImage_;
-    bool isSubscribed_ = false;
+    Messaging::Subscription localisationChanged_;
+    Messaging::Subscription coinsChanged_;
 };
 
 template <class T>

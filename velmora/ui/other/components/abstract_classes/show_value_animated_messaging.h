@@ -19,7 +19,7 @@
 #include "velmora/localisation/localise_text.h"
 #include "velmora/localisation/messages/localisation_changed_message.h"
 #include "velmora/messaging/components/abstract_classes/run_on_message.h"
-#include "velmora/messaging/message_listener_delegate.h"
+#include "velmora/messaging/subscription.h"
 
 namespace Velmora::UI::Other::Components::AbstractClasses {
 
@@ -90,15 +90,12 @@ protected:
         TakeFormat();
         waiting_.push_back(GetValueFromMessage(nullptr));
         UpdateDisplay();
-        isLocalisationAdded_ = GameStructure::GameManager::SafeAddListener<LocalisationChangedMessage>(
-            Messaging::MessageListenerDelegate::Bind<&ShowValueAnimatedMessaging::OnLocalisationChanged>(this));
+        localisationChanged_ = GameStructure::GameManager::SafeSubscribe<LocalisationChangedMessage>(
+            this, &ShowValueAnimatedMessaging::OnLocalisationChanged);
         Base::Start();
     }
     void OnDestroy() override {
-        if (isLocalisationAdded_)
-            GameStructure::GameManager::SafeRemoveListener<LocalisationChangedMessage>(
-                Messaging::MessageListenerDelegate::Bind<&ShowValueAnimatedMessaging::OnLocalisationChanged>(this));
-        isLocalisationAdded_ = false;
+        localisationChanged_.Reset();
         Base::OnDestroy();
     }
 
@@ -148,7 +145,7 @@ private:
     TValue lastQueued_{};
     TValue displayed_{};
     bool animating_ = false;
-    bool isLocalisationAdded_ = false;
+    Messaging::Subscription localisationChanged_;
     Engine::RoutineHandle animation_;
 };
 
