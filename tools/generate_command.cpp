@@ -158,7 +158,8 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
     command->add_option("level", query->level, "Level number")
         ->required()
         ->check(CLI::PositiveNumber);
-    command->add_option("--seed", query->seed, "Seed of the engine's randomness")->required();
+    // The figure of a generated level follows its number alone.
+    command->add_option("--seed", query->seed, "Seed of the engine's other randomness (default 0)");
     command->add_option("--size", query->size, "Screen size WIDTHxHEIGHT (default 720x1280)");
     command->add_option("--orientation", query->orientation, "Device orientation")
         ->check(CLI::IsMember(OrientationNames()));
