@@ -11,6 +11,13 @@ if(TANGRAM_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(tangram_options INTERFACE -fsanitize=address,undefined)
 endif()
+# A fuzz build gives the fuzzer the coverage of every library, not only of the harness, and
+# checks everything it runs with the sanitizers.
+if(TANGRAM_FUZZ)
+  target_compile_options(tangram_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tangram_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # A static library made of every source file below the calling folder.
 # Usage: tangram_library(NAME DEPENDS dep...)

@@ -47,7 +47,7 @@ void CheckRows(std::string_view text) {
 }
 
 void CheckStore() {
-    // Copies: while the master failed, every look-up loads again and replaces the map.
+    // Copies: look-ups may not change what is being walked.
     const std::vector<std::string> languages = LocaliseText::Languages();
     std::vector<std::string> keys;
     for (const auto& [key, texts] : LocaliseText::Localisations()) {
