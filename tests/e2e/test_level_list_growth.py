@@ -1,13 +1,10 @@
 """The level list grows by one page at a time and keeps its length across restarts: a save with
 levels added on earlier starts is opened, the list grows where the game grows it (when the
 level selection opens, and when a level is finished), and the next start shows the same list."""
-import os
-import subprocess
 import tempfile
 import unittest
 
-import test_level_results
-from control import tangram_path
+import saves
 from test_start_up import run
 
 ADDED = "NumberOfAdditionalCreatedLevels"
@@ -24,20 +21,11 @@ class LevelListGrowth(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def prefs(self, *arguments):
-        tool = os.path.join(os.path.dirname(tangram_path()), "tangram-tool")
-        done = subprocess.run([tool, "prefs", os.path.join(self.data_dir, "playerprefs.json"), *arguments,
-                               "--secure", "--pass", test_level_results.pass_phrase()],
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        return done.stdout.strip()
-
     def store(self, values):
-        for key, value in values.items():
-            self.prefs("set", key, "int", str(value))
+        saves.store(self.data_dir, values)
 
     def stored_added(self):
-        return int(self.prefs("get", ADDED, "int"))
+        return saves.stored(self.data_dir, ADDED)
 
     @staticmethod
     def page_dumps():
