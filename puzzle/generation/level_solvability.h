@@ -1,8 +1,8 @@
 #pragma once
-// Builds a level headless as the game builds it (on the Game scene's board, whose size and scale
-// the rules' world units depend on) and reports what would keep a player
-// from solving it by hand (the board's own inside and overlap tests on every hint place, holes,
-// the silhouette's area against the pieces'). A designed level is built on a portrait and on a
+// Builds a level headless as the game builds it, on the Game scene's board (the rules measure
+// in world units, so its size and scale matter), and reports what would keep a player from
+// solving it by hand: the board's own inside and overlap tests on every hint place, holes, the
+// silhouette's area against the pieces'. A designed level is built on a portrait and on a
 // landscape screen, since its aspect factor differs; a generated one on one screen, since the
 // generator does not read the screen.
 #include <nlohmann/json.hpp>
