@@ -245,6 +245,34 @@ TEST_F(GameItemTest, PlayerProgressSurvivesARestart) {
     EXPECT_EQ(again.SelectedWorld, 2);
 }
 
+TEST_F(GameItemTest, StoredCountsAreHeldToWhatTheyCanMean) {
+    struct Stored {
+        int coins, lives;
+        int expectedCoins, expectedLives;
+    };
+    for (const Stored& stored :
+         {Stored{-5, -2147483647 - 1, 0, 0},
+          Stored{2147483647, 2147483647, 2147483647, Player::MostLives}, Stored{40, 2, 40, 2}}) {
+        Velmora::Preferences::PreferencesFactory::SetInt("P0.TotalCoins", stored.coins);
+        Velmora::Preferences::PreferencesFactory::SetInt("P0.Lives", stored.lives);
+        Velmora::Preferences::PreferencesFactory::Save();
+        RestartGame(WithLevels(12));
+        const Player& player = *GameManager::Instance()->GetPlayer();
+        EXPECT_EQ(player.Coins(), stored.expectedCoins) << stored.coins;
+        EXPECT_EQ(player.Lives(), stored.expectedLives) << stored.lives;
+    }
+}
+
+TEST_F(GameItemTest, CoinsAddUpWithoutOverflow) {
+    Player& player = ThePlayer();
+    player.AddCoins(2147483600);
+    player.AddCoins(100);
+    EXPECT_EQ(player.Coins(), 2147483647);
+    player.AddCoins(-2147483647);
+    player.AddCoins(-100);
+    EXPECT_EQ(player.Coins(), 0);
+}
+
 TEST_F(GameItemTest, PlayerWithNoLivesLeftHasNoLivesKey) {
     Player& player = ThePlayer();
     player.SetLives(0);

@@ -5,6 +5,9 @@
 //
 // Items are engine objects so that messages and components can hold weak references to them:
 // the level list is rebuilt when the game grows it.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -152,7 +155,11 @@ public:
     void AddPoint() { AddPoints(1, 0); }
     void RemovePoints(int points);
     void RemovePoint() { RemovePoints(1); }
-    void AddCoins(int coins) { SetCoins(coins_ + coins); }
+    // Held between 0 and the int range's top, however many are added.
+    void AddCoins(int coins) {
+        const std::int64_t sum = std::int64_t{coins_} + coins;
+        SetCoins(static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT_MAX)));
+    }
     void AddCoin() { AddCoins(1); }
     void RemoveCoins(int coins);
     void RemoveCoin() { RemoveCoins(1); }

@@ -1,5 +1,7 @@
 #include "velmora/game_structure/players/object_model/player.h"
 
+#include <algorithm>
+
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/messages/custom_name_changed_message.h"
 #include "velmora/game_structure/players/messages/game_won_message.h"
@@ -67,8 +69,9 @@ void Player::Reset() {
 void Player::CustomInitialisation() {
     Reset();
     SetScore(GetSettingInt("TotalScore", Score()));
-    SetCoins(GetSettingInt("TotalCoins", Coins()));
-    SetLives(GetSettingInt("Lives", lives_));
+    // A damaged or edited save can hold any int; the counts are held to what they can mean.
+    SetCoins(std::max(GetSettingInt("TotalCoins", Coins()), 0));
+    SetLives(std::clamp(GetSettingInt("Lives", lives_), 0, MostLives));
     SetHealth(GetSettingFloat("Health", health_));
     SetIsGameWon(GetSettingBool("IsGameWon", isGameWon_));
     MaximumWorld = GetSettingInt("MaximumWorld", MaximumWorld);

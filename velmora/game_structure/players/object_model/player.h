@@ -36,6 +36,9 @@ public:
     virtual void Reset();
 
     static constexpr float FullHealth = 1.0f;
+    // More lives than any player gathers by refills and purchases; stored counts are held below
+    // it, so that no sum of lives can overflow.
+    static constexpr int MostLives = 9999;
 
 protected:
     void CustomInitialisation() override;
