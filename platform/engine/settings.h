@@ -83,12 +83,19 @@ struct SettingTraits<nlohmann::json> {
 template <class T>
 struct SettingTraits<std::vector<T>> {
     static constexpr const char* kName = "list";
-    // All or nothing: one refused element keeps the whole default list.
+    // All or nothing: one refused element keeps the whole default list. References of the
+    // elements read before it are forgotten with the list they would have filled; those of a
+    // list that is kept move with its storage.
     static bool Read(const nlohmann::json& v, std::vector<T>& out, SettingContext& context) {
         if (!v.is_array()) return false;
         std::vector<T> read(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i)
-            if (!SettingTraits<T>::Read(v[i], read[i], context)) return false;
+        const std::size_t deferredBefore = context.deferred.size();
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (!SettingTraits<T>::Read(v[i], read[i], context)) {
+                context.deferred.resize(deferredBefore);
+                return false;
+            }
+        }
         out = std::move(read);
         return true;
     }

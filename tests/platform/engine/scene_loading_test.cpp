@@ -18,6 +18,7 @@ public:
     std::vector<std::string> names;
     Engine::Ref<Engine::GameObject> target;
     Engine::Ref<Sample> partner;
+    std::vector<Engine::Ref<Engine::GameObject>> targets;
     enum class Mode { Off = 0, On = 1, Blink = 100 };
     Mode mode = Mode::Off;
     bool awokeWithTarget = false;
@@ -31,7 +32,8 @@ public:
             .Field("Names", &Sample::names)
             .Field("Target", &Sample::target)
             .Field("Partner", &Sample::partner)
-            .Field("Mode", &Sample::mode);
+            .Field("Mode", &Sample::mode)
+            .Field("Targets", &Sample::targets);
     }
 
 protected:
@@ -167,6 +169,7 @@ TEST_P(SceneLoadingBadInput, GivesOneWarningNamingTheFileAndKeepsTheDefaults) {
         EXPECT_EQ(sample->offset, defaults.offset);
         EXPECT_EQ(sample->names, defaults.names);
         EXPECT_EQ(sample->mode, defaults.mode);
+        EXPECT_TRUE(sample->targets.empty());
     }
 }
 
@@ -193,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"list too short", "Scenes/Broken.json", FineSample(R"("Offset": [1])"), "setting \"Offset\""},
         BadInput{"list with one wrong element", "Scenes/Broken.json", FineSample(R"("Names": ["a", 5])"),
                  "setting \"Names\""},
+        BadInput{"list of references with one wrong element", "Scenes/Broken.json",
+                 FineSample(R"("Targets": [".", 5, ".."])"), "setting \"Targets\""},
         BadInput{"unknown setting", "Scenes/Broken.json", FineSample(R"("Colour": 1)"), "no setting \"Colour\""},
         BadInput{"path leading nowhere", "Scenes/Broken.json", FineSample(R"("Target": "../Nothing")"),
                  "'../Nothing' from 'Fine' leads nowhere"},
@@ -218,9 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SceneLoading, ValuesJustWithinTheirRangesAreRead) {
-    folder.Write("Scenes/Edges.json", FineSample(R"("Count": 2147483647, "Speed": -3e38, "Mode": 100)"));
+    folder.Write("Scenes/Edges.json",
+                 FineSample(R"("Count": 2147483647, "Speed": -3e38, "Mode": 100, "Targets": [".", null])"));
     world->LoadScene("Edges");
     const Sample* sample = world->Find("Fine")->GetComponent<Sample>();
+    ASSERT_EQ(sample->targets.size(), 2U);
+    EXPECT_EQ(sample->targets[0].Get(), world->Find("Fine")) << "a list of references resolves";
+    EXPECT_FALSE(sample->targets[1]);
     EXPECT_EQ(sample->count, 2147483647);
     EXPECT_FLOAT_EQ(sample->speed, -3e38f);
     EXPECT_EQ(sample->mode, Sample::Mode::Blink);
