@@ -48,6 +48,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         std::cerr << "--size: expected WIDTHxHEIGHT with each side from 64 to 16384, got '" << size << "'\n";
         return {std::nullopt, 2};
     }
+    if (dataDir.empty()) {
+        std::cerr << "--data-dir: expected a folder; an empty path would put the saved progress "
+                     "in whatever folder the game is started from\n";
+        return {std::nullopt, 2};
+    }
     if (seedOption->count() > 0) options.seed = seed;
     options.dataDir = dataDir;
     return {options, 0};

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/game_time_clock.h"
+#include "app/process_signals.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/data_folder.h"
 #include "platform/engine/engine_preferences.h"
@@ -47,8 +48,8 @@ public:
     void LoadScene(const std::string& name);
     // The clock that `clock +S` moves; none outside headless control runs.
     [[nodiscard]] GameTimeClock* SteerableClock() { return steerableClock_.get(); }
-    // The game asked to end (the pause window's Quit).
-    [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+    // The game asked to end (the pause window's Quit), or a stop signal arrived.
+    [[nodiscard]] bool QuitRequested() const { return quitRequested_ || StopRequested(); }
 
     void HandlePointer(const Input::RawEvent& event);
     void Resize(int width, int height);

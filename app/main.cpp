@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
     App::SendLogToStandardError();
     App::IgnoreFileSizeSignal();
+    App::StopOnSignals();  // before SDL starts, so that it keeps to these
     const App::ParsedCommandLine parsed = App::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const App::Options& options = *parsed.options;
