@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/engine/json_document.h"
+
 namespace Engine {
 
 // A file the program keeps in the data folder, as reading it found it.
@@ -52,22 +54,13 @@ private:
     FolderAccess access_;
 };
 
-// Stored files hold flat objects; deeper nesting is damage, and would overflow the stack where
-// such a document is copied or written.
-inline constexpr int kDeepestStoredJson = 32;
-
-// The JSON object a stored file holds; none for any other text, or one nested too deep.
+// The JSON object a stored file holds; none for any other text, or for one nested deeper than
+// the engine's limit for outside JSON.
 template <class Json>
 std::optional<Json> ParseStoredObject(std::string_view text) {
-    bool tooDeep = false;
-    const auto limitDepth = [&tooDeep](int depth, typename Json::parse_event_t event, Json&) {
-        const bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        tooDeep = tooDeep || (opens && depth >= kDeepestStoredJson);
-        return !tooDeep;  // what is inside too deep a value is not even kept
-    };
-    Json parsed = Json::parse(text, limitDepth, false);
-    if (tooDeep || parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    if (JsonNestingDepth(text, kJsonDepthLimit) > kJsonDepthLimit) return std::nullopt;
+    Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;
 }
 

@@ -37,7 +37,7 @@ const DamagedSave kDamagedSaves[] = {
     {"NotUtf8", Holding("{\"Name\":\"\xff\"}"), Outcome::KeptAside},
     {"NulBytes", Holding(std::string("{\"Coins\":\0}", 11)), Outcome::KeptAside},
     {"NestedSeventyThousandDeep", Holding(TestSupport::NestedObject(70000)), Outcome::KeptAside},
-    {"NestedPastTheLimit", Holding(TestSupport::NestedObject(Engine::kDeepestStoredJson)),
+    {"NestedPastTheLimit", Holding(TestSupport::NestedObject(Engine::kJsonDepthLimit)),
      Outcome::KeptAside},
     {"Unopenable", TestSupport::Unopenable(R"({"Coins":1234})"), Outcome::LeftAlone},
     {"AFolderInItsPlace", TestSupport::AFolder, Outcome::LeftAlone},
