@@ -4,6 +4,8 @@
 #include "progression/boosts/add_boost_animated.h"
 #include "progression/boosts/boost_button.h"
 #include "progression/boosts/boost_controller.h"
+#include "progression/boosts/on_button_click_buy_boost.h"
+#include "progression/boosts/size_by_window_shape.h"
 #include "progression/level_selection/create_custom_level_buttons.h"
 #include "progression/level_selection/custom_level_button.h"
 #include "progression/level_selection/custom_scroll_snap.h"
@@ -26,6 +28,8 @@ void RegisterProgressionComponents(Engine::ComponentRegistry& registry) {
     registry.Register<LevelCompleted>("LevelCompleted");
     registry.Register<BoostButton>("BoostButton");
     registry.Register<AddBoostAnimated>("AddBoostAnimated");
+    registry.Register<OnButtonClickBuyBoost>("OnButtonClickBuyBoost");
+    registry.Register<SizeByWindowShape>("SizeByWindowShape");
     registry.Register<LevelsListController>("LevelsListController");
     registry.Register<LevelsHeaderOrientation>("LevelsHeaderOrientation");
     registry.Register<CreateCustomLevelButtons>("CreateCustomLevelButtons");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/log.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/ui/transitions.h"
@@ -19,6 +20,7 @@
 #include "velmora/localisation/localise_text.h"
 #include "velmora/localisation/messages/localisation_changed_message.h"
 #include "velmora/preferences/preferences_factory.h"
+#include "velmora/ui/dialogs/components/dialog_manager.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ using Velmora::GameStructure::Levels::LevelManager;
 using Velmora::Localisation::LocaliseText;
 using Velmora::Localisation::Messages::LocalisationChangedMessage;
 using Velmora::Preferences::PreferencesFactory;
+using Velmora::UI::Dialogs::Components::DialogManager;
 
 constexpr std::string_view kCloseAction = "Close";
 
@@ -44,16 +47,41 @@ std::string CountKey(std::string_view key) {
 
 std::string CoinsText(int coins) { return LocaliseText::FormatValues("Text.Coins", coins); }
 
+Engine::GameObject* Part(Engine::GameObject* row, std::string_view name) {
+    return row != nullptr ? row->FindInChildren(name) : nullptr;
+}
+
 void SetChildText(Engine::GameObject* row, std::string_view child, std::string text) {
-    Engine::GameObject* target = row != nullptr ? row->FindChild(child) : nullptr;
+    Engine::GameObject* target = Part(row, child);
     if (auto* label = target != nullptr ? target->GetComponent<Engine::Text>() : nullptr)
         label->SetText(std::move(text));
 }
 
 void SetChildImage(Engine::GameObject* row, std::string_view child, std::string sprite) {
-    Engine::GameObject* target = row != nullptr ? row->FindChild(child) : nullptr;
+    Engine::GameObject* target = Part(row, child);
     if (auto* image = target != nullptr ? target->GetComponent<Engine::Image>() : nullptr)
         image->SetSprite(std::move(sprite));
+}
+
+// "x" and the count, as on the in-level boost buttons; no badge for none.
+void ShowBadge(Engine::GameObject* row, int count) {
+    Engine::GameObject* badge = Part(row, "Badge");
+    if (badge == nullptr) return;
+    badge->SetActive(count > 0);
+    SetChildText(badge, "Text", "x" + std::to_string(count));
+}
+
+// What the offer is and costs; a boost row shows its boost's own picture.
+void ShowOffer(Engine::GameObject* row, const BoostItem& offer) {
+    SetChildText(row, "Price", CoinsText(offer.Coins));
+    SetChildText(row, "Name", offer.Name);
+    SetChildText(row, "Description", offer.Description);
+    if (offer.Type == BoostType::Boost)
+        SetChildImage(row, "Icon", std::string(BoostController::BoostImagePrefix) + offer.Key);
+}
+
+std::optional<std::string> KeyOrNone(const std::string& key) {
+    return key.empty() ? std::nullopt : std::optional<std::string>(key);
 }
 
 void CollectNamed(const Engine::GameObject& parent, std::string_view name,
@@ -209,29 +237,62 @@ bool BoostController::BuyLife() {
     return true;
 }
 
+bool BoostController::Buy(std::string_view key) {
+    if (key == BoostCatalogue::LifeKey) return BuyLife();
+    if (key == BoostCatalogue::SpecialKey) return BuySpecialDeal();
+    return BuyBoost(key);
+}
+
 bool BoostController::Pay(int coins) {
     PlayerItem* player = CurrentPlayer();
     if (player == nullptr) return false;
     if (player->Coins() < coins) {
-        if (OpenMarket) OpenMarket();
+        NotEnoughCoins(coins);
         return false;
     }
     player->RemoveCoins(coins);
     return true;
 }
 
+void BoostController::NotEnoughCoins(int price) const {
+    if (OpenMarket) {
+        OpenMarket();
+        return;
+    }
+    const PlayerItem* player = CurrentPlayer();
+    const int coins = player != nullptr ? player->Coins() : 0;
+    OpenDialog({.Template = GeneralMessageOkButton,
+                .TitleKey = "Boost.NotEnoughCoinsTitle",
+                .TextKey = "",
+                .Text = LocaliseText::FormatValues("Boost.NotEnoughCoins", price, coins)});
+}
+
 // Coins and boosts reach the disk together, so that a purchase is never half kept.
 void BoostController::StorePurchase() {
     if (PlayerItem* player = CurrentPlayer()) player->UpdatePlayerPrefs();
     SaveState();
+    ShowCounts();
 }
 
 void BoostController::ShowSuccess(std::string textKey) const {
-    if (ShowDialog) ShowDialog({GeneralMessageOkButton, "Text.Success", std::move(textKey)});
+    OpenDialog({GeneralMessageOkButton, "Text.Success", std::move(textKey)});
 }
 
-void BoostController::NoMoreLife() {
-    if (ShowDialog) ShowDialog({std::string(NoMoreLivesDialog), "", ""});
+void BoostController::NoMoreLife() { OpenDialog({std::string(NoMoreLivesDialog), "", ""}); }
+
+void BoostController::OpenDialog(const DialogRequest& request) const {
+    if (ShowDialog) {
+        ShowDialog(request);
+        return;
+    }
+    DialogManager* dialogs = DialogManager::Instance();
+    if (dialogs == nullptr) {
+        Engine::Log().warn("BoostController: no dialog manager to open \"{}\"", request.Template);
+        return;
+    }
+    dialogs->Show(request.Template, {.TitleKey = KeyOrNone(request.TitleKey),
+                                     .Text = KeyOrNone(request.Text),
+                                     .TextKey = KeyOrNone(request.TextKey)});
 }
 
 void BoostController::SaveState() {
@@ -244,23 +305,39 @@ void BoostController::SaveState() {
     PreferencesFactory::Save();
 }
 
-void BoostController::Reload() { LoadPlayerItems(); }
+void BoostController::Reload() {
+    LoadPlayerItems();
+    ShowCounts();
+}
 
 void BoostController::UpdateText() {
     const std::vector<BoostItem> boosts = GetBoostItems();
-    for (std::size_t i = 0; i < boostRows_.size() && i < boosts.size(); ++i) {
-        SetChildText(boostRows_[i].Get(), "Price", CoinsText(boosts[i].Coins));
-        SetChildText(boostRows_[i].Get(), "Description", boosts[i].Description);
-    }
+    for (std::size_t i = 0; i < boostRows_.size() && i < boosts.size(); ++i)
+        ShowOffer(boostRows_[i].Get(), boosts[i]);
     const BoostItem* deal = GenerateSpecialDeal();
-    if (!ItemsContainer) return;
-    if (deal != nullptr && Special().Coins > 0) {
-        Engine::GameObject* row = ItemsContainer->FindInChildren("BuyItemSpecial");
-        SetChildText(row, "Price", CoinsText(Special().Coins));
-        SetChildImage(row, "Icon", std::string(BoostImagePrefix) + deal->Key);
+    if (ItemsContainer) {
+        if (deal != nullptr && Special().Coins > 0) {
+            Engine::GameObject* row = ItemsContainer->FindInChildren("BuyItemSpecial");
+            ShowOffer(row, Special());
+            SetChildText(row, "Name", std::to_string(Special().NumberItems) + " × " + deal->Name);
+            SetChildImage(row, "Icon", std::string(BoostImagePrefix) + deal->Key);
+        }
+        ShowOffer(ItemsContainer->FindInChildren("BuyLifes"),
+                  *GetBoostItemWithType(BoostType::Life, std::span(items_)));
     }
-    SetChildText(ItemsContainer->FindInChildren("BuyLifes"), "Price",
-                 CoinsText(GetBoostItemWithType(BoostType::Life, std::span(items_))->Coins));
+    ShowCounts();
+}
+
+void BoostController::ShowCounts() {
+    const std::vector<BoostItem> boosts = GetBoostItems();
+    for (std::size_t i = 0; i < boostRows_.size() && i < boosts.size(); ++i)
+        ShowBadge(boostRows_[i].Get(), Count(boosts[i].Key));
+    if (!ItemsContainer) return;
+    if (PreferencesFactory::HasKey(SpecialDeal::KeyBoost))
+        ShowBadge(ItemsContainer->FindInChildren("BuyItemSpecial"),
+                  Count(PreferencesFactory::GetString(SpecialDeal::KeyBoost)));
+    const PlayerItem* player = CurrentPlayer();
+    ShowBadge(ItemsContainer->FindInChildren("BuyLifes"), player != nullptr ? player->Lives() : 0);
 }
 
 bool BoostController::OnLocalisationChanged(const LocalisationChangedMessage& /*message*/) {
@@ -272,6 +349,7 @@ bool BoostController::OnLocalisationChanged(const LocalisationChangedMessage& /*
 void BoostController::Show() {
     if (active_) return;
     active_ = true;
+    ShowCounts();  // lives may have come back since
     if (Engine::GameObject* dialog = Owner().FindChild("Dialog")) {
         Engine::FadeIn(*dialog, CloseSeconds);
         Engine::MoveIn(*dialog, Engine::OffscreenOffset(*dialog, Engine::Edge::Bottom),
@@ -326,6 +404,9 @@ bool BoostController::RunAction(std::string_view action, int /*customReturnCode*
     return true;
 }
 
+// A message opened over the panel (a purchase confirmed) takes the back key first.
 void BoostController::Update() {
-    if (active_ && !closing_ && GetWorld().Service<Engine::GestureSystem>().BackPressed()) Close();
+    if (!active_ || closing_ || !GetWorld().Service<Engine::GestureSystem>().BackPressed()) return;
+    const DialogManager* dialogs = DialogManager::Instance();
+    if (dialogs == nullptr || !dialogs->HoldsBackKey()) Close();
 }

@@ -30,19 +30,22 @@ public:
     static constexpr std::string_view TypeNameFull = "BoostController";
     static constexpr std::string_view KeyStartupBoosts = "StartupBoosts";
     static constexpr std::string_view CountKeyPrefix = "boost-";
-    static constexpr std::string_view BoostImagePrefix = "Images/boost-";
+    static constexpr std::string_view BoostImagePrefix = "Images/Game/boost-";
     static constexpr std::string_view NoMoreLivesDialog = "NoMoreLivesDialog";
     static constexpr float CloseSeconds = 0.5f;
 
     // Holds the shop rows: "BuyItem" for each boost in order, "BuyItemSpecial", "BuyLifes".
+    // A row's parts, at any depth below it: "Icon", "Badge" (with a child "Text"), "Name",
+    // "Description" and "Price".
     Engine::Ref<Engine::GameObject> ItemsContainer;
 
     static void DeclareSettings(Engine::Settings<BoostController>& s) {
         s.Field("ItemsContainer", &BoostController::ItemsContainer);
     }
 
-    // Where the dialog framework and the coin market attach; unset, nothing opens.
+    // Set, it takes the dialogs that otherwise open through the dialog manager.
     ShowDialogHandler ShowDialog;
+    // Where the coin market attaches; unset, too few coins are explained in a message.
     std::function<void()> OpenMarket;
 
     // First entry of the list with that key (ordinal comparison) or that type; none otherwise.
@@ -73,6 +76,11 @@ public:
     bool BuyBoost(std::string_view key);
     bool BuySpecialDeal();
     bool BuyLife();
+    // A shop row's buy button: a boost's key, the deal's ("special") or the life's ("life").
+    bool Buy(std::string_view key);
+    // Opens the coin market, or where there is none says what the price is and what the
+    // player has.
+    void NotEnoughCoins(int price) const;
     // Takes one boost for an effect that ran on the board; false, and nothing taken, when the
     // player has none.
     bool ConsumeBoost(std::string_view key);
@@ -121,6 +129,9 @@ private:
     bool Pay(int coins);
     void StorePurchase();
     void ShowSuccess(std::string textKey) const;
+    void OpenDialog(const DialogRequest& request) const;
+    // The badges of the rows: the count owned of each boost, the lives of the life row.
+    void ShowCounts();
     void PauseLevel();
     void ResumeLevel();
     Engine::Routine HideAfterClosing();

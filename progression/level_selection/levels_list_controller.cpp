@@ -1,12 +1,8 @@
 #include "progression/level_selection/levels_list_controller.h"
 
-#include <optional>
-#include <string>
-
 #include "platform/engine/log.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/world.h"
-#include "progression/boosts/boost_controller.h"
 #include "progression/level_selection/create_custom_level_buttons.h"
 #include "progression/level_selection/custom_scroll_snap.h"
 #include "progression/levels/level_controller.h"
@@ -15,32 +11,11 @@
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/preferences/preferences_factory.h"
-#include "velmora/ui/dialogs/components/dialog_manager.h"
 
 using Velmora::GameStructure::GameManager;
 using Velmora::Preferences::PreferencesFactory;
-using Velmora::UI::Dialogs::Components::DialogManager;
 
 namespace {
-
-std::optional<std::string> KeyOrNone(const std::string& key) {
-    return key.empty() ? std::nullopt : std::optional<std::string>(key);
-}
-
-void ShowThroughDialogManager(const DialogRequest& request) {
-    if (DialogManager* dialogs = DialogManager::Instance())
-        dialogs->Show(request.Template,
-                      {.TitleKey = KeyOrNone(request.TitleKey), .TextKey = KeyOrNone(request.TextKey)});
-    else
-        Engine::Log().warn("LevelsListController: no dialog manager to open \"{}\"", request.Template);
-}
-
-// The boost controller's dialogs (no lives left, a life bought) open through the scene's
-// dialog manager, unless something else has taken them already.
-void ConnectBoostDialogs() {
-    BoostController* boosts = BoostController::Instance();
-    if (boosts != nullptr && !boosts->ShowDialog) boosts->ShowDialog = ShowThroughDialogManager;
-}
 
 void SetBottomOffset(Engine::GameObject* object, float bottom) {
     if (object != nullptr) object->AddRect().offsetMin.y = bottom;
@@ -73,7 +48,6 @@ void LevelsListController::Start() {
     SetBottomOffset(settingsContainer_.Get(), 0.0f);
     SetBannerHeight(static_cast<float>(CustomGameManager::CalculateBannerHeight(screen.Height(), screen.Dpi())));
 
-    ConnectBoostDialogs();
     if (LifesController* lives = LifesController::Instance()) lives->StartLifesCountdown();
     if (LevelController* levels = LevelController::Instance()) levels->CheckAndUnlockPacks();
     StartRoutine(HandOutWaitingCoins());

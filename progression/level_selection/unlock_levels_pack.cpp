@@ -22,11 +22,10 @@ void UnlockLevelsPack::UnlockPack() {
     if (levels->PackUnlocked(PackNumber)) return;  // a second tap before the overlay went
     const int price = LevelController::PackCoins(PackNumber);
     if (player->Coins() < price) {
-        const BoostController* boosts = BoostController::Instance();
-        if (boosts != nullptr && boosts->OpenMarket)
-            boosts->OpenMarket();
+        if (const BoostController* boosts = BoostController::Instance())
+            boosts->NotEnoughCoins(price);
         else
-            Engine::Log().warn("UnlockLevelsPack: no coin market to open");
+            Engine::Log().warn("UnlockLevelsPack: no boost controller to say that coins are short");
         return;
     }
     levels->UnlockPack(PackNumber);

@@ -1,6 +1,6 @@
 #pragma once
-// The unlock button of a locked pack's overlay: buys the pack for its coin price, or opens the
-// coin market when the player has too few coins.
+// The unlock button of a locked pack's overlay: buys the pack for its coin price; with too few
+// coins the boost shop opens the coin market or says how many the pack costs.
 #include "platform/engine/settings.h"
 #include "velmora/ui/buttons/components/abstract_classes/on_button_click.h"
 

@@ -137,20 +137,12 @@ void NoMoreLivesController::BuyLives() {
         Engine::Log().warn("NoMoreLivesController: no boost controller sells lives here");
         return;
     }
+    // Where no shop panel can open, the button's own offer is bought at once: one life for
+    // the shop's price in coins.
     if (HasShopPanel(*boosts))
         boosts->Show();
     else
-        BuyLifeWithoutShop();
-}
-
-// Where no shop panel can open (the level selection), the button's own offer is bought at
-// once: one life for the shop's price in coins. Too few coins open the coin market, or say so
-// where there is none.
-void NoMoreLivesController::BuyLifeWithoutShop() const {
-    BoostController& boosts = *BoostController::Instance();
-    if (boosts.BuyLife() || boosts.OpenMarket) return;
-    if (DialogManager* dialogs = DialogManager::Instance())
-        dialogs->ShowInfo({.TextKey = "NoMoreLives.NotEnoughCoins"});
+        boosts->BuyLife();
 }
 
 void NoMoreLivesController::WatchVideoForLife() {

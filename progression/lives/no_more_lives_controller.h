@@ -57,7 +57,6 @@ private:
     void ShowLoading(bool shown) const;
     void PlayVideoForLife();
     void Close() const;
-    void BuyLifeWithoutShop() const;
     // Needs no dialog: a video may end after its dialog went.
     static void GrantFreeLife(Engine::World& world);
 

@@ -81,7 +81,7 @@ TEST_F(AddBoostAnimatedTest, TheIconShowsTheBoostAndItsNumberWhereItStarts) {
     const Engine::GameObject& icon = Icon(animation);
     EXPECT_TRUE(icon.ActiveSelf());
     EXPECT_EQ(icon.LocalPosition().XY(), (Engine::Vector2{20.0f, -110.0f}));
-    EXPECT_EQ(icon.GetComponent<Engine::Image>()->Sprite(), "Images/boost-pyramid");
+    EXPECT_EQ(icon.GetComponent<Engine::Image>()->Sprite(), "Images/Game/boost-pyramid");
     EXPECT_EQ(icon.FindChild("Boost")->GetComponent<Engine::Text>()->GetText(), "+ 3");
     Seconds(0.45f);
     EXPECT_EQ(icon.LocalPosition().XY(), (Engine::Vector2{20.0f, -110.0f})) << "it waits half a second";

@@ -77,7 +77,7 @@ TEST_F(ShopPanelTest, RowsShowPricesDescriptionsAndTheDeal) {
     EXPECT_EQ(TextAt("BuyLifes/Price"), "400 coins");
     Engine::GameObject& special = *world->Find("BuyItemSpecial", Engine::Inactive::Include);
     EXPECT_TRUE(special.ActiveSelf());
-    EXPECT_EQ(special.FindChild("Icon")->GetComponent<Engine::Image>()->Sprite(), "Images/boost-scrab");
+    EXPECT_EQ(special.FindChild("Icon")->GetComponent<Engine::Image>()->Sprite(), "Images/Game/boost-scrab");
 }
 
 TEST_F(ShopPanelTest, WithoutADealTheSpecialRowStaysHidden) {

@@ -173,12 +173,12 @@ protected:
         object.SetActive(false);
         if (withShopPanel) world->CreateObject("Dialog", &object).SetActive(false);
         auto& boosts = object.AddComponent<BoostController>();
-        boosts.ShowDialog = [this](const DialogRequest& request) { boostDialogs.push_back(request.TextKey); };
+        boosts.ShowDialog = [this](const DialogRequest& request) { boostDialogs.push_back(request); };
         object.SetActive(true);
         Frames(1);
         return boosts;
     }
-    std::vector<std::string> boostDialogs;
+    std::vector<DialogRequest> boostDialogs;
 };
 
 TEST_F(BuyingALife, TheShopOpensWhereTheSceneHasOne) {
@@ -199,7 +199,8 @@ TEST_F(BuyingALife, WithoutAShopTheButtonBuysTheLifeItOffers) {
     EXPECT_FALSE(boosts.IsShown());
     EXPECT_EQ(Player().Lives(), 1);
     EXPECT_EQ(Player().Coins(), 100);
-    EXPECT_EQ(boostDialogs, std::vector<std::string>{"Boost.BuyLifeSuccess"});
+    ASSERT_EQ(boostDialogs.size(), 1u);
+    EXPECT_EQ(boostDialogs[0].TextKey, "Boost.BuyLifeSuccess");
 }
 
 TEST_F(BuyingALife, WithoutAShopTooFewCoinsOpenTheMarketOrSaySo) {
@@ -207,18 +208,15 @@ TEST_F(BuyingALife, WithoutAShopTooFewCoinsOpenTheMarketOrSaySo) {
     Player().SetCoins(399);
     Player().SetLives(0);
     OpenNoMoreLives().BuyLives();
-    Frames(1);
-    DialogInstance* message = OpenDialog("GeneralMessage");
-    ASSERT_NE(message, nullptr) << "no coin market here";
-    EXPECT_EQ(TextOf(*message, "ph_Text"), Shown("NoMoreLives.NotEnoughCoins"));
+    ASSERT_EQ(boostDialogs.size(), 1u) << "no coin market here";
+    EXPECT_EQ(boostDialogs[0].TitleKey, "Boost.NotEnoughCoinsTitle");
     CloseAll();
 
     int marketOpenings = 0;
     boosts.OpenMarket = [&marketOpenings] { ++marketOpenings; };
     OpenNoMoreLives().BuyLives();
-    Frames(1);
     EXPECT_EQ(marketOpenings, 1);
-    EXPECT_EQ(OpenDialog("GeneralMessage"), nullptr);
+    EXPECT_EQ(boostDialogs.size(), 1u);
     EXPECT_EQ(Player().Lives(), 0);
     EXPECT_EQ(Player().Coins(), 399);
 }
