@@ -16,9 +16,11 @@ CameraView::CameraView(Vector2 center, float orthographicSize, int screenWidth, 
       height_(static_cast<float>(screenHeight)),
       pixelsPerUnit_(orthographicSize > 0.0f ? height_ / (2.0f * orthographicSize) : 1.0f) {}
 
-CameraView CameraView::Of(World& world) {
+CameraView CameraView::Of(World& world) { return Of(world, Camera::Main(world)); }
+
+CameraView CameraView::Of(World& world, const Camera* camera) {
     const Screen& screen = world.GetScreen();
-    if (const Camera* camera = Camera::Main(world))
+    if (camera != nullptr)
         return {camera->Owner().Position().XY(), camera->orthographicSize, screen.Width(), screen.Height()};
     return {{0.0f, 0.0f}, 5.0f, screen.Width(), screen.Height()};
 }

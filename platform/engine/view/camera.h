@@ -31,6 +31,8 @@ public:
     CameraView(Vector2 center, float orthographicSize, int screenWidth, int screenHeight);
     // The main camera's view, or a view of 5 units around the origin when there is no camera.
     [[nodiscard]] static CameraView Of(World& world);
+    // The view of that camera (none: 5 units around the origin), for callers that found it.
+    [[nodiscard]] static CameraView Of(World& world, const Camera* camera);
 
     [[nodiscard]] Vector2 ScreenToWorld(Vector2 screen) const;
     [[nodiscard]] Vector2 WorldToScreen(Vector2 world) const;

@@ -33,8 +33,9 @@ bool FarOutside(const std::optional<Rect>& bounds, const Rect& window) {
 }  // namespace
 
 bool SceneDrawer::Draw(Sdl::Canvas& canvas) {
-    const CameraView camera = CameraView::Of(world_);
+    // Finding the main camera walks the whole scene: once a frame.
     const Camera* main = Camera::Main(world_);
+    const CameraView camera = CameraView::Of(world_, main);
     canvas.BeginFrame();
     canvas.Clear(ToCanvasColour(main != nullptr ? main->backgroundColor : Color{0, 0, 0, 1}));
     keys_.clear();
