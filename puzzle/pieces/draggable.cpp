@@ -10,7 +10,7 @@
 #include "platform/engine/view/camera.h"
 #include "platform/engine/world.h"
 #include "puzzle/geometry/closest_angle.h"
-#include "puzzle/placement/drag_controller.h"
+#include "puzzle/pieces/piece_touches.h"
 #include "velmora/game_structure/game_manager.h"
 
 namespace {
@@ -43,9 +43,9 @@ float EffectVolume() {
     return manager != nullptr ? manager->EffectAudioVolume() : 1.0f;
 }
 
-int PieceZoomLevel() {
-    const auto* controller = DragController::Instance();
-    return controller != nullptr ? controller->pieceZoomLevel : DragController::kDefaultPieceZoomLevel;
+int PieceZoomLevel(Engine::World& world) {
+    const PieceTouchHandler* touches = world.Service<PieceTouches>().Handler();
+    return touches != nullptr ? touches->PieceZoomLevel() : PieceTouchHandler::kDefaultPieceZoomLevel;
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void Draggable::ChangeSortOrder(bool active) {
 }
 
 void Draggable::PlayEffect() {
-    const auto zoom = static_cast<float>(PieceZoomLevel());
+    const auto zoom = static_cast<float>(PieceZoomLevel(GetWorld()));
     const float swollen = zoom + static_cast<float>(WholeDegrees(zoom * kJumpSwell));
     Engine::GameObject& piece = Owner();
     auto& tweens = GetWorld().Service<Engine::Tweens>();
@@ -157,24 +157,26 @@ float Draggable::GetRotationSpeed() const {
     return isResetting ? frame * kGlideSpeedUp : frame;
 }
 
+PieceTouchHandler* Draggable::Touches() const { return GetWorld().Service<PieceTouches>().Handler(); }
+
 void Draggable::OnPress(const Engine::Gesture& gesture) {
-    if (auto* controller = DragController::Instance()) controller->PieceTouchBegan(Owner(), gesture.screenPosition);
+    if (auto* touches = Touches()) touches->PieceTouchBegan(Owner(), gesture.screenPosition);
 }
 
 void Draggable::OnRelease(const Engine::Gesture& gesture) {
-    if (auto* controller = DragController::Instance()) controller->PieceTouchEnded(Owner(), gesture.screenPosition);
+    if (auto* touches = Touches()) touches->PieceTouchEnded(Owner(), gesture.screenPosition);
 }
 
 void Draggable::OnTap(const Engine::Gesture& gesture) {
-    if (auto* controller = DragController::Instance()) controller->PieceTapped(Owner(), gesture.screenPosition);
+    if (auto* touches = Touches()) touches->PieceTapped(Owner(), gesture.screenPosition);
 }
 
 // A piece follows only the finger that picked it up: the wheel sends transforms with no press.
 void Draggable::OnTransform(const Engine::Gesture& gesture) {
-    auto* controller = DragController::Instance();
-    if (controller == nullptr) return;
-    if (gesture.rotationDelta != 0.0f) controller->PieceTwisted(Owner(), gesture.rotationDelta);
-    if (isDragging) controller->PieceTouchMoved(Owner(), gesture.screenPosition);
+    PieceTouchHandler* touches = Touches();
+    if (touches == nullptr) return;
+    if (gesture.rotationDelta != 0.0f) touches->PieceTwisted(Owner(), gesture.rotationDelta);
+    if (isDragging) touches->PieceTouchMoved(Owner(), gesture.screenPosition);
 }
 
 void Draggable::Awake() { sprite = Owner().GetComponent<Engine::SpriteRenderer>(); }

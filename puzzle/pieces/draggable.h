@@ -10,6 +10,8 @@
 #include "platform/engine/view/camera.h"
 #include "platform/engine/view/gesture_receiver.h"
 
+class PieceTouchHandler;
+
 class Draggable final : public Engine::Component, public Engine::GestureReceiver {
 public:
     static constexpr std::array<int, 9> angles{0, 45, 90, 135, 180, 225, 270, 315, 360};
@@ -63,6 +65,7 @@ protected:
     void Update() override;
 
 private:
+    [[nodiscard]] PieceTouchHandler* Touches() const;
     [[nodiscard]] Engine::Vector3 KeepOnScreen(const Engine::CameraView& camera) const;
     void GlideTowardsTarget();
 

@@ -12,6 +12,7 @@
 #include "platform/engine/settings.h"
 #include "platform/engine/view/gesture_receiver.h"
 #include "puzzle/geometry/polygon.h"
+#include "puzzle/pieces/piece_touches.h"
 #include "puzzle/placement/level_play_hooks.h"
 #include "velmora/scene_objects/singleton.h"
 
@@ -20,10 +21,10 @@ class Piece;
 
 using PieceList = std::vector<Engine::Ref<Engine::GameObject>>;
 
-class DragController final : public Velmora::SceneObjects::Singleton<DragController> {
+class DragController final : public Velmora::SceneObjects::Singleton<DragController>,
+                             public PieceTouchHandler {
 public:
     static constexpr std::string_view TypeNameFull = "DragController";
-    static constexpr int kDefaultPieceZoomLevel = 200;
     // Time of every boost animation, seconds.
     static constexpr float kBoostSeconds = 1.0f;
     static constexpr float kTimeMachineSeconds = 60.0f;
@@ -51,13 +52,14 @@ public:
     LevelPlayHooks hooks;
 
     // Touch entry points; all of them do nothing while the level is paused.
-    void PieceTouchBegan(Engine::GameObject& piece, Engine::Vector2 screenPosition);
-    void PieceTouchMoved(Engine::GameObject& piece, Engine::Vector2 screenPosition);
-    void PieceTouchEnded(Engine::GameObject& piece, Engine::Vector2 screenPosition);
-    void PieceTapped(Engine::GameObject& piece, Engine::Vector2 screenPosition);
+    void PieceTouchBegan(Engine::GameObject& piece, Engine::Vector2 screenPosition) override;
+    void PieceTouchMoved(Engine::GameObject& piece, Engine::Vector2 screenPosition) override;
+    void PieceTouchEnded(Engine::GameObject& piece, Engine::Vector2 screenPosition) override;
+    void PieceTapped(Engine::GameObject& piece, Engine::Vector2 screenPosition) override;
     // A twist over a piece: a held piece turns freely until it is let go; the wheel over a piece
     // on the board turns it in 45-degree steps, counter-clockwise for positive degrees.
-    void PieceTwisted(Engine::GameObject& piece, float degrees);
+    void PieceTwisted(Engine::GameObject& piece, float degrees) override;
+    [[nodiscard]] int PieceZoomLevel() const override { return pieceZoomLevel; }
     void boardTapped(const Engine::Gesture& gesture);
     void boardTransformed(const Engine::Gesture& gesture);
     void boardTransformCompleted(const Engine::Gesture& gesture);

@@ -7,7 +7,7 @@
 #include "platform/engine/rendering/polygon_collider.h"
 #include "platform/engine/view/camera.h"
 #include "platform/engine/world.h"
-#include "puzzle/pieces/board_touches.h"
+#include "puzzle/placement/board_touches.h"
 #include "puzzle/pieces/draggable.h"
 #include "puzzle/pieces/fix_rotations.h"
 #include "puzzle/pieces/piece.h"
@@ -44,9 +44,11 @@ void DragController::Start() {
     piecesContainer = world.Find("PiecesContainer", Engine::Inactive::Include);
     tapBox = world.Find("TapBox", Engine::Inactive::Include);
     if (tapBox) boardTouches_ = &tapBox->AddComponent<BoardTouches>();
+    world.Service<PieceTouches>().Install(*this);
 }
 
 void DragController::OnDestroy() {
+    GetWorld().Service<PieceTouches>().Remove(*this);
     if (Engine::Component* touches = boardTouches_.Get()) GetWorld().Destroy(*touches);
     Singleton::OnDestroy();
 }

@@ -1,4 +1,4 @@
-#include "puzzle/pieces/board_touches.h"
+#include "puzzle/placement/board_touches.h"
 
 #include "puzzle/placement/drag_controller.h"
 
