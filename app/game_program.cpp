@@ -6,7 +6,7 @@
 #include "progression/register_progression.h"
 #include "puzzle/level_definition/level_authoring.h"
 #include "puzzle/generation/register_generation_components.h"
-#include "puzzle/register_puzzle.h"
+#include "puzzle/level_play/register_puzzle.h"
 #include "shell/register_shell.h"
 #include "platform/services/program_services.h"
 #include "velmora/game_structure/game_manager.h"

@@ -11,7 +11,7 @@
 #include "platform/engine/world.h"
 #include "puzzle/pieces/draggable.h"
 #include "puzzle/placement/drag_controller.h"
-#include "puzzle/register_puzzle.h"
+#include "puzzle/level_play/register_puzzle.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/preferences/json_prefs.h"
 #include "velmora/register_components.h"

@@ -19,7 +19,7 @@
 #include "puzzle/geometry/polygon_clipper.h"
 #include "puzzle/level_definition/all_pieces.h"
 #include "puzzle/level_definition/level_definition.h"
-#include "puzzle/register_puzzle.h"
+#include "puzzle/level_play/register_puzzle.h"
 
 namespace {
 

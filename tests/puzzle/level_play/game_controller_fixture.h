@@ -12,7 +12,7 @@
 #include "puzzle/level_play/game_controller.h"
 #include "puzzle/pieces/piece.h"
 #include "puzzle/placement/drag_controller.h"
-#include "puzzle/register_puzzle.h"
+#include "puzzle/level_play/register_puzzle.h"
 #include "tests/velmora/game_fixture.h"
 #include "velmora/game_structure/players/object_model/player.h"
 

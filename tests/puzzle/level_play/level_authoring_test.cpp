@@ -18,7 +18,7 @@
 #include "puzzle/level_definition/all_pieces.h"
 #include "puzzle/level_definition/level_definition.h"
 #include "puzzle/level_definition/level_writer.h"
-#include "puzzle/register_puzzle.h"
+#include "puzzle/level_play/register_puzzle.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "puzzle/pieces/piece.h"
 #include "puzzle/pieces/piece_messages.h"
 #include "puzzle/placement/drag_controller.h"
-#include "puzzle/register_puzzle.h"
+#include "puzzle/level_play/register_puzzle.h"
 #include "tests/velmora/game_fixture.h"
 
 namespace PuzzleTest {

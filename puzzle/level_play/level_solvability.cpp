@@ -1,4 +1,4 @@
-#include "puzzle/generation/level_solvability.h"
+#include "puzzle/level_play/level_solvability.h"
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/register_components.h"
@@ -9,7 +9,7 @@
 #include "puzzle/geometry/piece_geometry.h"
 #include "puzzle/level_definition/all_pieces.h"
 #include "puzzle/level_definition/board_object.h"
-#include "puzzle/register_puzzle.h"
+#include "puzzle/level_play/register_puzzle.h"
 
 namespace {
 

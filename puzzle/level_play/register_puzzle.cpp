@@ -1,4 +1,4 @@
-#include "puzzle/register_puzzle.h"
+#include "puzzle/level_play/register_puzzle.h"
 
 #include "platform/engine/component_registry.h"
 #include "puzzle/level_play/end_level_sparkle.h"

@@ -1,6 +1,6 @@
 // Generated boards, built on the Game scene's board with the game's own piece templates, pass
 // the same check that tangram-tool check-level runs on designed levels.
-#include "puzzle/generation/level_solvability.h"
+#include "puzzle/level_play/level_solvability.h"
 
 #include <gmock/gmock.h>
 
