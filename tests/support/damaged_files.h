@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -49,6 +50,23 @@ inline void TakeAsideNames(const std::filesystem::path& file, int copies = 100) 
             std::filesystem::create_directory(file.string() + "." + stamp + number + ".corrupt");
         }
     }
+}
+
+// A damaged file with every name it could be kept aside under taken.
+inline Damage DamagedWithNoWayAside() {
+    return [](const std::filesystem::path& file) {
+        TakeAsideNames(file);
+        return Holding("{")(file);
+    };
+}
+
+// The damaged files kept aside in a folder (what takes their names is not counted).
+inline std::vector<std::filesystem::path> KeptAsideIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().string().ends_with(".corrupt"))
+            found.push_back(entry.path());
+    return found;
 }
 
 // What a file of this user holds, even one it may not read: "<no text>" for no file or a folder.

@@ -37,12 +37,7 @@ const DamagedPreferences kDamaged[] = {
     {"NestedSeventyThousandDeep", Holding(TestSupport::NestedObject(70000)), Outcome::KeptAside},
     {"Unopenable", TestSupport::Unopenable(R"({"R":"DC"})"), Outcome::LeftAlone},
     {"AFolderInItsPlace", TestSupport::AFolder, Outcome::LeftAlone},
-    {"WithNoNameToBeKeptUnder",
-     [](const fs::path& file) {
-         TestSupport::TakeAsideNames(file);
-         return Holding("{")(file);
-     },
-     Outcome::LeftAlone},
+    {"WithNoNameToBeKeptUnder", TestSupport::DamagedWithNoWayAside(), Outcome::LeftAlone},
 };
 
 class DamagedEnginePreferences : public ::testing::TestWithParam<DamagedPreferences> {
@@ -53,11 +48,7 @@ protected:
     [[nodiscard]] fs::path File() const { return data.PathOf("engineprefs.json"); }
 
     [[nodiscard]] std::vector<fs::path> KeptAside() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(folder.Path()))
-            if (entry.is_regular_file() && entry.path().string().ends_with(".corrupt"))
-                found.push_back(entry.path());
-        return found;
+        return TestSupport::KeptAsideIn(folder.Path());
     }
 };
 

@@ -41,12 +41,7 @@ const DamagedSave kDamagedSaves[] = {
      Outcome::KeptAside},
     {"Unopenable", TestSupport::Unopenable(R"({"Coins":1234})"), Outcome::LeftAlone},
     {"AFolderInItsPlace", TestSupport::AFolder, Outcome::LeftAlone},
-    {"WithNoNameToBeKeptUnder",
-     [](const fs::path& file) {
-         TestSupport::TakeAsideNames(file);
-         return Holding("{")(file);
-     },
-     Outcome::LeftAlone},
+    {"WithNoNameToBeKeptUnder", TestSupport::DamagedWithNoWayAside(), Outcome::LeftAlone},
 };
 
 class DamagedSaveFile : public PreferencesTest, public ::testing::WithParamInterface<DamagedSave> {
@@ -54,11 +49,7 @@ protected:
     [[nodiscard]] fs::path File() const { return folder / "playerprefs.json"; }
 
     [[nodiscard]] std::vector<fs::path> KeptAside() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.is_regular_file() && entry.path().string().ends_with(".corrupt"))
-                found.push_back(entry.path());
-        return found;
+        return TestSupport::KeptAsideIn(folder);
     }
 
     [[nodiscard]] static std::string Joined(const std::vector<std::string>& lines) {
