@@ -401,13 +401,16 @@ Geometry::Vector2 Canvas::MeasureText(const std::string& text, const TextStyle& 
     return {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
 }
 
-void Canvas::DrawText(const std::string& text, const TextStyle& style, Rect box) {
-    const Texture* texture = Text(text, style, box.width);
+void Canvas::DrawText(const std::string& text, const TextStyle& style, Rect box, float scale) {
+    if (scale <= 0.0f) {
+        return;
+    }
+    const Texture* texture = Text(text, style, box.width / scale);
     if (texture == nullptr) {
         return;
     }
-    const auto width = static_cast<float>(texture->Width());
-    const auto height = static_cast<float>(texture->Height());
+    const float width = static_cast<float>(texture->Width()) * scale;
+    const float height = static_cast<float>(texture->Height()) * scale;
     // Whole pixels keep glyphs sharp.
     const float x = std::round(box.x + (box.width - width) * Before(style.horizontal));
     const float y = std::round(box.y + (box.height - height) * Before(style.vertical));

@@ -51,7 +51,9 @@ public:
     // Size of the text as DrawText would draw it into a box of the given width.
     [[nodiscard]] Geometry::Vector2 MeasureText(const std::string& text, const TextStyle& style,
                                                 float boxWidth = 0.0f);
-    void DrawText(const std::string& text, const TextStyle& style, Rect box);
+    // A scale other than 1 lays the text out as in a box 1/scale as large and draws that
+    // scaled, so a growing or shrinking label keeps its lines and stays in its box.
+    void DrawText(const std::string& text, const TextStyle& style, Rect box, float scale = 1.0f);
 
     // Drawing outside the rectangle is dropped until the clip is cleared with nullopt.
     void SetClip(std::optional<Rect> clip);

@@ -53,7 +53,13 @@ Texture TextCache::Render(const std::string& text, const TextStyle& style, int w
     if (!surface) {
         return {};
     }
-    return Texture(renderer_, *surface);
+    Texture texture(renderer_, *surface);
+    // A text drawn larger or smaller than it was rendered (a label popping in) is filtered, so
+    // its strokes keep an even weight.
+    if (texture.Valid()) {
+        SDL_SetTextureScaleMode(texture.Get(), SDL_ScaleModeLinear);
+    }
+    return texture;
 }
 
 void TextCache::EndFrame() {

@@ -68,6 +68,11 @@ std::optional<Rect> InterfaceLayout::CanvasRectOf(const GameObject& object) cons
     return placement->InCanvas();
 }
 
+Vector2 InterfaceLayout::ScaleOf(const GameObject& object) const {
+    const auto placement = PlacementOf(object);
+    return placement ? placement->scale : Vector2{1.0f, 1.0f};
+}
+
 float InterfaceLayout::ScaleFactorOf(const GameObject& object) const {
     const Canvas* root = Canvas::RootOf(object);
     return root != nullptr ? root->ScaleFactor(WindowSize()) : 1.0f;

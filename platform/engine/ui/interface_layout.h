@@ -31,6 +31,9 @@ public:
     [[nodiscard]] std::optional<Rect> CanvasRectOf(const GameObject& object) const;
     // The same in window pixels: x right and y down from the window's top-left corner.
     [[nodiscard]] std::optional<Rect> ScreenRectOf(const GameObject& object) const;
+    // How much the local scales of the object and of those above it inside its canvas scale
+    // its rectangle (1 outside canvases).
+    [[nodiscard]] Vector2 ScaleOf(const GameObject& object) const;
     // Pixels per reference unit of the object's root canvas (1 outside canvases).
     [[nodiscard]] float ScaleFactorOf(const GameObject& object) const;
     // An engine screen point (pixels, y up) in the reference units of the object's canvas.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tests/support/headless_picture.h"
 #include "tests/support/headless_sdl.h"
 #include "platform/engine/component_registry.h"
@@ -43,6 +45,23 @@ protected:
         return lit;
     }
 
+    // The smallest rectangle round the pixels that are not black; empty when none are.
+    static Engine::Rect LitArea(const Sdl::Frame& frame) {
+        int left = frame.width, top = frame.height, right = -1, bottom = -1;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const Sdl::Colour c = frame.At(x, y);
+                if (c.r < 60 && c.g < 60 && c.b < 60) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        if (right < 0) return {};
+        return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+                static_cast<float>(bottom - top + 1)};
+    }
+
     inline static std::unique_ptr<Sdl::System> system;
     std::unique_ptr<Sdl::Window> window;
     Engine::GameObject& canvas = MakeCanvas();
@@ -58,6 +77,38 @@ TEST_F(Drawing, ATextShowsInItsBoxAndNowhereElse) {
     EXPECT_GT(LitPixels(frame, {10, 10, 180, 50}), 50);
     EXPECT_EQ(LitPixels(frame, {0, 80, 200, 120}), 0);
     EXPECT_EQ(text.ShownText(), "Tangram");
+}
+
+// A label inside a block that pops in or is fitted smaller: its font follows the block's scale
+// and its lines stay the lines it has at full size, so it neither spills out of its shrunken
+// box at full size nor breaks between every letter of a box too narrow for a word.
+TEST_F(Drawing, AScaledTextKeepsItsLinesAndStaysInItsBox) {
+    auto& block = Element("Block", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto& label = Box("Label", block, {0.5f, 0.5f}, {120, 90});
+    auto& text = label.AddComponent<Engine::Text>();
+    text.SetText("Puzzle solved again");
+    text.SetFontSize(24);
+    text.SetColor({1, 1, 1, 1});
+    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    const Engine::Rect whole = LitArea(Draw());
+    ASSERT_GT(whole.height, 40.0f) << "the text wraps onto two lines at full size";
+
+    for (const float scale : {0.5f, 0.25f, 1.3f}) {
+        SCOPED_TRACE(scale);
+        block.SetLocalScale({scale, scale, 1.0f});
+        const Engine::Rect drawn = LitArea(Draw());
+        const Engine::Rect box = ScreenRect(label);
+        EXPECT_GE(drawn.x, box.x - 1.0f);
+        EXPECT_GE(drawn.y, box.y - 1.0f);
+        EXPECT_LE(drawn.x + drawn.width, box.x + box.width + 1.0f);
+        EXPECT_LE(drawn.y + drawn.height, box.y + box.height + 1.0f);
+        EXPECT_NEAR(drawn.width, whole.width * scale, 2.0f + 0.05f * whole.width * scale);
+        EXPECT_NEAR(drawn.height, whole.height * scale, 2.0f + 0.05f * whole.height * scale);
+    }
+    block.SetLocalScale({0.01f, 0.01f, 1.0f});
+    EXPECT_EQ(LitArea(Draw()).width, 0.0f) << "shrunk below a pixel, nothing shows";
+    block.SetLocalScale({0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(LitArea(Draw()).width, 0.0f);
 }
 
 TEST_F(Drawing, AGroupAlphaDimsAndAFillShowsPartOfAnImage) {
