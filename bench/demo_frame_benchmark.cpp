@@ -51,6 +51,8 @@ void DemoSceneFrame1080x1920(benchmark::State& state) {
     HeadlessDemo demo;
     auto& drawer = demo.world->Service<Engine::SceneDrawer>();
     for (auto _ : state) {
+        // A frame that changed nothing would not be drawn again: run the scene's frame too.
+        demo.world->Frame();
         drawer.Draw(demo.window->GetCanvas());
         demo.window->Present();
     }
