@@ -7,7 +7,7 @@
 #include "progression/level_selection/custom_scroll_snap.h"
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
-#include "shell/game_manager/custom_game_manager.h"
+#include "velmora/game_structure/banner_height.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/preferences/preferences_factory.h"
@@ -46,13 +46,13 @@ void LevelsListController::Start() {
 
     const Engine::Screen& screen = world.GetScreen();
     SetBottomOffset(settingsContainer_.Get(), 0.0f);
-    SetBannerHeight(static_cast<float>(CustomGameManager::CalculateBannerHeight(screen.Height(), screen.Dpi())));
+    SetBannerHeight(static_cast<float>(Velmora::GameStructure::BannerHeight(screen.Height(), screen.Dpi())));
 
     if (LifesController* lives = LifesController::Instance()) lives->StartLifesCountdown();
     if (LevelController* levels = LevelController::Instance()) levels->CheckAndUnlockPacks();
     StartRoutine(HandOutWaitingCoins());
     // A level's tune gives way to the menus' own.
-    if (CustomGameManager* custom = CustomGameManager::Instance()) custom->ResetDefaultSound();
+    if (auto* manager = Velmora::GameStructure::GameManager::Instance()) manager->ResetDefaultSound();
 }
 
 Engine::Routine LevelsListController::ShowSelectedPage(Engine::Ref<CustomHorizontalScrollSnap> view) {

@@ -1,6 +1,5 @@
 #include "shell/game_manager/custom_game_manager.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/engine/game_object.h"
@@ -9,6 +8,7 @@
 #include "platform/services/system_language.h"
 #include "progression/lives/lifes_controller.h"
 #include "shell/game_manager/come_back_reminders.h"
+#include "velmora/game_structure/banner_height.h"
 #include "velmora/game_structure/constants.h"
 #include "platform/services/program_services.h"
 #include "velmora/localisation/localise_text.h"
@@ -25,7 +25,6 @@ using Velmora::Preferences::PreferencesFactory;
 // The language stays a plain entry, also in secure mode.
 constexpr bool kPlain = false;
 constexpr std::string_view kLanguageKey = "Language";
-constexpr float kDensityDotsPerInch = 160.0f;
 
 }  // namespace
 
@@ -91,19 +90,7 @@ void CustomGameManager::ResetDefaultSound() {
 
 int CustomGameManager::CalculateBannerHeight() const {
     const Engine::Screen& screen = GetWorld().GetScreen();
-    return CalculateBannerHeight(screen.Height(), screen.Dpi());
-}
-
-int CustomGameManager::CalculateBannerHeight(int screenHeight, float dotsPerInch) {
-    const float dpi = dotsPerInch > 0.0f ? dotsPerInch : kDensityDotsPerInch;
-    // Halves go to the even neighbour under the default rounding mode.
-    const int scale = static_cast<int>(std::nearbyint(dpi / kDensityDotsPerInch));
-    int height = 90;
-    if (screenHeight <= scale * 400)
-        height = 32;
-    else if (screenHeight <= scale * 720)
-        height = 50;
-    return height * scale;
+    return Velmora::GameStructure::BannerHeight(screen.Height(), screen.Dpi());
 }
 
 std::string CustomGameManager::DeviceLanguage() {

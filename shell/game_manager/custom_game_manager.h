@@ -38,10 +38,9 @@ public:
 
     // The whole set-up again, after the preferences were replaced by restored progress.
     void ResetGame();
-    void ResetDefaultSound();
+    void ResetDefaultSound() override;
     // Room for an advert banner in pixels, by screen height and density.
     [[nodiscard]] int CalculateBannerHeight() const;
-    [[nodiscard]] static int CalculateBannerHeight(int screenHeight, float dotsPerInch);
     // The device's interface language as the localisation tables name it ("German").
     [[nodiscard]] static std::string DeviceLanguage();
 

@@ -191,6 +191,9 @@ public:
     void SaveState() override;
     void GameDestroy() override;
     void SetDisplayProperties();
+    // Puts the game's own background tune back in the music player; a game that has one says
+    // which.
+    virtual void ResetDefaultSound() {}
 
 protected:
     // Applies the data folder handed over by the program (once) and the secure mode settings;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/audio/audio_source.h"
 #include "platform/services/date_text.h"
+#include "velmora/game_structure/banner_height.h"
 #include "velmora/game_structure/constants.h"
 #include "tests/shell/game_manager/custom_game_fixture.h"
 
@@ -22,7 +23,7 @@ class BannerHeightTest : public ::testing::TestWithParam<BannerCase> {};
 
 TEST_P(BannerHeightTest, GrowsWithTheScreenAndItsDensity) {
     const BannerCase& c = GetParam();
-    EXPECT_EQ(CustomGameManager::CalculateBannerHeight(c.height, c.dpi), c.expected);
+    EXPECT_EQ(Velmora::GameStructure::BannerHeight(c.height, c.dpi), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

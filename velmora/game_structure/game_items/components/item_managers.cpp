@@ -1,7 +1,6 @@
 #include "velmora/game_structure/game_items/components/item_managers.h"
 
 #include "velmora/game_structure/game_manager.h"
-#include "velmora/game_structure/generic_game_items/components/generic_game_item_manager.h"
 
 namespace Velmora::GameStructure::GameItems::Components {
 
@@ -35,12 +34,6 @@ ObjectModel::GameItemManager<Worlds::ObjectModel::World>* ManagerOf() {
 template <>
 ObjectModel::GameItemManager<Characters::ObjectModel::Character>* ManagerOf() {
     return Game() != nullptr ? Game()->Characters.get() : nullptr;
-}
-
-template <>
-ObjectModel::GameItemManager<GenericGameItems::ObjectModel::GenericGameItem>* ManagerOf() {
-    auto* items = GenericGameItems::Components::GenericGameItemManager::Instance();
-    return items != nullptr ? items->GenericGameItems.get() : nullptr;
 }
 
 }  // namespace Velmora::GameStructure::GameItems::Components

@@ -22,7 +22,7 @@ template <>
 [[nodiscard]] ObjectModel::GameItemManager<Worlds::ObjectModel::World>* ManagerOf();
 template <>
 [[nodiscard]] ObjectModel::GameItemManager<Characters::ObjectModel::Character>* ManagerOf();
-// The persistent generic item manager's items.
+// The persistent generic item manager's items (defined beside that manager).
 template <>
 [[nodiscard]] ObjectModel::GameItemManager<GenericGameItems::ObjectModel::GenericGameItem>*
 ManagerOf();

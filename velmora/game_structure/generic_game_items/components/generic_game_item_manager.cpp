@@ -1,5 +1,7 @@
 #include "velmora/game_structure/generic_game_items/components/generic_game_item_manager.h"
 
+#include "velmora/game_structure/game_items/components/item_managers.h"
+
 namespace Velmora::GameStructure::GenericGameItems::Components {
 
 void GenericGameItemManager::DeclareSettings(Engine::Settings<GenericGameItemManager>& s) {
@@ -20,3 +22,13 @@ void GenericGameItemManager::GameSetup() {
 }
 
 }  // namespace Velmora::GameStructure::GenericGameItems::Components
+
+namespace Velmora::GameStructure::GameItems::Components {
+
+template <>
+ObjectModel::GameItemManager<GenericGameItems::ObjectModel::GenericGameItem>* ManagerOf() {
+    auto* items = GenericGameItems::Components::GenericGameItemManager::Instance();
+    return items != nullptr ? items->GenericGameItems.get() : nullptr;
+}
+
+}  // namespace Velmora::GameStructure::GameItems::Components

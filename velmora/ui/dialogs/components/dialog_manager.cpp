@@ -7,7 +7,7 @@
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/preferences/preferences_factory.h"
-#include "velmora/ui/dialogs/level_run_windows.h"
+#include "velmora/ui/dialogs/components/level_run_windows.h"
 
 namespace Velmora::UI::Dialogs::Components {
 

@@ -3,7 +3,7 @@
 // pause window opens.
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/ui/buttons/components/abstract_classes/on_button_click.h"
-#include "velmora/ui/dialogs/level_run_windows.h"
+#include "velmora/ui/dialogs/components/level_run_windows.h"
 
 namespace Velmora::UI::Dialogs::Components {
 

@@ -5,8 +5,8 @@ namespace Velmora::GameStructure::Levels {
 class LevelManager;
 }
 
-namespace Velmora::UI::Dialogs {
+namespace Velmora::UI::Dialogs::Components {
 
 void ConnectLevelRunWindows(GameStructure::Levels::LevelManager& levelManager);
 
-}  // namespace Velmora::UI::Dialogs
+}  // namespace Velmora::UI::Dialogs::Components

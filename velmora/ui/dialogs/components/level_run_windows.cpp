@@ -1,16 +1,13 @@
-#include "velmora/ui/dialogs/level_run_windows.h"
+#include "velmora/ui/dialogs/components/level_run_windows.h"
 
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/ui/dialogs/components/framework_dialog.h"
 #include "velmora/ui/dialogs/components/game_over.h"
 #include "velmora/ui/dialogs/components/pause_window.h"
 
-namespace Velmora::UI::Dialogs {
+namespace Velmora::UI::Dialogs::Components {
 
 void ConnectLevelRunWindows(GameStructure::Levels::LevelManager& levelManager) {
-    using Components::GameOver;
-    using Components::InstanceOrCreate;
-    using Components::PauseWindow;
     levelManager.ShowPauseWindowHandler = [] {
         if (PauseWindow* window = InstanceOrCreate<PauseWindow>(PauseWindow::kTemplateName))
             window->Show();
@@ -21,4 +18,4 @@ void ConnectLevelRunWindows(GameStructure::Levels::LevelManager& levelManager) {
     };
 }
 
-}  // namespace Velmora::UI::Dialogs
+}  // namespace Velmora::UI::Dialogs::Components
