@@ -294,8 +294,10 @@ void LevelCompleted::ShowBoy(const Level& level) const {
     if (image != nullptr) image->SetSprite(BoyStates[std::min(state, BoyStates.size() - 1)]);
 }
 
+// The root is the parent of "Content", so the backdrop beside it covers the window from the
+// first frame while the panel pops in.
 void LevelCompleted::PlayEntrance() {
-    Engine::GameObject* content = Part("Dialog");
+    Engine::GameObject* content = Part("Content");
     Engine::GameObject* root = content != nullptr ? content->Parent() : nullptr;
     const Engine::Vector3 rootScale = root != nullptr ? root->LocalScale() : kOne;
     Engine::GameObject* background = Part("BackgroundImage");

@@ -8,8 +8,8 @@
 // "WorldWon", "LevelWon", "LevelName", "AchievementText", "Stars" with "Star1".."Star3" (each
 // with "NotWon" and "Won"), "StarWon", "CoinsParticle", "Time"/"TimeResult",
 // "Coins"/"CoinsResult", "DoubleButtonContainer", "DoubleButton", "Score"/"ScoreResult",
-// "TargetCoins", "CompleteText", "Boy", "NameContainer", "BackgroundImage", "Results",
-// "Buttons", "Close".
+// "TargetCoins", "CompleteText", "Boy", "Content" (whose parent pops in first),
+// "NameContainer", "BackgroundImage", "Results", "Buttons", "Close".
 #include <array>
 #include <functional>
 #include <map>

@@ -9,45 +9,17 @@
 
 #include "platform/engine/game_resources_folder.h"
 #include "platform/engine/log.h"
-#include "platform/engine/register_components.h"
 #include "platform/engine/ui/button.h"
-#include "progression/register_progression.h"
 #include "progression/results/game_feedback.h"
 #include "progression/results/open_level_results.h"
-#include "tests/progression/results/results_fixture.h"
-#include "velmora/ui/dialogs/components/dialog_manager.h"
+#include "tests/progression/results/results_templates_fixture.h"
 #include "velmora/ui/dialogs/components/on_button_click_dialog_action.h"
 
 namespace ResultsTest {
 namespace {
 
 using Velmora::UI::Dialogs::Components::DialogInstance;
-using Velmora::UI::Dialogs::Components::DialogManager;
 using Velmora::UI::Dialogs::Components::OnButtonClickDialogAction;
-
-class GameTemplates : public ResultsTest {
-protected:
-    GameTemplates() {
-        Engine::RegisterEngineComponents(registry);
-        RegisterProgressionComponents(registry);
-        world = std::make_unique<Engine::World>(gameResources, registry, 7);
-    }
-    void SetUp() override {
-        ResultsTest::SetUp();
-        dialogs = &world->CreateObject("Dialogs").AddComponent<DialogManager>();
-        Play(kFourPieceLevel);
-    }
-    // The button whose dialog action is the one named.
-    [[nodiscard]] static Engine::Button* ButtonFor(const Engine::GameObject& dialog, std::string_view action) {
-        for (OnButtonClickDialogAction* binding :
-             dialog.GetComponentsInChildren<OnButtonClickDialogAction>(Engine::Inactive::Include))
-            if (binding->Action == action) return binding->Owner().GetComponent<Engine::Button>();
-        return nullptr;
-    }
-
-    Engine::Resources gameResources{Engine::GameResourcesFolder()};
-    DialogManager* dialogs = nullptr;
-};
 
 TEST_F(GameTemplates, TheResultsHaveEveryPartTheyFillIn) {
     Engine::LogCapture log;
