@@ -26,7 +26,8 @@ class RealGame {
 public:
     RealGame() {
         dataDir_ = std::filesystem::temp_directory_path() /
-                   ("tangram-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+                   ("tangram-bench-" +
+                    std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         App::Options options;
         options.dataDir = dataDir_;
         options.width = kWidth;
@@ -126,7 +127,8 @@ void OpenGame(RealGame& game) {
 void OpenResults(RealGame& game) {
     OpenGame(game);
     game.Send("tap " + game.CentreOf("Boost-pyramid"));
-    for (int i = 0; i < 20 && !game.Send("dump LevelCompleted(Clone)")["ok"].get<bool>(); ++i) game.Send("wait 0.5");
+    for (int i = 0; i < 20 && !game.Send("dump LevelCompleted(Clone)")["ok"].get<bool>(); ++i)
+        game.Send("wait 0.5");
     game.Send("wait 3");
 }
 
@@ -174,11 +176,21 @@ void MeasureScene(benchmark::State& state, void (*open)(RealGame&), Motion motio
     state.counters["of_empty"] = benchmark::Counter(scene / empty);
 }
 
-void LevelsIdle(benchmark::State& state) { MeasureScene(state, OpenLevels, Still); }
-void LevelsAnimated(benchmark::State& state) { MeasureScene(state, OpenLevels, SwipePages); }
-void GameIdle(benchmark::State& state) { MeasureScene(state, OpenGame, Still); }
-void GameAnimated(benchmark::State& state) { MeasureScene(state, OpenGame, DragPiece); }
-void ResultsIdle(benchmark::State& state) { MeasureScene(state, OpenResults, Still); }
+void LevelsIdle(benchmark::State& state) {
+    MeasureScene(state, OpenLevels, Still);
+}
+void LevelsAnimated(benchmark::State& state) {
+    MeasureScene(state, OpenLevels, SwipePages);
+}
+void GameIdle(benchmark::State& state) {
+    MeasureScene(state, OpenGame, Still);
+}
+void GameAnimated(benchmark::State& state) {
+    MeasureScene(state, OpenGame, DragPiece);
+}
+void ResultsIdle(benchmark::State& state) {
+    MeasureScene(state, OpenResults, Still);
+}
 
 BENCHMARK(LevelsIdle)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelsAnimated)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -35,7 +35,8 @@ void DrawList::AddTriangles(std::span<const Geometry::Vector2> corners, Colour c
     commands_.push_back(command);
 }
 
-void DrawList::AddGeometry(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
+void DrawList::AddGeometry(std::span<const Vertex> vertices, std::span<const int> indices,
+                           const Texture* texture) {
     DrawCommand command;
     command.kind = DrawKind::Geometry;
     command.texture = texture;
@@ -64,16 +65,18 @@ std::span<const int> DrawList::Indices(const DrawCommand& command) const {
     return std::span(indices_).subspan(command.firstIndex, command.indexCount);
 }
 
-bool DrawList::Same(const DrawCommand& mine, const DrawList& other, const DrawCommand& theirs) const {
-    if (mine.kind != theirs.kind || !(mine.colour == theirs.colour) || mine.textureId != theirs.textureId ||
-        mine.clip != theirs.clip) {
+bool DrawList::Same(const DrawCommand& mine, const DrawList& other,
+                    const DrawCommand& theirs) const {
+    if (mine.kind != theirs.kind || !(mine.colour == theirs.colour) ||
+        mine.textureId != theirs.textureId || mine.clip != theirs.clip) {
         return false;
     }
     const auto vertices = Vertices(mine);
     const auto theirVertices = other.Vertices(theirs);
     const auto indices = Indices(mine);
     const auto theirIndices = other.Indices(theirs);
-    return std::ranges::equal(vertices, theirVertices, SameVertex) && std::ranges::equal(indices, theirIndices);
+    return std::ranges::equal(vertices, theirVertices, SameVertex) &&
+           std::ranges::equal(indices, theirIndices);
 }
 
 std::size_t DrawList::FirstDifference(const DrawList& other) const {

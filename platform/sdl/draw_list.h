@@ -47,7 +47,8 @@ public:
     void Clear();
     void AddClear(Colour colour);
     void AddTriangles(std::span<const Geometry::Vector2> corners, Colour colour);
-    void AddGeometry(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture);
+    void AddGeometry(std::span<const Vertex> vertices, std::span<const int> indices,
+                     const Texture* texture);
     void AddClip(std::optional<Rect> clip);
 
     [[nodiscard]] std::size_t Size() const { return commands_.size(); }
@@ -59,7 +60,8 @@ public:
     [[nodiscard]] std::size_t FirstDifference(const DrawList& other) const;
 
 private:
-    [[nodiscard]] bool Same(const DrawCommand& mine, const DrawList& other, const DrawCommand& theirs) const;
+    [[nodiscard]] bool Same(const DrawCommand& mine, const DrawList& other,
+                            const DrawCommand& theirs) const;
 
     std::vector<DrawCommand> commands_;
     std::vector<Vertex> vertices_;

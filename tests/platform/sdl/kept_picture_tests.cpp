@@ -72,7 +72,8 @@ protected:
         direct = Open();
         ASSERT_NE(noting, nullptr);
         ASSERT_NE(direct, nullptr);
-        const Frame image{2, 2, {Colour{255, 0, 0, 255}, Colour{0, 0, 255, 160}, kWhite, Colour{0, 0, 0, 0}}};
+        const Frame image{
+            2, 2, {Colour{255, 0, 0, 255}, Colour{0, 0, 255, 160}, kWhite, Colour{0, 0, 0, 0}}};
         ASSERT_TRUE(SavePng(image, file.Path()));
     }
 
@@ -94,7 +95,9 @@ protected:
         canvas.FillConvexPolygon(std::vector<Vector2>{{x, 10}, {x + 14, 12}, {x + 12, 30}, {x, 26}},
                                  Colour{250, 200, 0, 190});
         canvas.SetClip(std::nullopt);
-        if (shot.bar) canvas.DrawImage(canvas.Image(file.Path()), Rect{0, 40, 64, 8}, Colour{255, 255, 255, 100});
+        if (shot.bar)
+            canvas.DrawImage(canvas.Image(file.Path()), Rect{0, 40, 64, 8},
+                             Colour{255, 255, 255, 100});
     }
 
     std::unique_ptr<Window> noting;
@@ -109,7 +112,8 @@ TEST_P(KeptPictureTest, EveryFrameIsThePictureOfDrawingItWhole) {
         Draw(noting->GetCanvas(), shots[i]);
         noting->GetCanvas().FinishFrame();
         Draw(direct->GetCanvas(), shots[i]);
-        ASSERT_EQ(noting->GetCanvas().ReadFrame().pixels, direct->GetCanvas().ReadFrame().pixels) << "frame " << i;
+        ASSERT_EQ(noting->GetCanvas().ReadFrame().pixels, direct->GetCanvas().ReadFrame().pixels)
+            << "frame " << i;
         noting->Present();
         direct->Present();
     }
