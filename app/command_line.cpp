@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
-
 #include <charconv>
 #include <iostream>
 
@@ -16,7 +15,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     if (cross == std::string::npos) return false;
     auto readPart = [](std::string_view part, int& out) {
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
-        return error == std::errc{} && end == part.data() + part.size() && out >= 64 && out <= 16384;
+        return error == std::errc{} && end == part.data() + part.size() && out >= 64 &&
+               out <= 16384;
     };
     return readPart(std::string_view(text).substr(0, cross), width) &&
            readPart(std::string_view(text).substr(cross + 1), height);
@@ -31,13 +31,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string dataDir = options.dataDir.string();
     std::string size;
     std::uint64_t seed = 0;
-    cli.add_option("--data-dir", dataDir, "Folder of the saved progress and preferences")->capture_default_str();
+    cli.add_option("--data-dir", dataDir, "Folder of the saved progress and preferences")
+        ->capture_default_str();
     cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 720x1280)");
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs");
+    auto* seedOption =
+        cli.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs");
     cli.add_flag("--dev", options.dev, "Development build: level authoring on, analytics off");
     cli.add_flag("--headless", options.headless, "No window: draw offscreen");
-    cli.add_flag("--draw", options.draw, "With --headless: draw every frame, as a window does (for measurements and drawing tests)");
-    cli.add_flag("--control", options.control, "Read control commands from standard input, one per line");
+    cli.add_flag(
+        "--draw", options.draw,
+        "With --headless: draw every frame, as a window does (for measurements and drawing tests)");
+    cli.add_flag("--control", options.control,
+                 "Read control commands from standard input, one per line");
     cli.set_version_flag("--version", std::string("tangram ") + TANGRAM_VERSION);
     try {
         cli.parse(argc, argv);
@@ -45,7 +50,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return {std::nullopt, cli.exit(error)};
     }
     if (!size.empty() && !ParseSize(size, options.width, options.height)) {
-        std::cerr << "--size: expected WIDTHxHEIGHT with each side from 64 to 16384, got '" << size << "'\n";
+        std::cerr << "--size: expected WIDTHxHEIGHT with each side from 64 to 16384, got '" << size
+                  << "'\n";
         return {std::nullopt, 2};
     }
     if (dataDir.empty()) {

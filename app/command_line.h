@@ -20,7 +20,8 @@ struct Options {
 };
 
 struct ParsedCommandLine {
-    std::optional<Options> options;  // none: exit with exitCode (after --help, --version or an error)
+    std::optional<Options>
+        options;  // none: exit with exitCode (after --help, --version or an error)
     int exitCode = 0;
 };
 

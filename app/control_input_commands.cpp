@@ -50,16 +50,23 @@ void ControlSession::SendPointer(int kind, float x, float y) {
     const double now = program_.World().Clock().UnscaledTime();
     const Geometry::Vector2 at{x, y};
     switch (kind) {
-        case kDown: program_.HandlePointer(Input::PointerDown{Input::kMousePointer, at, now}); break;
-        case kMoved: program_.HandlePointer(Input::PointerMoved{Input::kMousePointer, at, now}); break;
-        default: program_.HandlePointer(Input::PointerUp{Input::kMousePointer, at, now}); break;
+        case kDown:
+            program_.HandlePointer(Input::PointerDown{Input::kMousePointer, at, now});
+            break;
+        case kMoved:
+            program_.HandlePointer(Input::PointerMoved{Input::kMousePointer, at, now});
+            break;
+        default:
+            program_.HandlePointer(Input::PointerUp{Input::kMousePointer, at, now});
+            break;
     }
     program_.Frame();
 }
 
 Json ControlSession::Pointer(const Arguments& arguments, int kind) {
     std::vector<float> point;
-    if (arguments.size() != 2 || !ParseNumbers(arguments, point)) return Failure("usage: press|move|release X Y");
+    if (arguments.size() != 2 || !ParseNumbers(arguments, point))
+        return Failure("usage: press|move|release X Y");
     SendPointer(kind, point[0], point[1]);
     return Clock();
 }
@@ -82,7 +89,8 @@ Json ControlSession::Drag(const Arguments& arguments) {
     SendPointer(kDown, values[0], values[1]);
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        SendPointer(kMoved, values[0] + (values[2] - values[0]) * t, values[1] + (values[3] - values[1]) * t);
+        SendPointer(kMoved, values[0] + (values[2] - values[0]) * t,
+                    values[1] + (values[3] - values[1]) * t);
     }
     SendPointer(kUp, values[2], values[3]);
     return Clock();
@@ -90,9 +98,11 @@ Json ControlSession::Drag(const Arguments& arguments) {
 
 Json ControlSession::Wheel(const Arguments& arguments) {
     std::vector<float> values;
-    if (arguments.size() != 3 || !ParseNumbers(arguments, values)) return Failure("usage: wheel X Y DEGREES");
+    if (arguments.size() != 3 || !ParseNumbers(arguments, values))
+        return Failure("usage: wheel X Y DEGREES");
     const double now = program_.World().Clock().UnscaledTime();
-    program_.HandlePointer(Input::WheelTurned{{values[0], values[1]}, values[2] / kWheelDegreesPerNotch, now});
+    program_.HandlePointer(
+        Input::WheelTurned{{values[0], values[1]}, values[2] / kWheelDegreesPerNotch, now});
     program_.Frame();
     return Clock();
 }
@@ -126,13 +136,15 @@ Json ControlSession::Type(const Arguments& arguments) {
 
 Json ControlSession::Resize(const Arguments& arguments) {
     std::vector<int> size;
-    if (arguments.size() != 2 || !ParseNumbers(arguments, size) || size[0] < 64 || size[1] < 64 || size[0] > 16384 ||
-        size[1] > 16384)
+    if (arguments.size() != 2 || !ParseNumbers(arguments, size) || size[0] < 64 || size[1] < 64 ||
+        size[0] > 16384 || size[1] > 16384)
         return Failure("usage: resize WIDTH HEIGHT (64 to 16384 pixels)");
     program_.Resize(size[0], size[1]);
     program_.Frame();
     const auto& screen = program_.World().GetScreen();
-    return {{"ok", true}, {"width", screen.Width()}, {"height", screen.Height()},
+    return {{"ok", true},
+            {"width", screen.Width()},
+            {"height", screen.Height()},
             {"orientation", Engine::ToString(screen.Orientation())}};
 }
 
@@ -144,7 +156,8 @@ Json ControlSession::Orientation(const Arguments& arguments) {
                 return {{"ok", true}, {"orientation", Engine::ToString(orientation)}};
             }
     return Failure(
-        "usage: orientation portrait|portrait-upside-down|landscape-left|landscape-right|face-up|face-down");
+        "usage: orientation "
+        "portrait|portrait-upside-down|landscape-left|landscape-right|face-up|face-down");
 }
 
 Json ControlSession::Screenshot(const Arguments& arguments) {

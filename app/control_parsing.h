@@ -1,9 +1,8 @@
 #pragma once
 // Small helpers shared by the control protocol's commands.
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -16,7 +15,9 @@ using Json = nlohmann::json;
 
 inline constexpr long kMostFramesPerCommand = 10'000'000;
 
-inline Json Failure(std::string error) { return {{"ok", false}, {"error", std::move(error)}}; }
+inline Json Failure(std::string error) {
+    return {{"ok", false}, {"error", std::move(error)}};
+}
 
 inline std::vector<std::string> Tokens(std::string_view line) {
     std::istringstream stream{std::string(line)};

@@ -1,13 +1,12 @@
 #include "app/control_session.h"
 
-#include "app/control_parsing.h"
-
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <iostream>
 #include <sstream>
 
+#include "app/control_parsing.h"
 #include "app/game_program.h"
 #include "app/object_dump.h"
 #include "platform/engine/log.h"
@@ -28,7 +27,9 @@ std::string AnswerText(const Json& answer) {
 
 }  // namespace
 
-ControlSession::ControlSession(GameProgram& program) : program_(program) { AddCommands(); }
+ControlSession::ControlSession(GameProgram& program) : program_(program) {
+    AddCommands();
+}
 
 void ControlSession::AddCommands() {
     commands_["step"] = [this](const Arguments& a) { return Step(a); };
@@ -61,7 +62,8 @@ Json ControlSession::Clock() const {
 
 Json ControlSession::Step(const Arguments& arguments) {
     long frames = 0;
-    if (arguments.size() != 1 || !ParseNumber(arguments[0], frames) || frames < 0 || frames > kMostFramesPerCommand)
+    if (arguments.size() != 1 || !ParseNumber(arguments[0], frames) || frames < 0 ||
+        frames > kMostFramesPerCommand)
         return Failure("usage: step N (a whole number of frames from 0 to 10000000)");
     for (long i = 0; i < frames; ++i) program_.Frame();
     return Clock();
@@ -69,8 +71,8 @@ Json ControlSession::Step(const Arguments& arguments) {
 
 Json ControlSession::Wait(const Arguments& arguments) {
     double seconds = 0.0;
-    if (arguments.size() != 1 || !ParseNumber(arguments[0], seconds) || !std::isfinite(seconds) || seconds < 0.0 ||
-        seconds * 60.0 > kMostFramesPerCommand)
+    if (arguments.size() != 1 || !ParseNumber(arguments[0], seconds) || !std::isfinite(seconds) ||
+        seconds < 0.0 || seconds * 60.0 > kMostFramesPerCommand)
         return Failure("usage: wait S (seconds of game time, 0 or more)");
     auto& world = program_.World();
     // With the clock stopped, game time cannot pass: wait that long in real frames instead.
@@ -80,7 +82,8 @@ Json ControlSession::Wait(const Arguments& arguments) {
         return Clock();
     }
     const double until = world.Clock().Time() + seconds;
-    for (long i = 0; world.Clock().Time() + 1e-9 < until && i < kMostFramesPerCommand; ++i) program_.Frame();
+    for (long i = 0; world.Clock().Time() + 1e-9 < until && i < kMostFramesPerCommand; ++i)
+        program_.Frame();
     return Clock();
 }
 
@@ -89,7 +92,8 @@ Json ControlSession::Preferences(const Arguments& arguments) const {
     // The game's document as it is in memory, scrambled entries and all.
     Json game = Json::parse(Velmora::Preferences::JSONPrefs::String(), nullptr, false);
     if (game.is_discarded()) return Failure("the game's preferences do not render as JSON");
-    return {{"ok", true}, {"prefs", std::move(game)}, {"engine", program_.Preferences().Document()}};
+    return {
+        {"ok", true}, {"prefs", std::move(game)}, {"engine", program_.Preferences().Document()}};
 }
 
 Json ControlSession::MoveClock(const Arguments& arguments) {
@@ -103,8 +107,10 @@ Json ControlSession::MoveClock(const Arguments& arguments) {
     const double movedSoFar = std::chrono::duration<double>(clock->Advanced()).count();
     if (seconds > kLongestClockMove - movedSoFar)
         return Failure("the corrected clock moves at most a century ahead in all");
-    clock->Advance(std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds)));
-    return {{"ok", true}, {"utc", Services::FormatDateText(clock->UtcNow())},
+    clock->Advance(
+        std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds)));
+    return {{"ok", true},
+            {"utc", Services::FormatDateText(clock->UtcNow())},
             {"local", Services::FormatDateText(clock->Now())}};
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // The line protocol of `tangram --headless --control`: one command per line in, exactly one
 // JSON line out per command ({"ok":true,...} or {"ok":false,"error":"..."}).
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,7 +1,8 @@
 #include "app/demo_components.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "platform/engine/animation/tweens.h"
 #include "platform/engine/component_registry.h"
@@ -21,7 +22,8 @@ void DemoTapCounter::Start() {
         listener_ = button->OnClick().Add([self] {
             if (!self) return;
             ++self->taps_;
-            if (Engine::Text* text = self->label.Get()) text->SetText(fmt::format("Taps: {}", self->taps_));
+            if (Engine::Text* text = self->label.Get())
+                text->SetText(fmt::format("Taps: {}", self->taps_));
         });
     }
 }
@@ -35,7 +37,8 @@ void DemoEcho::Update() {
     if (text == nullptr) return;
     const Engine::Slider* sliderControl = slider ? slider->GetComponent<Engine::Slider>() : nullptr;
     const Engine::InputField* field = input ? input->GetComponent<Engine::InputField>() : nullptr;
-    const std::string shown = fmt::format("Volume {:.0f}%   Name: {}", sliderControl ? sliderControl->Value() * 100 : 0.0f,
+    const std::string shown = fmt::format("Volume {:.0f}%   Name: {}",
+                                          sliderControl ? sliderControl->Value() * 100 : 0.0f,
                                           field ? field->GetText() : std::string());
     if (text->GetText() != shown) text->SetText(shown);
 }

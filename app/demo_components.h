@@ -21,7 +21,9 @@ namespace App {
 class DemoTapCounter final : public Engine::Component {
 public:
     Engine::Ref<Engine::Text> label;
-    static void DeclareSettings(Engine::Settings<DemoTapCounter>& s) { s.Field("Label", &DemoTapCounter::label); }
+    static void DeclareSettings(Engine::Settings<DemoTapCounter>& s) {
+        s.Field("Label", &DemoTapCounter::label);
+    }
     [[nodiscard]] int Taps() const { return taps_; }
 
 protected:
@@ -40,7 +42,9 @@ public:
     Engine::Ref<Engine::GameObject> input;
     Engine::Ref<Engine::Text> label;
     static void DeclareSettings(Engine::Settings<DemoEcho>& s) {
-        s.Field("Slider", &DemoEcho::slider).Field("Input", &DemoEcho::input).Field("Label", &DemoEcho::label);
+        s.Field("Slider", &DemoEcho::slider)
+            .Field("Input", &DemoEcho::input)
+            .Field("Label", &DemoEcho::label);
     }
 
 protected:
@@ -70,7 +74,9 @@ protected:
 class DemoStarMesh final : public Engine::Component {
 public:
     float radius = 1.0f;
-    static void DeclareSettings(Engine::Settings<DemoStarMesh>& s) { s.Field("Radius", &DemoStarMesh::radius); }
+    static void DeclareSettings(Engine::Settings<DemoStarMesh>& s) {
+        s.Field("Radius", &DemoStarMesh::radius);
+    }
 
 protected:
     void Awake() override;

@@ -1,17 +1,10 @@
 #include "app/game_program.h"
 
+#include <spdlog/sinks/stdout_sinks.h>
+
 #include <random>
 
 #include "app/demo_components.h"
-#include "progression/register_progression.h"
-#include "puzzle/level_definition/level_authoring.h"
-#include "puzzle/generation/register_generation_components.h"
-#include "puzzle/level_play/register_puzzle.h"
-#include "shell/register_shell.h"
-#include "platform/services/program_services.h"
-#include "velmora/game_structure/game_manager.h"
-#include "velmora/register_components.h"
-#include "velmora/ui/dialogs/components/pause_window.h"
 #include "platform/engine/audio/audio_service.h"
 #include "platform/engine/game_resources_folder.h"
 #include "platform/engine/log.h"
@@ -19,14 +12,21 @@
 #include "platform/engine/view/gesture_system.h"
 #include "platform/engine/view/scene_drawer.h"
 #include "platform/sdl/frame.h"
-
-#include <spdlog/sinks/stdout_sinks.h>
+#include "platform/services/program_services.h"
+#include "progression/register_progression.h"
+#include "puzzle/generation/register_generation_components.h"
+#include "puzzle/level_definition/level_authoring.h"
+#include "puzzle/level_play/register_puzzle.h"
+#include "shell/register_shell.h"
+#include "velmora/game_structure/game_manager.h"
+#include "velmora/register_components.h"
+#include "velmora/ui/dialogs/components/pause_window.h"
 
 namespace App {
 
 void SendLogToStandardError() {
-    spdlog::set_default_logger(
-        std::make_shared<spdlog::logger>("tangram", std::make_shared<spdlog::sinks::stderr_sink_mt>()));
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>(
+        "tangram", std::make_shared<spdlog::sinks::stderr_sink_mt>()));
 }
 
 GameProgram::GameProgram(const Options& options)
@@ -39,8 +39,9 @@ GameProgram::GameProgram(const Options& options)
     LevelAuthoring::SetAvailable(options.dev);
     // SDL falls back to drawing offscreen when it finds no display: a window nobody sees.
     if (sdl_ && !options.headless && !Sdl::Window::HasDisplay()) {
-        Engine::Log().error("no display to open the game's window on (is DISPLAY or WAYLAND_DISPLAY set?); "
-                            "--headless plays without one");
+        Engine::Log().error(
+            "no display to open the game's window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+            "--headless plays without one");
     } else if (sdl_) {
         Sdl::WindowSettings settings;
         settings.width = options.width;
@@ -48,7 +49,8 @@ GameProgram::GameProgram(const Options& options)
         settings.headless = options.headless;
         window_ = Sdl::Window::Open(settings);
     }
-    world_ = std::make_unique<Engine::World>(resources_, registry_, options.seed.value_or(std::random_device{}()));
+    world_ = std::make_unique<Engine::World>(resources_, registry_,
+                                             options.seed.value_or(std::random_device{}()));
     Engine::Screen& screen = world_->GetScreen();
     if (window_) {
         screen.Resize(window_->Width(), window_->Height());
@@ -89,7 +91,9 @@ void GameProgram::HandOverServices() {
     }
     services.UseEnginePreferences(&preferences_);
     services.UseNotifications(&notifications_);
-    Velmora::UI::Dialogs::Components::PauseWindow::QuitApplication = [this] { quitRequested_ = true; };
+    Velmora::UI::Dialogs::Components::PauseWindow::QuitApplication = [this] {
+        quitRequested_ = true;
+    };
 }
 
 void GameProgram::Frame(double unscaledSeconds) {

@@ -12,16 +12,21 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json Triple(Engine::Vector3 v) { return Json::array({v.x, v.y, v.z}); }
+Json Triple(Engine::Vector3 v) {
+    return Json::array({v.x, v.y, v.z});
+}
 
-Json RectJson(const Engine::Rect& rect) { return Json::array({rect.x, rect.y, rect.width, rect.height}); }
+Json RectJson(const Engine::Rect& rect) {
+    return Json::array({rect.x, rect.y, rect.width, rect.height});
+}
 
 void AddDrawing(Json& dumped, const Engine::GameObject& object, const Engine::CameraView& camera) {
     for (const Engine::Drawable* drawable : object.GetComponents<Engine::Drawable>()) {
         if (!dumped.contains("order")) dumped["order"] = drawable->SortingOrder();
         if (auto bounds = drawable->WindowBounds(camera); bounds && !dumped.contains("rect"))
             dumped["rect"] = RectJson(*bounds);
-        if (auto text = drawable->ShownText(); text && !dumped.contains("text")) dumped["text"] = *text;
+        if (auto text = drawable->ShownText(); text && !dumped.contains("text"))
+            dumped["text"] = *text;
     }
 }
 
@@ -36,7 +41,7 @@ void AddSounds(Json& dumped, const Engine::GameObject& object) {
 }  // namespace
 
 Json DumpObject(const Engine::GameObject& object, const Engine::CameraView& camera,
-               const Engine::InterfaceLayout& layout) {
+                const Engine::InterfaceLayout& layout) {
     // Interface objects are placed by the layout, in window pixels; world objects by the camera.
     const std::optional<Engine::Rect> interfaceRect = layout.ScreenRectOf(object);
     Engine::Vector2 screen = camera.WorldToWindow(object.Position().XY());
@@ -60,10 +65,12 @@ Json DumpObject(const Engine::GameObject& object, const Engine::CameraView& came
     AddSounds(dumped, object);
     Json components = Json::array();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-        if (const auto& type = object.ComponentAt(i).TypeName(); !type.empty()) components.push_back(type);
+        if (const auto& type = object.ComponentAt(i).TypeName(); !type.empty())
+            components.push_back(type);
     if (!components.empty()) dumped["components"] = std::move(components);
     Json children = Json::array();
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) children.push_back(DumpObject(*object.Child(i), camera, layout));
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        children.push_back(DumpObject(*object.Child(i), camera, layout));
     dumped["children"] = std::move(children);
     return dumped;
 }
@@ -76,7 +83,8 @@ Json DumpWorld(Engine::World& world, std::string_view name) {
         return found != nullptr ? DumpObject(*found, camera, layout) : Json();
     }
     Json roots = Json::array();
-    for (std::size_t i = 0; i < world.RootCount(); ++i) roots.push_back(DumpObject(world.RootAt(i), camera, layout));
+    for (std::size_t i = 0; i < world.RootCount(); ++i)
+        roots.push_back(DumpObject(world.RootAt(i), camera, layout));
     return roots;
 }
 

@@ -39,10 +39,12 @@ int RunWindow(GameProgram& program) {
                         program.World().Service<Engine::KeyboardFocus>().HandleText(happened.text);
                     } else if constexpr (std::is_same_v<Kind, Sdl::KeyPressed>) {
                         auto& keyboard = program.World().Service<Engine::KeyboardFocus>();
-                        if (happened.key == SDLK_BACKSPACE) keyboard.HandleKey(Engine::EditKey::Backspace);
+                        if (happened.key == SDLK_BACKSPACE)
+                            keyboard.HandleKey(Engine::EditKey::Backspace);
                         if (happened.key == SDLK_RETURN || happened.key == SDLK_KP_ENTER)
                             keyboard.HandleKey(Engine::EditKey::Enter);
-                        if (happened.key == kSaveLevelKey && !happened.repeat && program.GetOptions().dev)
+                        if (happened.key == kSaveLevelKey && !happened.repeat &&
+                            program.GetOptions().dev)
                             program.SaveLevel();
                     }
                 },

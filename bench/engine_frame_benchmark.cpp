@@ -31,8 +31,9 @@ void FrameOfThousandObjects(benchmark::State& state) {
     world.Frame();
     for (auto _ : state) world.Frame();
     // elapsed / (iterations / 60) = the share of a 60 Hz frame that one frame takes.
-    state.counters["of_60Hz_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["of_60Hz_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameOfThousandObjects);
 

@@ -28,7 +28,8 @@ struct TemporaryStore {
 
 void SaveTwoThousandKeys(benchmark::State& state) {
     TemporaryStore store;
-    for (int key = 0; key < 2000; ++key) JSONPrefs::SetString("L" + std::to_string(key) + ".StarsWon", "7");
+    for (int key = 0; key < 2000; ++key)
+        JSONPrefs::SetString("L" + std::to_string(key) + ".StarsWon", "7");
     for (auto _ : state) benchmark::DoNotOptimize(JSONPrefs::Save());
 }
 BENCHMARK(SaveTwoThousandKeys)->Unit(benchmark::kMillisecond);

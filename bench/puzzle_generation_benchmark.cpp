@@ -22,14 +22,16 @@ namespace {
 
 void BM_UnionOfSevenPieces(benchmark::State& state) {
     const PolygonList square = PuzzleTest::ClassicSquare();
-    for (auto _ : state) benchmark::DoNotOptimize(PolygonClipper::Polygons(square, ClipperLib::ctUnion));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PolygonClipper::Polygons(square, ClipperLib::ctUnion));
 }
 BENCHMARK(BM_UnionOfSevenPieces)->Unit(benchmark::kMicrosecond);
 
 void BM_IntersectionOfTwoPieces(benchmark::State& state) {
     const PolygonList square = PuzzleTest::ClassicSquare();
     const PolygonList pair{square[5], square[4]};
-    for (auto _ : state) benchmark::DoNotOptimize(PolygonClipper::Polygons(pair, ClipperLib::ctIntersection));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PolygonClipper::Polygons(pair, ClipperLib::ctIntersection));
 }
 BENCHMARK(BM_IntersectionOfTwoPieces)->Unit(benchmark::kMicrosecond);
 
@@ -38,7 +40,8 @@ BENCHMARK(BM_IntersectionOfTwoPieces)->Unit(benchmark::kMicrosecond);
 void BM_RandomSevenPieceSilhouette(benchmark::State& state) {
     PuzzleTest::ResourcesFolder folder;
     for (const PuzzleTest::PieceShape& shape : PuzzleTest::ClassicPieces()) {
-        folder.Write(std::string("Pieces/") + shape.name + "Pivot.json", PuzzleTest::TemplateText(shape));
+        folder.Write(std::string("Pieces/") + shape.name + "Pivot.json",
+                     PuzzleTest::TemplateText(shape));
     }
     Engine::Resources resources(folder.Path());
     Engine::ComponentRegistry registry;
@@ -50,20 +53,23 @@ void BM_RandomSevenPieceSilhouette(benchmark::State& state) {
         milliseconds.clear();
         for (int level = 1; level <= 1000; ++level) {
             Engine::World world(resources, registry, 1);
-            const SilhouetteWorkbench bench = MakeSilhouetteWorkbench(world, PieceTemplatesIn(resources));
+            const SilhouetteWorkbench bench =
+                MakeSilhouetteWorkbench(world, PieceTemplatesIn(resources));
             bool ready = false;
             bench.generator->Generate(level, 7, nullptr, [&ready] { ready = true; });
             for (int frame = 0; frame < 14; ++frame) world.Frame();  // up to the assembly's frame
             const auto start = std::chrono::steady_clock::now();
             while (!ready) world.Frame();
             milliseconds.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
         }
     }
     std::sort(milliseconds.begin(), milliseconds.end());
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["p99_frame_share"] = milliseconds[milliseconds.size() * 99 / 100] / (1000.0 / 60.0);
+    state.counters["p99_frame_share"] =
+        milliseconds[milliseconds.size() * 99 / 100] / (1000.0 / 60.0);
 }
 BENCHMARK(BM_RandomSevenPieceSilhouette)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -9,9 +9,9 @@
 #include "platform/engine/register_components.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "puzzle/level_play/register_puzzle.h"
 #include "puzzle/pieces/draggable.h"
 #include "puzzle/placement/drag_controller.h"
-#include "puzzle/level_play/register_puzzle.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/preferences/json_prefs.h"
 #include "velmora/register_components.h"
@@ -50,7 +50,8 @@ void JudgeOneReleasedPiece(benchmark::State& state) {
         controller->RemoveFromCorrectPieceIfNeedle(*piece);
         controller->CheckPiece(*piece, true);
     }
-    if (!controller->IsCorrectPiece(*piece)) state.SkipWithError("the piece was not judged correct");
+    if (!controller->IsCorrectPiece(*piece))
+        state.SkipWithError("the piece was not judged correct");
     world.reset();
     std::filesystem::remove_all(data);
 }

@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first part is the master table, what follows a NUL the game's own.
     const std::size_t split = input.find('\0');
     host.master = std::string(input.substr(0, split));
-    host.game = split == std::string_view::npos ? std::string() : std::string(input.substr(split + 1));
+    host.game =
+        split == std::string_view::npos ? std::string() : std::string(input.substr(split + 1));
     LocaliseText::ReloadDictionary();
     CheckStore();
     return 0;

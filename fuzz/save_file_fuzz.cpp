@@ -10,11 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
 #include "velmora/preferences/json_prefs.h"
@@ -54,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::filesystem::path folder = [] {
         Engine::SetLogSinks({std::make_shared<spdlog::sinks::null_sink_mt>()});
         SecurePlayerJSONPrefs::SetPassPhrase("fuzz");
-        return std::filesystem::temp_directory_path() / ("save_file_fuzz_" + std::to_string(::getpid()));
+        return std::filesystem::temp_directory_path() /
+               ("save_file_fuzz_" + std::to_string(::getpid()));
     }();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 

@@ -80,7 +80,8 @@ void Require(bool condition) {
 
 void Write(const std::filesystem::path& file, std::string_view text) {
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 // The input split at NUL bytes: the scene, then the templates "Fuzz/A" and "Fuzz/B".
@@ -102,7 +103,8 @@ std::vector<std::string_view> Parts(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path folder = [] {
         Engine::SetLogSinks({std::make_shared<spdlog::sinks::null_sink_mt>()});
-        return std::filesystem::temp_directory_path() / ("scene_template_fuzz_" + std::to_string(::getpid()));
+        return std::filesystem::temp_directory_path() /
+               ("scene_template_fuzz_" + std::to_string(::getpid()));
     }();
     static const Engine::ComponentRegistry registry = [] {
         Engine::ComponentRegistry made;

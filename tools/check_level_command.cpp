@@ -8,9 +8,9 @@
 #include "platform/engine/data_folder.h"
 #include "platform/engine/game_resources_folder.h"
 #include "platform/engine/resources.h"
-#include "puzzle/level_play/level_solvability.h"
 #include "puzzle/level_definition/level_definition.h"
 #include "puzzle/level_play/level_design_check.h"
+#include "puzzle/level_play/level_solvability.h"
 #include "tools/exit_codes.h"
 
 namespace {

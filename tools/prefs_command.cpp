@@ -31,7 +31,8 @@ struct PrefsRequest {
 bool OpenStore(const PrefsRequest& request, Engine::FolderAccess access) {
     const fs::path path(request.file);
     if (path.filename() != kFileName) {
-        std::cerr << "prefs: the file must be a " << kFileName << " (the game's save file), not " << path << "\n";
+        std::cerr << "prefs: the file must be a " << kFileName << " (the game's save file), not "
+                  << path << "\n";
         return false;
     }
     JSONPrefs::SetDataFolder(path.has_parent_path() ? path.parent_path() : fs::current_path(),
@@ -46,7 +47,8 @@ int Get(const PrefsRequest& request) {
     if (!OpenStore(request, Engine::FolderAccess::ReadOnly)) return kExitBadInput;
     if (request.type == "int") std::cout << SecurePlayerJSONPrefs::GetInt(request.key) << "\n";
     if (request.type == "float") std::cout << SecurePlayerJSONPrefs::GetFloat(request.key) << "\n";
-    if (request.type == "string") std::cout << SecurePlayerJSONPrefs::GetString(request.key) << "\n";
+    if (request.type == "string")
+        std::cout << SecurePlayerJSONPrefs::GetString(request.key) << "\n";
     return kExitSuccess;
 }
 
@@ -68,7 +70,8 @@ int Set(const PrefsRequest& request) {
             SecurePlayerJSONPrefs::SetString(request.key, request.value);
         }
     } catch (const std::exception&) {
-        std::cerr << "prefs: '" << request.value << "' is not a value of type " << request.type << "\n";
+        std::cerr << "prefs: '" << request.value << "' is not a value of type " << request.type
+                  << "\n";
         return kExitBadInput;
     }
     // Past the file size limit the write then fails and says so, instead of the tool being killed.
@@ -94,7 +97,8 @@ void AddPrefsCommand(CLI::App& app, int& exitCode) {
     prefs->require_subcommand(1);
     const auto types = CLI::IsMember({"int", "float", "string"});
 
-    CLI::App* get = prefs->add_subcommand("get", "Print a value (the default when missing or damaged)");
+    CLI::App* get =
+        prefs->add_subcommand("get", "Print a value (the default when missing or damaged)");
     get->add_option("KEY", request->key)->required();
     get->add_option("TYPE", request->type)->required()->check(types);
     AddSecureOptions(*get, *request);

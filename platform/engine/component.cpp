@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-World& Component::GetWorld() const { return owner_->GetWorld(); }
+World& Component::GetWorld() const {
+    return owner_->GetWorld();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyRequested_ && owner_->ActiveInHierarchy();
@@ -29,8 +31,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return GetWorld().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { GetWorld().Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    GetWorld().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { GetWorld().Routines().StopOwnedBy(*this); }
+void Component::StopAllRoutines() {
+    GetWorld().Routines().StopOwnedBy(*this);
+}
 
 }  // namespace Engine

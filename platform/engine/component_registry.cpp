@@ -5,8 +5,9 @@
 namespace Engine {
 
 const SettingField* ComponentType::FindSetting(std::string_view setting) const {
-    const auto found = std::find_if(settings.begin(), settings.end(),
-                                    [&](const SettingField& field) { return field.name == setting; });
+    const auto found =
+        std::find_if(settings.begin(), settings.end(),
+                     [&](const SettingField& field) { return field.name == setting; });
     return found == settings.end() ? nullptr : &*found;
 }
 

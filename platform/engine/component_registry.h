@@ -24,8 +24,9 @@ class ComponentRegistry {
 public:
     template <class T>
     void Register(std::string name) {
-        ComponentType type{name, [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, {}};
-        if constexpr (requires(Settings<T>& s) { T::DeclareSettings(s); }) {
+        ComponentType type{
+            name, [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, {}};
+        if constexpr (requires(Settings<T> & s) { T::DeclareSettings(s); }) {
             Settings<T> settings(type.settings);
             T::DeclareSettings(settings);
         }

@@ -84,7 +84,9 @@ DataFolder::DataFolder(fs::path root, FolderAccess access)
     if (error) Log().warn("cannot create the data folder {}: {}", root_.string(), error.message());
 }
 
-fs::path DataFolder::PathOf(std::string_view name) const { return root_ / fs::path(name); }
+fs::path DataFolder::PathOf(std::string_view name) const {
+    return root_ / fs::path(name);
+}
 
 bool DataFolder::Exists(std::string_view name) const {
     std::error_code error;

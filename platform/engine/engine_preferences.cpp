@@ -19,7 +19,9 @@ const nlohmann::json* EnginePreferences::Find(std::string_view key) const {
     return found == values_.end() ? nullptr : &*found;
 }
 
-bool EnginePreferences::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool EnginePreferences::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 int EnginePreferences::GetInt(std::string_view key, int defaultValue) const {
     const auto* value = Find(key);
@@ -31,13 +33,16 @@ float EnginePreferences::GetFloat(std::string_view key, float defaultValue) cons
     return value != nullptr && value->is_number_float() ? value->get<float>() : defaultValue;
 }
 
-std::string EnginePreferences::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string EnginePreferences::GetString(std::string_view key,
+                                         std::string_view defaultValue) const {
     const auto* value = Find(key);
     return value != nullptr && value->is_string() ? value->get<std::string>()
                                                   : std::string(defaultValue);
 }
 
-void EnginePreferences::SetInt(std::string_view key, int value) { values_[std::string(key)] = value; }
+void EnginePreferences::SetInt(std::string_view key, int value) {
+    values_[std::string(key)] = value;
+}
 
 void EnginePreferences::SetFloat(std::string_view key, float value) {
     values_[std::string(key)] = static_cast<double>(value);
@@ -47,9 +52,13 @@ void EnginePreferences::SetString(std::string_view key, std::string_view value) 
     values_[std::string(key)] = std::string(value);
 }
 
-void EnginePreferences::DeleteKey(std::string_view key) { values_.erase(std::string(key)); }
+void EnginePreferences::DeleteKey(std::string_view key) {
+    values_.erase(std::string(key));
+}
 
-void EnginePreferences::DeleteAll() { values_ = nlohmann::json::object(); }
+void EnginePreferences::DeleteAll() {
+    values_ = nlohmann::json::object();
+}
 
 bool EnginePreferences::Save() const {
     return savesToFile_ && folder_.WriteText(fileName_, values_.dump(2));

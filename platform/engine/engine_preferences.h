@@ -2,7 +2,6 @@
 // The engine's own key/value preferences (device-local values; never part of the game's
 // preferences document). Kept in memory, written to a file of the data folder on Save().
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 
@@ -20,7 +19,8 @@ public:
     // A key holding a value of another type reads as the default.
     [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const;
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
-    [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    [[nodiscard]] std::string GetString(std::string_view key,
+                                        std::string_view defaultValue = {}) const;
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);

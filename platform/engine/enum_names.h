@@ -35,18 +35,20 @@ constexpr long long LowestScanned() {
 template <class E>
 constexpr long long HighestScanned() {
     using U = std::underlying_type_t<E>;
-    return std::min<long long>(kHighestEnumValue, static_cast<long long>(std::numeric_limits<U>::max()));
+    return std::min<long long>(kHighestEnumValue,
+                               static_cast<long long>(std::numeric_limits<U>::max()));
 }
 
 template <class E, long long... I>
 constexpr auto NamedValues(std::integer_sequence<long long, I...>) {
-    return std::array<bool, sizeof...(I)>{IsNamedEnumerator<E, static_cast<E>(LowestScanned<E>() + I)>()...};
+    return std::array<bool, sizeof...(I)>{
+        IsNamedEnumerator<E, static_cast<E>(LowestScanned<E>() + I)>()...};
 }
 
 }  // namespace Detail
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr bool IsNamedEnumValue(long long value) {
     constexpr long long lowest = Detail::LowestScanned<E>();
     constexpr long long highest = Detail::HighestScanned<E>();

@@ -16,7 +16,9 @@ float NormalizedDegrees(float degrees) {
     return result;
 }
 
-float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0.0f ? 0.0f : value / by;
+}
 
 std::vector<std::string_view> SplitPath(std::string_view path) {
     std::vector<std::string_view> parts;
@@ -98,7 +100,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     const float rotation = Rotation();
     const Vector3 scale = LossyScale();
     const bool wasActive = activeInHierarchy_;
-    world_->Adopt(world_->Detach(*this), parent, parent != nullptr ? parent->children_.size() : world_->roots_.size());
+    world_->Adopt(world_->Detach(*this), parent,
+                  parent != nullptr ? parent->children_.size() : world_->roots_.size());
     if (keepWorld) {
         const Vector3 parentScale = ParentScale();
         localScale_ = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
@@ -135,8 +138,9 @@ GameObject* GameObject::ResolvePath(std::string_view path) {
     GameObject* object = path.front() == '/' ? &Root() : this;
     bool atScene = false;
     auto byName = [](const auto& siblings, std::string_view name) -> GameObject* {
-        const auto found = std::find_if(siblings.begin(), siblings.end(),
-                                        [&](const auto& sibling) { return sibling->name_ == name; });
+        const auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& sibling) {
+            return sibling->name_ == name;
+        });
         return found == siblings.end() ? nullptr : found->get();
     };
     for (std::string_view part : SplitPath(path)) {
@@ -161,14 +165,17 @@ std::string GameObject::PathFromRoot() const {
     return parent_ == nullptr ? name_ : parent_->PathFromRoot() + "/" + name_;
 }
 
-float GameObject::ParentRotation() const { return parent_ == nullptr ? 0.0f : parent_->Rotation(); }
+float GameObject::ParentRotation() const {
+    return parent_ == nullptr ? 0.0f : parent_->Rotation();
+}
 
 Vector3 GameObject::ParentScale() const {
     return parent_ == nullptr ? Vector3{1.0f, 1.0f, 1.0f} : parent_->LossyScale();
 }
 
 Vector3 GameObject::TransformPoint(Vector3 local) const {
-    const Vector2 turned = Rotated({local.x * localScale_.x, local.y * localScale_.y}, localRotation_);
+    const Vector2 turned =
+        Rotated({local.x * localScale_.x, local.y * localScale_.y}, localRotation_);
     const Vector3 inParent{turned.x + localPosition_.x, turned.y + localPosition_.y,
                            local.z * localScale_.z + localPosition_.z};
     return parent_ == nullptr ? inParent : parent_->TransformPoint(inParent);
@@ -176,7 +183,8 @@ Vector3 GameObject::TransformPoint(Vector3 local) const {
 
 Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = parent_ == nullptr ? world : parent_->InverseTransformPoint(world);
-    const Vector2 turned = Rotated({inParent.x - localPosition_.x, inParent.y - localPosition_.y}, -localRotation_);
+    const Vector2 turned =
+        Rotated({inParent.x - localPosition_.x, inParent.y - localPosition_.y}, -localRotation_);
     return {SafeDivide(turned.x, localScale_.x), SafeDivide(turned.y, localScale_.y),
             SafeDivide(inParent.z - localPosition_.z, localScale_.z)};
 }
@@ -189,18 +197,26 @@ void GameObject::SetPosition(Vector3 position) {
     localPosition_ = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
 }
 
-float GameObject::Rotation() const { return NormalizedDegrees(ParentRotation() + localRotation_); }
+float GameObject::Rotation() const {
+    return NormalizedDegrees(ParentRotation() + localRotation_);
+}
 
-void GameObject::SetRotation(float degrees) { localRotation_ = NormalizedDegrees(degrees - ParentRotation()); }
+void GameObject::SetRotation(float degrees) {
+    localRotation_ = NormalizedDegrees(degrees - ParentRotation());
+}
 
 Vector3 GameObject::LossyScale() const {
     const Vector3 parent = ParentScale();
     return {parent.x * localScale_.x, parent.y * localScale_.y, parent.z * localScale_.z};
 }
 
-Vector2 GameObject::TransformDirection(Vector2 local) const { return Rotated(local, Rotation()); }
+Vector2 GameObject::TransformDirection(Vector2 local) const {
+    return Rotated(local, Rotation());
+}
 
-Vector2 GameObject::InverseTransformDirection(Vector2 world) const { return Rotated(world, -Rotation()); }
+Vector2 GameObject::InverseTransformDirection(Vector2 world) const {
+    return Rotated(world, -Rotation());
+}
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, bool awaken) {
     component->owner_ = this;

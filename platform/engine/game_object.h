@@ -45,8 +45,12 @@ public:
     [[nodiscard]] GameObject& Root();
     [[nodiscard]] std::size_t ChildCount() const { return children_.size(); }
     [[nodiscard]] GameObject* Child(std::size_t index) const;
-    [[nodiscard]] GameObject* FirstChild() const { return children_.empty() ? nullptr : children_.front().get(); }
-    [[nodiscard]] GameObject* LastChild() const { return children_.empty() ? nullptr : children_.back().get(); }
+    [[nodiscard]] GameObject* FirstChild() const {
+        return children_.empty() ? nullptr : children_.front().get();
+    }
+    [[nodiscard]] GameObject* LastChild() const {
+        return children_.empty() ? nullptr : children_.back().get();
+    }
     [[nodiscard]] std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -59,7 +63,8 @@ public:
     // A descendant by a path of names separated by '/' ("Dialog/OkButton"), inactive included.
     [[nodiscard]] GameObject* FindChild(std::string_view path) const;
     // The first object named so in this subtree (itself excluded), depth first.
-    [[nodiscard]] GameObject* FindInChildren(std::string_view name, Inactive inactive = Inactive::Include) const;
+    [[nodiscard]] GameObject* FindInChildren(std::string_view name,
+                                             Inactive inactive = Inactive::Include) const;
     // Resolves a reference path relative to this object: "..", ".", names, "/" for the root.
     [[nodiscard]] GameObject* ResolvePath(std::string_view path);
     [[nodiscard]] std::string PathFromRoot() const;
@@ -101,7 +106,8 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& component : components_)
-            if (auto* found = dynamic_cast<T*>(component.get()); found != nullptr && !component->destroyRequested_)
+            if (auto* found = dynamic_cast<T*>(component.get());
+                found != nullptr && !component->destroyRequested_)
                 return found;
         return nullptr;
     }
@@ -109,7 +115,8 @@ public:
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->destroyRequested_)
+            if (auto* typed = dynamic_cast<T*>(component.get());
+                typed != nullptr && !component->destroyRequested_)
                 found.push_back(typed);
         return found;
     }
@@ -123,7 +130,8 @@ public:
         return nullptr;
     }
     template <class T>
-    [[nodiscard]] std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(
+        Inactive inactive = Inactive::Skip) const {
         std::vector<T*> found;
         CollectInChildren(found, inactive);
         return found;

@@ -10,7 +10,8 @@ fs::path GameResourcesFolder() {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const fs::path installed = program.parent_path().parent_path() / "share" / "tangram" / "resources";
+        const fs::path installed =
+            program.parent_path().parent_path() / "share" / "tangram" / "resources";
         if (fs::is_directory(installed, error)) return installed;
     }
     return TANGRAM_RESOURCES_DIR;

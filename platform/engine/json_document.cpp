@@ -13,8 +13,10 @@ int JsonNestingDepth(std::string_view text, int maxDepth) {
     for (std::size_t i = 0; i < text.size() && deepest <= maxDepth; ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;  // the escaped character cannot end the string
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;  // the escaped character cannot end the string
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {

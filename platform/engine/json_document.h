@@ -4,7 +4,6 @@
 // compared by nlohmann::json until the stack runs out, so such a text counts as damaged: it is
 // refused before it is parsed.
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>

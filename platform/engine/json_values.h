@@ -5,10 +5,9 @@
 //
 // ReadField reads one named field of an object from a resource file the same way and logs one
 // line naming the file and the field when it is refused.
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,13 +36,14 @@ bool FitsInteger(const nlohmann::json& v) {
     if (!v.is_number_integer()) return false;
     if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<N>::max();
     const auto value = v.get<std::int64_t>();
-    if constexpr (std::is_unsigned_v<N>) return value >= 0 && static_cast<std::uint64_t>(value) <= std::numeric_limits<N>::max();
-    else return value >= std::numeric_limits<N>::min() && value <= std::numeric_limits<N>::max();
+    if constexpr (std::is_unsigned_v<N>)
+        return value >= 0 && static_cast<std::uint64_t>(value) <= std::numeric_limits<N>::max();
+    else
+        return value >= std::numeric_limits<N>::min() && value <= std::numeric_limits<N>::max();
 }
 
 template <class N>
-    requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
-struct JsonValue<N> {
+requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>) struct JsonValue<N> {
     static constexpr const char* kName = std::is_integral_v<N> ? "an integer" : "a number";
     static bool Read(const nlohmann::json& v, N& out) {
         if constexpr (std::is_integral_v<N>) {
@@ -51,7 +51,8 @@ struct JsonValue<N> {
         } else {
             if (!v.is_number()) return false;
             const double value = v.get<double>();
-            if (!std::isfinite(value) || std::abs(value) > double{std::numeric_limits<N>::max()}) return false;
+            if (!std::isfinite(value) || std::abs(value) > double{std::numeric_limits<N>::max()})
+                return false;
         }
         out = v.get<N>();
         return true;
@@ -59,7 +60,7 @@ struct JsonValue<N> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct JsonValue<E> {
     static constexpr const char* kName = "the number of a named value";
     static bool Read(const nlohmann::json& v, E& out) {

@@ -22,7 +22,9 @@ std::shared_ptr<spdlog::logger>& Logger() {
 
 }  // namespace
 
-spdlog::logger& Log() { return *Logger(); }
+spdlog::logger& Log() {
+    return *Logger();
+}
 
 void SetLogSinks(std::vector<spdlog::sink_ptr> sinks) {
     if (sinks.empty()) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
@@ -39,18 +41,25 @@ protected:
     void flush_() override {}
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { SetLogSinks({sink_}); }
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+    SetLogSinks({sink_});
+}
 
-LogCapture::~LogCapture() { SetLogSinks({}); }
+LogCapture::~LogCapture() {
+    SetLogSinks({});
+}
 
-std::vector<std::string> LogCapture::Lines() const { return sink_->lines; }
+std::vector<std::string> LogCapture::Lines() const {
+    return sink_->lines;
+}
 
 bool LogCapture::Contains(const std::string& fragment) const {
     return CountContaining(fragment) > 0;
 }
 
 int LogCapture::CountContaining(const std::string& fragment) const {
-    return static_cast<int>(std::count_if(sink_->lines.begin(), sink_->lines.end(),
+    return static_cast<int>(std::count_if(
+        sink_->lines.begin(), sink_->lines.end(),
         [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
 }
 

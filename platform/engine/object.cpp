@@ -57,6 +57,8 @@ Object* Find(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-std::size_t LiveCount() { return TheTable().live; }
+std::size_t LiveCount() {
+    return TheTable().live;
+}
 
 }  // namespace Engine::ObjectRegistry

@@ -2,8 +2,8 @@
 // Identity of engine objects (scene objects and components) and weak references to them.
 // An id is an index into a process-wide slot table plus a generation: when the object dies its
 // slot's generation moves on, so every reference to it reads as none from then on.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 namespace Engine {
@@ -50,8 +50,7 @@ public:
     Ref(T* target) : id_(target != nullptr ? target->Id() : ObjectId{}) {}  // NOLINT
     Ref(T& target) : id_(target.Id()) {}                                    // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT
 
     [[nodiscard]] T* Get() const {
         Object* found = ObjectRegistry::Find(id_);

@@ -36,10 +36,13 @@ struct RectTransform {
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
     // The size when the anchors coincide; otherwise the size the offsets add to the anchored span.
-    [[nodiscard]] Vector2 SizeDelta() const { return {offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y}; }
+    [[nodiscard]] Vector2 SizeDelta() const {
+        return {offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y};
+    }
     // The pivot's place relative to the anchors.
     [[nodiscard]] Vector2 AnchoredPosition() const {
-        return {offsetMin.x + (offsetMax.x - offsetMin.x) * pivot.x, offsetMin.y + (offsetMax.y - offsetMin.y) * pivot.y};
+        return {offsetMin.x + (offsetMax.x - offsetMin.x) * pivot.x,
+                offsetMin.y + (offsetMax.y - offsetMin.y) * pivot.y};
     }
     void SetAnchoredPosition(Vector2 position) {
         const Vector2 size = SizeDelta();

@@ -2,10 +2,9 @@
 // Resources by name under the game's resources folder. A name has no file ending and may use a
 // backslash as folder separator ("Level\Level_7" is the file Level/Level_7.json). A missing
 // resource is none, never an exception.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +19,8 @@ public:
     // The file a resource name stands for, trying ".json", ".txt", ".csv" and then the name as
     // written; none when missing or when the name would leave the resources folder.
     [[nodiscard]] std::optional<std::filesystem::path> Locate(std::string_view name) const;
-    [[nodiscard]] std::optional<std::filesystem::path> Locate(std::string_view name,
-                                                              std::initializer_list<std::string_view> endings) const;
+    [[nodiscard]] std::optional<std::filesystem::path> Locate(
+        std::string_view name, std::initializer_list<std::string_view> endings) const;
     [[nodiscard]] std::optional<std::string> Text(std::string_view name) const;
     // The parsed document; a file that is not JSON, or nests deeper than kJsonDepthLimit, logs
     // one warning naming it and reads as none.

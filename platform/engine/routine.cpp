@@ -137,11 +137,15 @@ bool RoutineScheduler::IsDue(const Entry& entry) const {
     if (entry.wake.kind == Kind::EndOfFrame) return false;
     if (clock_.FrameCount() <= entry.suspendedOnFrame) return false;
     switch (entry.wake.kind) {
-        case Kind::GameSeconds: return clock_.Time() + kTimeTolerance >= entry.wakeTime;
-        case Kind::RealSeconds: return clock_.UnscaledTime() + kTimeTolerance >= entry.wakeTime;
-        case Kind::Until: return entry.wake.until && entry.wake.until();
+        case Kind::GameSeconds:
+            return clock_.Time() + kTimeTolerance >= entry.wakeTime;
+        case Kind::RealSeconds:
+            return clock_.UnscaledTime() + kTimeTolerance >= entry.wakeTime;
+        case Kind::Until:
+            return entry.wake.until && entry.wake.until();
         case Kind::NextFrame:
-        case Kind::EndOfFrame: return true;
+        case Kind::EndOfFrame:
+            return true;
     }
     return false;
 }
@@ -190,8 +194,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-        [](const std::unique_ptr<Entry>& entry) { return !entry->stopped; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const std::unique_ptr<Entry>& entry) { return !entry->stopped; }));
 }
 
 }  // namespace Engine

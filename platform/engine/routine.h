@@ -29,7 +29,8 @@ public:
         auto final_suspend() noexcept {
             struct ResumeParent {
                 bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
+                std::coroutine_handle<> await_suspend(
+                    std::coroutine_handle<promise_type> self) noexcept {
                     auto parent = self.promise().continuation;
                     return parent ? parent : std::noop_coroutine();
                 }

@@ -28,7 +28,8 @@ bool ReadInto(const Json& value, V& out) {
         out = {value[0].get<float>(), value[1].get<float>()};
     } else {
         if (!IsNumberList(value, 2, 3)) return false;
-        out = {value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : out.z};
+        out = {value[0].get<float>(), value[1].get<float>(),
+               value.size() == 3 ? value[2].get<float>() : out.z};
     }
     return true;
 }
@@ -61,7 +62,8 @@ GameObject* SceneBuilder::Instantiate(std::string_view templateName, GameObject*
     return root;
 }
 
-const Json* SceneBuilder::LoadDocument(const std::string& name, const std::string& referrer, const char* kind) {
+const Json* SceneBuilder::LoadDocument(const std::string& name, const std::string& referrer,
+                                       const char* kind) {
     Resources& resources = world_.GetResources();
     if (!resources.Locate(name, {".json", ""})) {
         Log().warn("{}: the {} \"{}\" is missing", referrer, kind, name);
@@ -95,13 +97,18 @@ bool SceneBuilder::MayInclude(const std::string& file, const std::string& referr
     if (!cycle && depth <= kMaxTemplateDepth) return true;
     if (!refusedInclusion_) {
         refusedInclusion_ = true;
-        if (cycle) Log().warn("{}: the template \"{}\" includes itself; that inclusion is left out", referrer, file);
-        else Log().warn("{}: templates nest deeper than {} levels; the deeper ones are left out", referrer, kMaxTemplateDepth);
+        if (cycle)
+            Log().warn("{}: the template \"{}\" includes itself; that inclusion is left out",
+                       referrer, file);
+        else
+            Log().warn("{}: templates nest deeper than {} levels; the deeper ones are left out",
+                       referrer, kMaxTemplateDepth);
     }
     return false;
 }
 
-GameObject* SceneBuilder::BuildEntry(const Json& entry, GameObject* parent, const std::string& file, int depth) {
+GameObject* SceneBuilder::BuildEntry(const Json& entry, GameObject* parent, const std::string& file,
+                                     int depth) {
     if (!entry.is_object()) {
         Log().warn("{}: an object entry is not a JSON object", file);
         return nullptr;
@@ -142,20 +149,34 @@ void SceneBuilder::ApplyFields(GameObject& object, const Json& entry, const std:
     };
     // The name first, so that warnings about the other fields can name the object.
     if (auto name = entry.find("name"); name != entry.end()) {
-        if (name->is_string()) object.SetName(name->get<std::string>()); else warnType("name", "a string");
+        if (name->is_string())
+            object.SetName(name->get<std::string>());
+        else
+            warnType("name", "a string");
     }
     for (const auto& [key, value] : entry.items()) {
         if (key == "name") {
             continue;
         } else if (key == "tag") {
-            if (value.is_string()) object.SetTag(value.get<std::string>()); else warnType("tag", "a string");
+            if (value.is_string())
+                object.SetTag(value.get<std::string>());
+            else
+                warnType("tag", "a string");
         } else if (key == "layer") {
-            if (value.is_string()) object.SetLayer(value.get<std::string>()); else warnType("layer", "a string");
+            if (value.is_string())
+                object.SetLayer(value.get<std::string>());
+            else
+                warnType("layer", "a string");
         } else if (key == "active") {
-            if (value.is_boolean()) object.activeSelf_ = value.get<bool>(); else warnType("active", "true or false");
+            if (value.is_boolean())
+                object.activeSelf_ = value.get<bool>();
+            else
+                warnType("active", "true or false");
         } else if (key == "persistent") {
-            if (value.is_boolean()) object.persistent_ = value.get<bool>() && object.Parent() == nullptr;
-            else warnType("persistent", "true or false");
+            if (value.is_boolean())
+                object.persistent_ = value.get<bool>() && object.Parent() == nullptr;
+            else
+                warnType("persistent", "true or false");
         } else if (key == "transform") {
             ApplyTransform(object, value, file);
         } else if (key == "rect") {
@@ -167,18 +188,26 @@ void SceneBuilder::ApplyFields(GameObject& object, const Json& entry, const std:
     object.UpdateActiveInHierarchy();
 }
 
-void SceneBuilder::ApplyTransform(GameObject& object, const Json& transform, const std::string& file) {
+void SceneBuilder::ApplyTransform(GameObject& object, const Json& transform,
+                                  const std::string& file) {
     auto warn = [&](const char* field) {
-        Log().warn("{}: transform \"{}\" of '{}' has the wrong type", file, field, object.PathFromRoot());
+        Log().warn("{}: transform \"{}\" of '{}' has the wrong type", file, field,
+                   object.PathFromRoot());
     };
     if (!transform.is_object()) return warn("transform");
     for (const auto& [key, value] : transform.items()) {
         if (key == "position") {
             Vector3 position = object.LocalPosition();
-            if (ReadInto(value, position)) object.SetLocalPosition(position); else warn("position");
+            if (ReadInto(value, position))
+                object.SetLocalPosition(position);
+            else
+                warn("position");
         } else if (key == "rotation") {
             float rotation = 0.0f;
-            if (JsonValue<float>::Read(value, rotation)) object.SetLocalRotation(rotation); else warn("rotation");
+            if (JsonValue<float>::Read(value, rotation))
+                object.SetLocalRotation(rotation);
+            else
+                warn("rotation");
         } else if (key == "scale") {
             Vector3 scale = object.LocalScale();
             if (float uniform = 0.0f; JsonValue<float>::Read(value, uniform)) {
@@ -189,7 +218,8 @@ void SceneBuilder::ApplyTransform(GameObject& object, const Json& transform, con
                 warn("scale");
             }
         } else {
-            Log().warn("{}: transform of '{}' has an unknown field \"{}\"", file, object.PathFromRoot(), key);
+            Log().warn("{}: transform of '{}' has an unknown field \"{}\"", file,
+                       object.PathFromRoot(), key);
         }
     }
 }
@@ -206,14 +236,23 @@ void SceneBuilder::ApplyRect(GameObject& object, const Json& rect, const std::st
             warn(key);
             continue;
         }
-        if (key == "anchorMin") target.anchorMin = point;
-        else if (key == "anchorMax") target.anchorMax = point;
-        else if (key == "offsetMin") target.offsetMin = point;
-        else if (key == "offsetMax") target.offsetMax = point;
-        else if (key == "pivot") target.pivot = point;
-        else if (key == "size") target.SetSizeDelta(point);
-        else if (key == "position") target.SetAnchoredPosition(point);
-        else Log().warn("{}: rect of '{}' has an unknown field \"{}\"", file, object.PathFromRoot(), key);
+        if (key == "anchorMin")
+            target.anchorMin = point;
+        else if (key == "anchorMax")
+            target.anchorMax = point;
+        else if (key == "offsetMin")
+            target.offsetMin = point;
+        else if (key == "offsetMax")
+            target.offsetMax = point;
+        else if (key == "pivot")
+            target.pivot = point;
+        else if (key == "size")
+            target.SetSizeDelta(point);
+        else if (key == "position")
+            target.SetAnchoredPosition(point);
+        else
+            Log().warn("{}: rect of '{}' has an unknown field \"{}\"", file, object.PathFromRoot(),
+                       key);
     }
 }
 
@@ -234,15 +273,19 @@ void SceneBuilder::AddComponent(GameObject& object, const Json& entry, const std
     for (const auto& [key, value] : entry.items()) {
         if (key == "type") continue;
         if (key == "enabled") {
-            if (value.is_boolean()) component.enabled_ = value.get<bool>();
-            else Log().warn("{}: \"enabled\" of {} on '{}' must be true or false", file, typeName, where);
+            if (value.is_boolean())
+                component.enabled_ = value.get<bool>();
+            else
+                Log().warn("{}: \"enabled\" of {} on '{}' must be true or false", file, typeName,
+                           where);
             continue;
         }
         const SettingField* setting = type->FindSetting(key);
         if (setting == nullptr) {
             Log().warn("{}: {} on '{}' has no setting \"{}\"", file, typeName, where, key);
         } else if (!setting->read(component, value, context)) {
-            Log().warn("{}: setting \"{}\" of {} on '{}' must be {}", file, key, typeName, where, setting->typeName);
+            Log().warn("{}: setting \"{}\" of {} on '{}' must be {}", file, key, typeName, where,
+                       setting->typeName);
         }
     }
 }

@@ -29,7 +29,8 @@ public:
     void Resize(int width, int height) {
         width_ = width;
         height_ = height;
-        orientation_ = height > width ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
+        orientation_ =
+            height > width ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
     }
     void SetDpi(float dpi) { dpi_ = dpi; }
     // Simulates how the device is held until the next resize.

@@ -47,7 +47,8 @@ bool SettingTraits<Vector3>::Read(const nlohmann::json& v, Vector3& out, Setting
 bool SettingTraits<Color>::Read(const nlohmann::json& v, Color& out, SettingContext&) {
     if (v.is_string()) return ReadHexColour(v.get<std::string>(), out);
     if (!IsNumberList(v, 3, 4)) return false;
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+           v.size() == 4 ? v[3].get<float>() : 1.0f};
     return true;
 }
 

@@ -8,9 +8,8 @@
 // A setting of type Ref<GameObject> (or Ref<SomeComponent>) is written in the file as a path
 // relative to the object that carries the component ("../Landscape/Timer"); it is resolved
 // once the whole file is built.
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -43,14 +42,17 @@ struct SettingTraits;
 void WarnUnresolved(const SettingContext& context, const std::string& path);
 
 // A list of minimum…maximum numbers, each of which a float holds.
-[[nodiscard]] bool IsNumberList(const nlohmann::json& value, std::size_t minimum, std::size_t maximum);
+[[nodiscard]] bool IsNumberList(const nlohmann::json& value, std::size_t minimum,
+                                std::size_t maximum);
 
 // Plain values read as any resource field is (json_values.h).
 template <class V>
 struct SettingTraits<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<V> ||
                                          std::is_same_v<V, std::string>>> {
     static constexpr const char* kName = JsonValue<V>::kName;
-    static bool Read(const nlohmann::json& v, V& out, SettingContext&) { return JsonValue<V>::Read(v, out); }
+    static bool Read(const nlohmann::json& v, V& out, SettingContext&) {
+        return JsonValue<V>::Read(v, out);
+    }
 };
 
 template <>
@@ -67,7 +69,8 @@ struct SettingTraits<Vector3> {
 
 template <>
 struct SettingTraits<Color> {
-    static constexpr const char* kName = "colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] from 0 to 1)";
+    static constexpr const char* kName =
+        "colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] from 0 to 1)";
     static bool Read(const nlohmann::json& v, Color& out, SettingContext&);
 };
 
@@ -127,12 +130,12 @@ public:
     explicit Settings(std::vector<SettingField>& fields) : fields_(fields) {}
 
     template <class V, class Owner>
-        requires std::is_base_of_v<Owner, C>
-    Settings& Field(std::string name, V Owner::*member) {
-        fields_.push_back({std::move(name), SettingTraits<V>::kName,
-                           [member](Component& component, const nlohmann::json& value, SettingContext& context) {
-                               return SettingTraits<V>::Read(value, static_cast<C&>(component).*member, context);
-                           }});
+    requires std::is_base_of_v<Owner, C> Settings& Field(std::string name, V Owner::*member) {
+        fields_.push_back(
+            {std::move(name), SettingTraits<V>::kName,
+             [member](Component& component, const nlohmann::json& value, SettingContext& context) {
+                 return SettingTraits<V>::Read(value, static_cast<C&>(component).*member, context);
+             }});
         return *this;
     }
 

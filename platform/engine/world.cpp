@@ -71,7 +71,8 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
         stack.pop_back();
         if (!object->activeInHierarchy_ || object->destroyRequested_) continue;
         if (object->tag_ == tag) found.push_back(object);
-        for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
     return found;
 }
@@ -153,7 +154,8 @@ void World::Awaken(GameObject& root) {
     for (GameObject* object : subtree) {
         object->UpdateActiveInHierarchy();
         if (!object->activeInHierarchy_) continue;
-        for (std::size_t i = 0; i < object->components_.size(); ++i) Enable(*object->components_[i]);
+        for (std::size_t i = 0; i < object->components_.size(); ++i)
+            Enable(*object->components_[i]);
     }
 }
 
@@ -165,7 +167,8 @@ void World::RunPendingStarts() {
         pendingStart_.clear();
         for (const Ref<Component>& reference : batch) {
             Component* component = reference.Get();
-            if (component == nullptr || component->started_ || component->destroyRequested_) continue;
+            if (component == nullptr || component->started_ || component->destroyRequested_)
+                continue;
             if (!component->IsActiveAndEnabled()) {
                 waiting.push_back(reference);
                 continue;
@@ -212,13 +215,15 @@ void World::RunFrameSteps(FramePhase phase) {
 void World::ApplicationPause(bool paused) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (components_[i]->awoken_ && !components_[i]->destroyRequested_) components_[i]->OnApplicationPause(paused);
+        if (components_[i]->awoken_ && !components_[i]->destroyRequested_)
+            components_[i]->OnApplicationPause(paused);
 }
 
 void World::ApplicationQuit() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (components_[i]->awoken_ && !components_[i]->destroyRequested_) components_[i]->OnApplicationQuit();
+        if (components_[i]->awoken_ && !components_[i]->destroyRequested_)
+            components_[i]->OnApplicationQuit();
 }
 
 void World::TearDown(Component& component) {
@@ -249,13 +254,15 @@ void World::DestroyPending() {
                 objects.push_back(object);
             }
         for (auto& reference : componentBatch)
-            if (Component* component = reference.Get(); component != nullptr && !component->Owner().destroyRequested_) {
+            if (Component* component = reference.Get();
+                component != nullptr && !component->Owner().destroyRequested_) {
                 TearDown(*component);
                 components.push_back(component);
             }
     }
     if (objects.empty() && components.empty()) return;
-    std::erase_if(components_, [](const Component* component) { return component->destroyRequested_; });
+    std::erase_if(components_,
+                  [](const Component* component) { return component->destroyRequested_; });
     for (Component* component : components) {
         auto& owned = component->Owner().components_;
         std::erase_if(owned, [&](const auto& candidate) { return candidate.get() == component; });

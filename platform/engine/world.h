@@ -61,7 +61,8 @@ public:
     template <class T>
     [[nodiscard]] T* FindComponent(Inactive inactive = Inactive::Skip) const {
         for (Component* component : components_)
-            if (auto* found = dynamic_cast<T*>(component); found != nullptr && IsFindable(*component, inactive))
+            if (auto* found = dynamic_cast<T*>(component);
+                found != nullptr && IsFindable(*component, inactive))
                 return found;
         return nullptr;
     }
@@ -69,7 +70,8 @@ public:
     [[nodiscard]] std::vector<T*> FindComponents(Inactive inactive = Inactive::Skip) const {
         std::vector<T*> found;
         for (Component* component : components_)
-            if (auto* typed = dynamic_cast<T*>(component); typed != nullptr && IsFindable(*component, inactive))
+            if (auto* typed = dynamic_cast<T*>(component);
+                typed != nullptr && IsFindable(*component, inactive))
                 found.push_back(typed);
         return found;
     }

@@ -18,8 +18,10 @@ void AddTriangleRows(Geometry::Vector2 a, Geometry::Vector2 b, Geometry::Vector2
                      std::vector<SDL_FRect>& rows) {
     const std::size_t own = rows.size();
     const float top = std::max(0.0f, std::ceil(std::min({a.y, b.y, c.y}) - 0.5f));
-    const float bottom = std::min(height - 1.0f, std::ceil(std::max({a.y, b.y, c.y}) - 0.5f) - 1.0f);
-    const std::array<std::pair<Geometry::Vector2, Geometry::Vector2>, 3> edges{{{a, b}, {b, c}, {c, a}}};
+    const float bottom =
+        std::min(height - 1.0f, std::ceil(std::max({a.y, b.y, c.y}) - 0.5f) - 1.0f);
+    const std::array<std::pair<Geometry::Vector2, Geometry::Vector2>, 3> edges{
+        {{a, b}, {b, c}, {c, a}}};
     for (float row = top; row <= bottom; row += 1.0f) {
         const float centre = row + 0.5f;
         float left = std::numeric_limits<float>::max();
@@ -34,7 +36,8 @@ void AddTriangleRows(Geometry::Vector2 a, Geometry::Vector2 b, Geometry::Vector2
         const float end = std::ceil(right - 0.5f);
         if (end <= first) continue;
         SDL_FRect* above = rows.size() > own ? &rows.back() : nullptr;
-        if (above != nullptr && above->x == first && above->w == end - first && above->y + above->h == row) {
+        if (above != nullptr && above->x == first && above->w == end - first &&
+            above->y + above->h == row) {
             above->h += 1.0f;
         } else {
             rows.push_back({first, row, end - first, 1.0f});
@@ -46,7 +49,6 @@ bool IsSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
-
 
 SDL_Color ToSdl(Colour c) {
     return {c.r, c.g, c.b, c.a};
@@ -84,7 +86,10 @@ float Before(VerticalAlign align) {
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer& renderer, FontFiles fonts)
-    : renderer_(renderer), software_(IsSoftware(renderer)), images_(renderer), texts_(renderer, std::move(fonts)) {
+    : renderer_(renderer),
+      software_(IsSoftware(renderer)),
+      images_(renderer),
+      texts_(renderer, std::move(fonts)) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -164,7 +169,8 @@ bool Canvas::Redraw() {
 void Canvas::KeepPicture(std::size_t calls) {
     if (!kept_) {
         const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(&renderer_));
-        kept_.reset(SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_TARGET, pictureWidth_, pictureHeight_));
+        kept_.reset(SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_TARGET, pictureWidth_,
+                                      pictureHeight_));
     }
     if (!kept_ || SDL_SetRenderTarget(&renderer_, kept_.get()) != 0) {
         kept_.reset();
@@ -201,7 +207,8 @@ void Canvas::FillTrianglesNow(std::span<const Vertex> corners, Colour colour) {
         rows_.clear();
         const float height = Size().y;
         for (std::size_t i = 0; i < whole; i += 3)
-            AddTriangleRows(corners[i].position, corners[i + 1].position, corners[i + 2].position, height, rows_);
+            AddTriangleRows(corners[i].position, corners[i + 1].position, corners[i + 2].position,
+                            height, rows_);
         if (!rows_.empty()) FillRects(rows_, ToSdl(colour));
         return;
     }
@@ -210,7 +217,8 @@ void Canvas::FillTrianglesNow(std::span<const Vertex> corners, Colour colour) {
     for (const Vertex& corner : corners.first(whole)) {
         vertices.push_back({{corner.position.x, corner.position.y}, ToSdl(colour), {0.0f, 0.0f}});
     }
-    SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
 }
 
 void Canvas::FillConvexPolygon(std::span<const Geometry::Vector2> outline, Colour colour) {
@@ -235,8 +243,8 @@ namespace {
 // A quad of one colour whose corners lie on an upright rectangle, with texture coordinates
 // (if any) spanning the whole texture the right way round: the shape of most interface
 // graphics and texts. None for anything else.
-std::optional<SDL_FRect> UprightRectangle(std::span<const Vertex> vertices, std::span<const int> indices,
-                                          bool textured) {
+std::optional<SDL_FRect> UprightRectangle(std::span<const Vertex> vertices,
+                                          std::span<const int> indices, bool textured) {
     if (vertices.size() != 4 || (indices.size() != 6 && !indices.empty())) return std::nullopt;
     float left = vertices[0].position.x;
     float right = left;
@@ -254,14 +262,17 @@ std::optional<SDL_FRect> UprightRectangle(std::span<const Vertex> vertices, std:
     for (const Vertex& v : vertices) {
         const bool atLeft = v.position.x == left;
         const bool atTop = v.position.y == top;
-        if ((!atLeft && v.position.x != right) || (!atTop && v.position.y != bottom)) return std::nullopt;
-        if (textured && (v.uv.x != (atLeft ? 0.0f : 1.0f) || v.uv.y != (atTop ? 0.0f : 1.0f))) return std::nullopt;
+        if ((!atLeft && v.position.x != right) || (!atTop && v.position.y != bottom))
+            return std::nullopt;
+        if (textured && (v.uv.x != (atLeft ? 0.0f : 1.0f) || v.uv.y != (atTop ? 0.0f : 1.0f)))
+            return std::nullopt;
         cornersSeen |= 1 << ((atLeft ? 0 : 1) + (atTop ? 0 : 2));
     }
     if (cornersSeen != 0b1111) return std::nullopt;
     // Two triangles over four distinct corners: each must use three different corners.
     for (std::size_t t = 0; t < indices.size(); t += 3)
-        if (indices[t] == indices[t + 1] || indices[t] == indices[t + 2] || indices[t + 1] == indices[t + 2])
+        if (indices[t] == indices[t + 1] || indices[t] == indices[t + 2] ||
+            indices[t + 1] == indices[t + 2])
             return std::nullopt;
     return SDL_FRect{left, top, right - left, bottom - top};
 }
@@ -270,7 +281,8 @@ std::optional<SDL_FRect> UprightRectangle(std::span<const Vertex> vertices, std:
 
 void Canvas::FillRects(std::span<const SDL_FRect> rects, SDL_Color colour) {
     // Opaque fills need no blending, which is the slow part of a software fill.
-    SDL_SetRenderDrawBlendMode(&renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(&renderer_,
+                               colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
     if (SDL_RenderFillRectsF(&renderer_, rects.data(), static_cast<int>(rects.size())) != 0)
         spdlog::warn("Could not fill rectangles: {}", SDL_GetError());
@@ -287,7 +299,8 @@ bool Canvas::FillFlatTriangles(std::span<const Vertex> vertices, std::span<const
     };
     rows_.clear();
     const float height = Size().y;
-    for (std::size_t i = 0; i + 2 < count; i += 3) AddTriangleRows(corner(i), corner(i + 1), corner(i + 2), height, rows_);
+    for (std::size_t i = 0; i + 2 < count; i += 3)
+        AddTriangleRows(corner(i), corner(i + 1), corner(i + 2), height, rows_);
     if (!rows_.empty()) FillRects(rows_, ToSdl(vertices[0].colour));
     return true;
 }
@@ -345,8 +358,8 @@ void Canvas::DrawGeometryNow(std::span<const Vertex> vertices, std::span<const i
     }
 }
 
-void Canvas::DrawTexturedTrianglesOneByOne(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-                                           const Texture& texture) {
+void Canvas::DrawTexturedTrianglesOneByOne(std::span<const SDL_Vertex> vertices,
+                                           std::span<const int> indices, const Texture& texture) {
     // SDL's software renderer takes two triangles in one call that look like halves of a
     // rectangle for a rectangle copy, and fills some of them plain (turned by 45 degrees) or
     // mirrors them; a triangle on its own is always mapped as given.
@@ -355,8 +368,9 @@ void Canvas::DrawTexturedTrianglesOneByOne(std::span<const SDL_Vertex> vertices,
     for (std::size_t first = 0; first + 2 < count; first += 3) {
         bool inside = true;
         for (std::size_t corner = 0; corner < 3; ++corner) {
-            const std::size_t index =
-                indices.empty() ? first + corner : static_cast<std::size_t>(indices[first + corner]);
+            const std::size_t index = indices.empty()
+                                          ? first + corner
+                                          : static_cast<std::size_t>(indices[first + corner]);
             inside = inside && index < vertices.size();
             if (inside) triangle[corner] = vertices[index];
         }

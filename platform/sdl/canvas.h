@@ -75,13 +75,14 @@ private:
     void KeepPicture(std::size_t calls);
     void ClearNow(Colour colour);
     void FillTrianglesNow(std::span<const Vertex> corners, Colour colour);
-    void DrawGeometryNow(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture);
+    void DrawGeometryNow(std::span<const Vertex> vertices, std::span<const int> indices,
+                         const Texture* texture);
     void SetClipNow(std::optional<Rect> clip);
     [[nodiscard]] const Texture* Text(const std::string& text, const TextStyle& style,
                                       float boxWidth);
     // One call per triangle, which the software renderer always maps as given.
-    void DrawTexturedTrianglesOneByOne(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-                                       const Texture& texture);
+    void DrawTexturedTrianglesOneByOne(std::span<const SDL_Vertex> vertices,
+                                       std::span<const int> indices, const Texture& texture);
     // Draws an upright one-colour quad as a rectangle fill or copy; false when it is not one.
     bool DrawUprightRectangle(std::span<const Vertex> vertices, std::span<const int> indices,
                               const Texture* texture);

@@ -32,7 +32,8 @@ std::optional<ImageSize> PngSize(std::string_view head) {
 // The value of a root attribute, with a space before its name so that "stroke-width" is not
 // taken for "width".
 std::optional<std::string_view> Attribute(std::string_view element, std::string_view name) {
-    for (std::size_t at = element.find(name); at != std::string_view::npos; at = element.find(name, at + 1)) {
+    for (std::size_t at = element.find(name); at != std::string_view::npos;
+         at = element.find(name, at + 1)) {
         const std::size_t equals = at + name.size();
         if (at == 0 || std::isspace(static_cast<unsigned char>(element[at - 1])) == 0) continue;
         if (equals + 1 >= element.size() || element[equals] != '=') continue;
@@ -49,8 +50,14 @@ std::optional<std::string_view> Attribute(std::string_view element, std::string_
 // for what is not a number.
 std::optional<double> Length(std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, double>, 8> kUnits{{
-        {"px", 1.0}, {"pt", 96.0 / 72.0}, {"pc", 16.0}, {"mm", 96.0 / 25.4},
-        {"cm", 96.0 / 2.54}, {"in", 96.0}, {"em", 16.0}, {"ex", 8.0},
+        {"px", 1.0},
+        {"pt", 96.0 / 72.0},
+        {"pc", 16.0},
+        {"mm", 96.0 / 25.4},
+        {"cm", 96.0 / 2.54},
+        {"in", 96.0},
+        {"em", 16.0},
+        {"ex", 8.0},
     }};
     const std::string owned(text);
     char* end = nullptr;
@@ -90,7 +97,8 @@ std::optional<ImageSize> SvgSize(std::string_view head) {
     const std::size_t start = head.find("<svg");
     if (start == std::string_view::npos) return std::nullopt;
     const std::size_t end = head.find('>', start);
-    const std::string_view element = head.substr(start, end == std::string_view::npos ? head.npos : end - start);
+    const std::string_view element =
+        head.substr(start, end == std::string_view::npos ? head.npos : end - start);
     const auto width = LengthAttribute(element, "width");
     const auto height = LengthAttribute(element, "height");
     const auto viewBox = ViewBoxSize(element);
@@ -118,9 +126,10 @@ std::optional<std::string> OversizedImageProblem(const std::string& path) {
     if (std::isfinite(width) && std::isfinite(height) && width <= kMaxImageSide &&
         height <= kMaxImageSide && width * height <= kMaxImagePixels)
         return std::nullopt;
-    return fmt::format("it declares {} by {} pixels, more than an image may have ({} a side and "
-                       "{} in all)",
-                       size->width, size->height, kMaxImageSide, kMaxImagePixels);
+    return fmt::format(
+        "it declares {} by {} pixels, more than an image may have ({} a side and "
+        "{} in all)",
+        size->width, size->height, kMaxImageSide, kMaxImagePixels);
 }
 
 }  // namespace Sdl

@@ -27,8 +27,8 @@ const Texture* TextCache::Get(const std::string& text, const TextStyle& style, i
         return nullptr;
     }
     const int size = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
-    const std::uint32_t rgb = (std::uint32_t{style.colour.r} << 16U) | (std::uint32_t{style.colour.g} << 8U) |
-                              style.colour.b;
+    const std::uint32_t rgb = (std::uint32_t{style.colour.r} << 16U) |
+                              (std::uint32_t{style.colour.g} << 8U) | style.colour.b;
     Key key{text, style.bold, size, wrapWidth, style.horizontal, rgb};
     auto found = texts_.find(key);
     if (found == texts_.end()) {

@@ -28,7 +28,8 @@ void FitToDisplay(SDL_Window& window, WindowSize wanted) {
     SDL_Rect usable{};
     if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(&window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    if (SDL_GetWindowBordersSize(&window, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
     const WindowSize fitted =
         FitWindowSize(wanted, {usable.w - left - right, usable.h - top - bottom});
     if (fitted == wanted) return;
@@ -54,7 +55,8 @@ bool Window::HasDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr) return false;
     const std::string_view name(driver);
-    return name != "offscreen" && name != "dummy" && name != "evdev" && SDL_GetNumVideoDisplays() > 0;
+    return name != "offscreen" && name != "dummy" && name != "evdev" &&
+           SDL_GetNumVideoDisplays() > 0;
 }
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {

@@ -19,6 +19,8 @@ CrashReporter& CurrentCrashReporter() {
     return current != nullptr ? *current : desktop;
 }
 
-void SetCrashReporter(CrashReporter* reporter) { current = reporter; }
+void SetCrashReporter(CrashReporter* reporter) {
+    current = reporter;
+}
 
 }  // namespace Services

@@ -8,8 +8,12 @@ namespace {
 std::function<bool()> registered;
 }  // namespace
 
-void SetProbe(std::function<bool()> probe) { registered = std::move(probe); }
+void SetProbe(std::function<bool()> probe) {
+    registered = std::move(probe);
+}
 
-bool IsReachable() { return registered && registered(); }
+bool IsReachable() {
+    return registered && registered();
+}
 
 }  // namespace NetworkReachability

@@ -5,9 +5,10 @@
 namespace Services {
 
 void DesktopNotificationScheduler::Schedule(const LocalNotification& notification) {
-    Engine::Log().debug("Notification {} in {} s: {}", notification.Id,
-                        std::chrono::duration_cast<std::chrono::seconds>(notification.Delay).count(),
-                        notification.Title);
+    Engine::Log().debug(
+        "Notification {} in {} s: {}", notification.Id,
+        std::chrono::duration_cast<std::chrono::seconds>(notification.Delay).count(),
+        notification.Title);
     pending_.insert_or_assign(notification.Id, notification);
 }
 

@@ -27,7 +27,9 @@ public:
         notifications_ = scheduler != nullptr ? scheduler : &ownNotifications_;
     }
 
-    [[nodiscard]] Engine::EnginePreferences* EnginePreferences() const { return enginePreferences_; }
+    [[nodiscard]] Engine::EnginePreferences* EnginePreferences() const {
+        return enginePreferences_;
+    }
     void UseEnginePreferences(Engine::EnginePreferences* preferences) {
         enginePreferences_ = preferences;
     }

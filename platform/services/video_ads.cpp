@@ -12,9 +12,13 @@ std::vector<IVideoAdListener*> listeners;
 
 }  // namespace
 
-void SetService(IVideoAdService* service) { registered = service; }
+void SetService(IVideoAdService* service) {
+    registered = service;
+}
 
-IVideoAdService* Service() { return registered; }
+IVideoAdService* Service() {
+    return registered;
+}
 
 void AddListener(IVideoAdListener& listener) {
     if (std::find(listeners.begin(), listeners.end(), &listener) == listeners.end())

@@ -39,7 +39,8 @@ void AddBoostAnimated::AnimateBoostAdding(const BoostItem& item, int number,
             icon.SetActive(true);
             GetWorld().Service<Engine::Tweens>().Play(
                 Tween::Sequence(Engine::TweenTarget(icon))
-                    .Append(Engine::Tracks::LocalMoveTo(icon, {target.x, target.y, 0.0f}, MoveSeconds))
+                    .Append(
+                        Engine::Tracks::LocalMoveTo(icon, {target.x, target.y, 0.0f}, MoveSeconds))
                     .SetDelay(MoveDelaySeconds));
             animator->SetTrigger("Add");
         }
@@ -56,7 +57,8 @@ Engine::Vector3 AddBoostAnimated::Destination(Engine::Vector3 start) const {
     const Engine::GameObject* target = portrait ? portraitImage.Get() : landscapeImage.Get();
     const Engine::GameObject* parent = bonusBoost ? bonusBoost->Parent() : nullptr;
     if (target == nullptr) return start;
-    return parent != nullptr ? parent->InverseTransformPoint(target->Position()) : target->Position();
+    return parent != nullptr ? parent->InverseTransformPoint(target->Position())
+                             : target->Position();
 }
 
 Engine::Routine AddBoostAnimated::GrantLater() {

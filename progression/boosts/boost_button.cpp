@@ -17,7 +17,8 @@ using Velmora::GameStructure::GameManager;
 
 void BoostButton::OnEnable() {
     boostUsed_ = GameManager::SafeSubscribe<BoostUsedMessage>(this, &BoostButton::OnBoostsChanged);
-    boostBought_ = GameManager::SafeSubscribe<BoostItemPurchased>(this, &BoostButton::OnBoostsChanged);
+    boostBought_ =
+        GameManager::SafeSubscribe<BoostItemPurchased>(this, &BoostButton::OnBoostsChanged);
     Refresh();
 }
 
@@ -33,9 +34,9 @@ bool BoostButton::OnBoostsChanged(const Velmora::Messaging::BaseMessage& /*messa
 
 void BoostButton::Refresh() {
     const BoostController* boosts = BoostController::Instance();
-    const BoostItem* item =
-        boosts != nullptr ? BoostController::GetBoostItemWithKey(name, std::span(boosts->PlayerItems()))
-                          : nullptr;
+    const BoostItem* item = boosts != nullptr ? BoostController::GetBoostItemWithKey(
+                                                    name, std::span(boosts->PlayerItems()))
+                                              : nullptr;
     if (item == nullptr) return;
     const bool owned = item->NumberItems > 0;
     if (StarObject) {

@@ -51,10 +51,10 @@ void Localise(std::vector<BoostItem>& items) {
         // The deal's name is the name of the boost it sells, filled in with the deal.
         if (item.Type != BoostType::Special) item.Name = Text(item.NameLanguageKey);
         // The special deal's count changes with the deal, so its description has no count.
-        item.Description = item.NumberItems != 0 && item.Type != BoostType::Special
-                               ? LocaliseText::FormatValues(item.DescriptionLanguageKey,
-                                                            item.NumberItems)
-                               : Text(item.DescriptionLanguageKey);
+        item.Description =
+            item.NumberItems != 0 && item.Type != BoostType::Special
+                ? LocaliseText::FormatValues(item.DescriptionLanguageKey, item.NumberItems)
+                : Text(item.DescriptionLanguageKey);
     }
 }
 

@@ -24,9 +24,9 @@
 
 namespace {
 
-using Velmora::GameStructure::GameItems::Components::CurrentPlayer;
 using Velmora::GameStructure::GameManager;
 using Velmora::GameStructure::PlayerItem;
+using Velmora::GameStructure::GameItems::Components::CurrentPlayer;
 using Velmora::GameStructure::Levels::LevelManager;
 using Velmora::Localisation::LocaliseText;
 using Velmora::Localisation::Messages::LocalisationChangedMessage;
@@ -45,7 +45,9 @@ std::string CountKey(std::string_view key) {
     return std::string(BoostController::CountKeyPrefix) + std::string(key);
 }
 
-std::string CoinsText(int coins) { return LocaliseText::FormatValues("Text.Coins", coins); }
+std::string CoinsText(int coins) {
+    return LocaliseText::FormatValues("Text.Coins", coins);
+}
 
 Engine::GameObject* Part(Engine::GameObject* row, std::string_view name) {
     return row != nullptr ? row->FindInChildren(name) : nullptr;
@@ -139,7 +141,8 @@ void BoostController::GameSetup() {
             row->SetActive(true);
     UpdateText();
     if (!PreferencesFactory::IsFlagSet(KeyStartupBoosts)) GiveStartingGift();
-    localisationChanged_ = GameManager::SafeSubscribe<LocalisationChangedMessage>(this, &BoostController::OnLocalisationChanged);
+    localisationChanged_ = GameManager::SafeSubscribe<LocalisationChangedMessage>(
+        this, &BoostController::OnLocalisationChanged);
 }
 
 void BoostController::GameDestroy() {
@@ -189,7 +192,8 @@ void BoostController::AddBoostAnywhere(std::string_view key, int number) {
         boosts->AddBoost(key, number);
         return;
     }
-    PreferencesFactory::SetInt(CountKey(key), PreferencesFactory::GetInt(CountKey(key), 0) + number);
+    PreferencesFactory::SetInt(CountKey(key),
+                               PreferencesFactory::GetInt(CountKey(key), 0) + number);
     PreferencesFactory::Save();
 }
 
@@ -278,7 +282,9 @@ void BoostController::ShowSuccess(std::string textKey) const {
     OpenDialog({GeneralMessageOkButton, "Text.Success", std::move(textKey)});
 }
 
-void BoostController::NoMoreLife() { OpenDialog({std::string(NoMoreLivesDialog), "", ""}); }
+void BoostController::NoMoreLife() {
+    OpenDialog({std::string(NoMoreLivesDialog), "", ""});
+}
 
 void BoostController::OpenDialog(const DialogRequest& request) const {
     if (ShowDialog) {
@@ -396,7 +402,9 @@ void BoostController::ResumeLevel() {
     pausedLevel_ = false;
 }
 
-bool BoostController::HasAction(std::string_view action) const { return action == kCloseAction; }
+bool BoostController::HasAction(std::string_view action) const {
+    return action == kCloseAction;
+}
 
 bool BoostController::RunAction(std::string_view action, int /*customReturnCode*/) {
     if (!HasAction(action)) return false;

@@ -30,7 +30,8 @@ void SetPageAlpha(Engine::GameObject& page, float alpha) {
 
 void CreateCustomLevelButtons::Awake() {
     Refresh(false);
-    levelUnlocked_ = GameManager::SafeSubscribe<LevelUnlockedMessage>(this, &CreateCustomLevelButtons::OnLevelUnlocked);
+    levelUnlocked_ = GameManager::SafeSubscribe<LevelUnlockedMessage>(
+        this, &CreateCustomLevelButtons::OnLevelUnlocked);
 }
 
 void CreateCustomLevelButtons::OnDestroy() {
@@ -49,11 +50,13 @@ void CreateCustomLevelButtons::Refresh(bool updating) {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (i % static_cast<std::size_t>(itemsPerPage) == 0) {
             ++pack;
-            const bool exists = Owner().FindChild(std::string(PagePrefix) + std::to_string(pack)) != nullptr;
+            const bool exists =
+                Owner().FindChild(std::string(PagePrefix) + std::to_string(pack)) != nullptr;
             page = exists ? nullptr : CreatePage(pack, updating);
         }
         if (page == nullptr) continue;
-        if (Engine::GameObject* button = InstantiateButton(numbers[i], ButtonsParent(*page))) buttons_.emplace_back(button);
+        if (Engine::GameObject* button = InstantiateButton(numbers[i], ButtonsParent(*page)))
+            buttons_.emplace_back(button);
         // The overlay stays on top of every button of its page.
         if (Engine::GameObject* overlay = page->FindChild(OverlayName)) overlay->SetAsLastSibling();
     }
@@ -69,7 +72,8 @@ Engine::GameObject* CreateCustomLevelButtons::CreatePage(int pack, bool updating
     page->SetName(std::string(PagePrefix) + std::to_string(pack));
     page->SetLocalScale({1.0f, 1.0f, 1.0f});
     if (updating)
-        if (auto* view = Owner().GetComponentInParent<CustomHorizontalScrollSnap>()) view->AddChild(*page);
+        if (auto* view = Owner().GetComponentInParent<CustomHorizontalScrollSnap>())
+            view->AddChild(*page);
     if (pack >= 2) CoverIfLocked(*page, pack);
     return page;
 }
@@ -93,10 +97,13 @@ void CreateCustomLevelButtons::CoverIfLocked(Engine::GameObject& page, int pack)
     const GameManager* game = GameManager::Instance();
     const int stars = game != nullptr && game->Player() != nullptr ? game->Player()->Score() : 0;
     SetChildText(*overlay, "Content/Text",
-                 Velmora::Localisation::LocaliseText::FormatValues("LevelPack.Text", stars,
-                                                                   LevelController::PackScore(pack)));
-    if (auto* unlock = overlay->GetComponentInChildren<UnlockLevelsPack>(Engine::Inactive::Include)) unlock->PackNumber = pack;
-    if (auto* remover = overlay->GetComponentInChildren<UnlockPackOnMessage>(Engine::Inactive::Include)) remover->PackNumber = pack;
+                 Velmora::Localisation::LocaliseText::FormatValues(
+                     "LevelPack.Text", stars, LevelController::PackScore(pack)));
+    if (auto* unlock = overlay->GetComponentInChildren<UnlockLevelsPack>(Engine::Inactive::Include))
+        unlock->PackNumber = pack;
+    if (auto* remover =
+            overlay->GetComponentInChildren<UnlockPackOnMessage>(Engine::Inactive::Include))
+        remover->PackNumber = pack;
 }
 
 Engine::GameObject& CreateCustomLevelButtons::ButtonsParent(Engine::GameObject& page) {
@@ -107,7 +114,9 @@ Engine::GameObject& CreateCustomLevelButtons::ButtonsParent(Engine::GameObject& 
 void CreateCustomLevelButtons::RefreshButton(int levelNumber) {
     const auto index = static_cast<std::size_t>(levelNumber - 1);
     auto* button = levelNumber >= 1 && index < buttons_.size() && buttons_[index]
-                       ? buttons_[index]->GetComponent<Velmora::GameStructure::GameItems::Components::AbstractClasses::GameItemButtonBase>()
+                       ? buttons_[index]
+                             ->GetComponent<Velmora::GameStructure::GameItems::Components::
+                                                AbstractClasses::GameItemButtonBase>()
                        : nullptr;
     if (button == nullptr) {
         Engine::Log().warn("CreateCustomLevelButtons: no button for level {}", levelNumber);

@@ -13,7 +13,8 @@
 
 class LevelUnlockedMessage;
 
-class CreateCustomLevelButtons final : public Velmora::GameStructure::Levels::Components::CreateLevelButtons {
+class CreateCustomLevelButtons final
+    : public Velmora::GameStructure::Levels::Components::CreateLevelButtons {
 public:
     static constexpr std::string_view PagePrefix = "LevelsPage-";
     static constexpr std::string_view OverlayName = "UnlockLevelsPack";
@@ -35,7 +36,9 @@ public:
     void Refresh(bool updating);
     // Plays the unlock of the level's button.
     void RefreshButton(int levelNumber);
-    [[nodiscard]] const std::vector<Engine::Ref<Engine::GameObject>>& Buttons() const { return buttons_; }
+    [[nodiscard]] const std::vector<Engine::Ref<Engine::GameObject>>& Buttons() const {
+        return buttons_;
+    }
 
 protected:
     void Awake() override;

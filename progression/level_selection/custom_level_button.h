@@ -9,7 +9,9 @@ class CustomLevelButton final : public Velmora::GameStructure::Levels::Component
 public:
     static constexpr std::string_view KeyCountSelectLevelClicks = "CountSelectLevelClicks";
 
-    static void DeclareSettings(Engine::Settings<CustomLevelButton>& s) { GameItemButtonBase::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<CustomLevelButton>& s) {
+        GameItemButtonBase::DeclareSettings(s);
+    }
 
     void SetupDisplay() override;
     void ClickUnlocked() override;

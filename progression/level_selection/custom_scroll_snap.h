@@ -7,7 +7,9 @@
 
 class CustomHorizontalScrollSnap final : public Engine::HorizontalScrollSnap {
 public:
-    static void DeclareSettings(Engine::Settings<CustomHorizontalScrollSnap>& s) { ScrollSnap::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<CustomHorizontalScrollSnap>& s) {
+        ScrollSnap::DeclareSettings(s);
+    }
 
     // The page joins the end of the view's pages, keeping its local layout.
     void AddChild(Engine::GameObject& page) { AddPage(page); }
@@ -15,7 +17,9 @@ public:
 
 class CustomVerticalScrollSnap final : public Engine::VerticalScrollSnap {
 public:
-    static void DeclareSettings(Engine::Settings<CustomVerticalScrollSnap>& s) { ScrollSnap::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<CustomVerticalScrollSnap>& s) {
+        ScrollSnap::DeclareSettings(s);
+    }
 
     void AddChild(Engine::GameObject& page) { AddPage(page); }
 };

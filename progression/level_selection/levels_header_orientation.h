@@ -12,7 +12,8 @@ public:
     Engine::Ref<Engine::GameObject> Landscape;
 
     static void DeclareSettings(Engine::Settings<LevelsHeaderOrientation>& s) {
-        s.Field("Portrait", &LevelsHeaderOrientation::Portrait).Field("Landscape", &LevelsHeaderOrientation::Landscape);
+        s.Field("Portrait", &LevelsHeaderOrientation::Portrait)
+            .Field("Landscape", &LevelsHeaderOrientation::Landscape);
     }
 
 protected:

@@ -28,7 +28,9 @@ void LevelsListController::ShowInterstitialOnScene() {
     if (controller != nullptr && controller->ShowInterstitial) controller->ShowInterstitial();
 }
 
-void LevelsListController::StartGame() { GameManager::LoadSceneWithTransitions(GameScene); }
+void LevelsListController::StartGame() {
+    GameManager::LoadSceneWithTransitions(GameScene);
+}
 
 void LevelsListController::Start() {
     if (LevelController::NeedToGenerateMoreLevels()) LevelController::GenerateMoreLevels();
@@ -38,24 +40,29 @@ void LevelsListController::Start() {
     container_ = world.Find("Container");
     settingsContainer_ = world.Find("SettingsContainer", Engine::Inactive::Include);
     if (scrollView != nullptr) {
-        if (auto* builder = scrollView->GetComponentInChildren<CreateCustomLevelButtons>()) builder->Refresh(true);
-        if (auto* view = scrollView->GetComponent<CustomHorizontalScrollSnap>()) StartRoutine(ShowSelectedPage(*view));
+        if (auto* builder = scrollView->GetComponentInChildren<CreateCustomLevelButtons>())
+            builder->Refresh(true);
+        if (auto* view = scrollView->GetComponent<CustomHorizontalScrollSnap>())
+            StartRoutine(ShowSelectedPage(*view));
     } else {
         Engine::Log().warn("LevelsListController: the scene has no \"ScrollView\"");
     }
 
     const Engine::Screen& screen = world.GetScreen();
     SetBottomOffset(settingsContainer_.Get(), 0.0f);
-    SetBannerHeight(static_cast<float>(Velmora::GameStructure::BannerHeight(screen.Height(), screen.Dpi())));
+    SetBannerHeight(
+        static_cast<float>(Velmora::GameStructure::BannerHeight(screen.Height(), screen.Dpi())));
 
     if (LifesController* lives = LifesController::Instance()) lives->StartLifesCountdown();
     if (LevelController* levels = LevelController::Instance()) levels->CheckAndUnlockPacks();
     StartRoutine(HandOutWaitingCoins());
     // A level's tune gives way to the menus' own.
-    if (auto* manager = Velmora::GameStructure::GameManager::Instance()) manager->ResetDefaultSound();
+    if (auto* manager = Velmora::GameStructure::GameManager::Instance())
+        manager->ResetDefaultSound();
 }
 
-Engine::Routine LevelsListController::ShowSelectedPage(Engine::Ref<CustomHorizontalScrollSnap> view) {
+Engine::Routine LevelsListController::ShowSelectedPage(
+    Engine::Ref<CustomHorizontalScrollSnap> view) {
     // Once the view has started, which puts it on its starting page.
     co_await Engine::EndOfFrame{};
     const GameManager* game = GameManager::Instance();
@@ -71,9 +78,10 @@ void LevelsListController::SetBannerHeight(float pixels) {
 float LevelsListController::PixelsToReference(float pixels) const {
     const Engine::Canvas* canvas = container_ ? Engine::Canvas::RootOf(*container_) : nullptr;
     const Engine::Screen& screen = GetWorld().GetScreen();
-    const float scale =
-        canvas != nullptr ? canvas->ScaleFactor({static_cast<float>(screen.Width()), static_cast<float>(screen.Height())})
-                          : 1.0f;
+    const float scale = canvas != nullptr
+                            ? canvas->ScaleFactor({static_cast<float>(screen.Width()),
+                                                   static_cast<float>(screen.Height())})
+                            : 1.0f;
     return scale > 0.0f ? pixels / scale : pixels;
 }
 
@@ -84,7 +92,8 @@ Engine::Routine LevelsListController::HandOutWaitingCoins() {
     PreferencesFactory::DeleteKey(KeyDailyLoginBonusCoins);
     if (HandOutDailyCoins) {
         HandOutDailyCoins(coins);
-    } else if (const GameManager* game = GameManager::Instance(); game != nullptr && game->Player() != nullptr) {
+    } else if (const GameManager* game = GameManager::Instance();
+               game != nullptr && game->Player() != nullptr) {
         game->Player()->AddCoins(coins);
         game->Player()->UpdatePlayerPrefs();
     }

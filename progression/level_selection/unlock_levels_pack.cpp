@@ -16,7 +16,8 @@ void UnlockLevelsPack::UnlockPack() {
     const GameManager* game = GameManager::Instance();
     auto* player = game != nullptr ? game->Player() : nullptr;
     if (levels == nullptr || player == nullptr) {
-        Engine::Log().warn("UnlockLevelsPack: no level controller or player to unlock pack {}", PackNumber);
+        Engine::Log().warn("UnlockLevelsPack: no level controller or player to unlock pack {}",
+                           PackNumber);
         return;
     }
     if (levels->PackUnlocked(PackNumber)) return;  // a second tap before the overlay went

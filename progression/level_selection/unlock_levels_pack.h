@@ -4,7 +4,8 @@
 #include "platform/engine/settings.h"
 #include "velmora/ui/buttons/components/abstract_classes/on_button_click.h"
 
-class UnlockLevelsPack final : public Velmora::UI::Buttons::Components::AbstractClasses::OnButtonClick {
+class UnlockLevelsPack final
+    : public Velmora::UI::Buttons::Components::AbstractClasses::OnButtonClick {
 public:
     int PackNumber = 0;
 

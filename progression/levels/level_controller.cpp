@@ -9,10 +9,10 @@
 #include "platform/engine/log.h"
 #include "progression/levels/messages/level_unlocked_message.h"
 #include "progression/levels/messages/pack_unlocked_message.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/object_model/level.h"
 #include "velmora/game_structure/players/object_model/player.h"
-#include "velmora/game_structure/constants.h"
 #include "velmora/preferences/preferences_factory.h"
 
 namespace {
@@ -98,8 +98,8 @@ bool LevelController::NeedToGenerateMoreLevels() {
 void LevelController::GenerateMoreLevels() {
     GameManager* game = GameManager::Instance();
     if (game == nullptr || !game->Levels) return;
-    const int added =
-        PreferencesFactory::GetInt(Constants::KeyNumberOfAdditionalCreatedLevels, 0) + levelsPerPage;
+    const int added = PreferencesFactory::GetInt(Constants::KeyNumberOfAdditionalCreatedLevels, 0) +
+                      levelsPerPage;
     // The count keeps following the list, so a second growth in the same run, or a set-up
     // again, starts from the grown list and not from the one of the start.
     game->NumberOfAutoCreatedLevels += levelsPerPage;

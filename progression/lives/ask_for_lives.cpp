@@ -6,8 +6,8 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/raw_image.h"
 #include "progression/lives/friend_requests.h"
-#include "velmora/facebook/messages/facebook_profile_picture_message.h"
 #include "progression/lives/screen_views.h"
+#include "velmora/facebook/messages/facebook_profile_picture_message.h"
 #include "velmora/game_structure/game_manager.h"
 
 namespace {
@@ -24,7 +24,8 @@ Engine::CanvasGroup& GroupOn(Engine::GameObject& object) {
 
 void AskForLives::Start() {
     dialog = Owner().GetComponent<DialogInstance>();
-    profilePicture_ = GameManager::SafeSubscribe<FacebookProfilePictureMessage>(this, &AskForLives::OnProfilePicture);
+    profilePicture_ = GameManager::SafeSubscribe<FacebookProfilePictureMessage>(
+        this, &AskForLives::OnProfilePicture);
     WireSend();
     ScreenViews::Report(ScreenName, "Dialog");
 }

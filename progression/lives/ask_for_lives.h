@@ -43,7 +43,9 @@ public:
     void AddFriendRow(const std::string& userId, Engine::GameObject& row);
     // Unknown friends are ignored.
     void SetFriendSelected(const std::string& userId, bool selected);
-    [[nodiscard]] const std::vector<std::string>& SelectedFriends() const { return _selectedFriends; }
+    [[nodiscard]] const std::vector<std::string>& SelectedFriends() const {
+        return _selectedFriends;
+    }
     // Closes the dialog, then asks the selected friends.
     void Send();
 
@@ -56,7 +58,8 @@ protected:
 private:
     void WireSend();
     void ShowSendState() const;
-    bool OnProfilePicture(const Velmora::Facebook::Messages::FacebookProfilePictureMessage& message);
+    bool OnProfilePicture(
+        const Velmora::Facebook::Messages::FacebookProfilePictureMessage& message);
 
     std::map<std::string, Engine::Ref<Engine::GameObject>, std::less<>> users;
     std::vector<std::string> _selectedFriends;

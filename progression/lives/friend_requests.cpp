@@ -10,7 +10,9 @@ namespace {
 AskForLifeSender askForLife;
 }  // namespace
 
-void SetAskForLife(AskForLifeSender sender) { askForLife = std::move(sender); }
+void SetAskForLife(AskForLifeSender sender) {
+    askForLife = std::move(sender);
+}
 
 void AskForLife(const std::vector<std::string>& userIds) {
     if (askForLife)

@@ -40,7 +40,9 @@ Services::NotificationScheduler& LifesController::Notifications() const {
     return GetWorld().Service<ProgramServices>().Notifications();
 }
 
-minutes LifesController::Period() const { return minutes(std::max(1, MinutesToUpdateLife)); }
+minutes LifesController::Period() const {
+    return minutes(std::max(1, MinutesToUpdateLife));
+}
 
 int LifesController::Maximum() const {
     const GameManager* manager = GameManager::Instance();
@@ -56,7 +58,8 @@ void LifesController::GameSetup() {
     if (MinutesToUpdateLife <= 0)
         Engine::Log().warn("LifesController MinutesToUpdateLife {} is not positive; 1 is used",
                            MinutesToUpdateLife);
-    livesChanged_ = GameManager::SafeSubscribe<LivesChangedMessage>(this, &LifesController::OnLivesChanged);
+    livesChanged_ =
+        GameManager::SafeSubscribe<LivesChangedMessage>(this, &LifesController::OnLivesChanged);
 }
 
 void LifesController::GameDestroy() {
@@ -70,12 +73,15 @@ void LifesController::Start() {
     StartRefill();
 }
 
-void LifesController::OnDisable() { refilling_ = false; }
+void LifesController::OnDisable() {
+    refilling_ = false;
+}
 
 // A missing or unreadable date counts from now, and is stored so: otherwise every later look
 // would count from a new now and no life would ever come back.
 Services::UniversalTime LifesController::LoadDateOfLoose() {
-    if (auto stored = Services::ParseUniversalDateText(PreferencesFactory::GetString(KeyDateOfLoose)))
+    if (auto stored =
+            Services::ParseUniversalDateText(PreferencesFactory::GetString(KeyDateOfLoose)))
         return *stored;
     const Services::UniversalTime now = Clock().UtcNow();
     StoreDateOfLoose(now);
@@ -177,7 +183,8 @@ void LifesController::ShowCountdown(bool shown) {
 // A clock that moved on past the period before the next refill look shows 00:00, not a
 // negative time.
 void LifesController::WriteCountdownText() {
-    const auto left = std::max(seconds(0), floor<seconds>(Period() - (Clock().UtcNow() - *dateOfLoose_)));
+    const auto left =
+        std::max(seconds(0), floor<seconds>(Period() - (Clock().UtcNow() - *dateOfLoose_)));
     const auto minutesLeft = static_cast<int>(floor<minutes>(left).count());
     const auto secondsLeft = static_cast<int>((left % minutes(1)).count());
     countdownText_ = LocaliseText::FormatValues("Lives.NextLifeText", minutesLeft, secondsLeft);
@@ -207,7 +214,8 @@ void LifesController::RescheduleNotification() {
 
 bool LifesController::NotificationAllowedToday() const {
     const auto today = floor<days>(Clock().Now());
-    const auto stored = Services::ParseDateText(PreferencesFactory::GetString(KeyLivesNotificationDate));
+    const auto stored =
+        Services::ParseDateText(PreferencesFactory::GetString(KeyLivesNotificationDate));
     return !stored || floor<days>(*stored) < today;
 }
 

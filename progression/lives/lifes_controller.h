@@ -26,7 +26,8 @@ class LifesController : public Velmora::SceneObjects::Singleton<LifesController>
 public:
     static constexpr std::string_view TypeNameFull = "LifesController";
     static constexpr std::string_view KeyDateOfLoose = Constants::KeyLifesDateOfLoose;
-    static constexpr std::string_view KeyLivesNotificationDate = Constants::KeyLivesNotificationDate;
+    static constexpr std::string_view KeyLivesNotificationDate =
+        Constants::KeyLivesNotificationDate;
     static constexpr int NotificationPlayerLivesFull = Constants::NotificationPlayerLivesFull;
     static constexpr std::string_view CountdownCrashName = "Lives StartCountdown";
 
@@ -40,7 +41,9 @@ public:
     }
 
     // Universal time; none while the lives are full.
-    [[nodiscard]] std::optional<Services::UniversalTime> LifesDateOfLoose() const { return dateOfLoose_; }
+    [[nodiscard]] std::optional<Services::UniversalTime> LifesDateOfLoose() const {
+        return dateOfLoose_;
+    }
     // "Lives.NextLifeText" with the minutes and seconds left; written about once a second.
     [[nodiscard]] const std::string& CountdownText() const { return countdownText_; }
     [[nodiscard]] bool IsCountdownShown() const { return countdownShown_; }
@@ -82,7 +85,8 @@ private:
     void WriteCountdownText();
     void RescheduleNotification();
     [[nodiscard]] bool NotificationAllowedToday() const;
-    bool OnLivesChanged(const Velmora::GameStructure::Players::Messages::LivesChangedMessage& message);
+    bool OnLivesChanged(
+        const Velmora::GameStructure::Players::Messages::LivesChangedMessage& message);
     Velmora::Messaging::Subscription livesChanged_;
 
     std::optional<Services::UniversalTime> dateOfLoose_;

@@ -7,11 +7,11 @@
 #include "platform/engine/ui/text.h"
 #include "platform/engine/world.h"
 #include "platform/services/date_text.h"
+#include "platform/services/network_reachability.h"
+#include "platform/services/program_services.h"
+#include "platform/services/video_ads.h"
 #include "progression/boosts/boost_controller.h"
 #include "progression/lives/screen_views.h"
-#include "platform/services/network_reachability.h"
-#include "platform/services/video_ads.h"
-#include "platform/services/program_services.h"
 #include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/object_model/player.h"
@@ -21,9 +21,9 @@
 
 namespace {
 
-using Velmora::GameStructure::GameItems::Components::CurrentPlayer;
 using Velmora::GameStructure::GameManager;
 using Velmora::GameStructure::PlayerItem;
+using Velmora::GameStructure::GameItems::Components::CurrentPlayer;
 using Velmora::Localisation::LocaliseText;
 using Velmora::Preferences::PreferencesFactory;
 using Velmora::UI::Dialogs::Components::DialogManager;
@@ -76,8 +76,7 @@ Services::LocalTime LocalNow(Engine::World& world) {
     return world.Service<ProgramServices>().Clock().Now();
 }
 
-void ShowMessage(std::string_view templateName,
-                 const DialogManager::DialogTexts& texts) {
+void ShowMessage(std::string_view templateName, const DialogManager::DialogTexts& texts) {
     if (DialogManager* dialogs = DialogManager::Instance())
         dialogs->Show(templateName, texts);
     else
@@ -86,7 +85,9 @@ void ShowMessage(std::string_view templateName,
 
 // The boost shop's panel is the controller's child "Dialog"; a scene may keep the controller
 // without it.
-bool HasShopPanel(const BoostController& boosts) { return boosts.Owner().FindChild("Dialog") != nullptr; }
+bool HasShopPanel(const BoostController& boosts) {
+    return boosts.Owner().FindChild("Dialog") != nullptr;
+}
 
 }  // namespace
 
@@ -161,16 +162,15 @@ void NoMoreLivesController::PlayVideoForLife() {
         ShowLoading(false);
         return;
     }
-    ads->Show(VideoAds::RewardedPlacement,
-              [self = Engine::Ref<NoMoreLivesController>(this), &world = GetWorld()](
-                  VideoAds::ShowResult result) {
-                  if (self) self->ShowLoading(false);
-                  if (result != VideoAds::ShowResult::Finished) return;
-                  if (self)
-                      self->CompleteReward();
-                  else
-                      GrantFreeLife(world);
-              });
+    ads->Show(VideoAds::RewardedPlacement, [self = Engine::Ref<NoMoreLivesController>(this),
+                                            &world = GetWorld()](VideoAds::ShowResult result) {
+        if (self) self->ShowLoading(false);
+        if (result != VideoAds::ShowResult::Finished) return;
+        if (self)
+            self->CompleteReward();
+        else
+            GrantFreeLife(world);
+    });
 }
 
 void NoMoreLivesController::ShowLoading(bool shown) const {

@@ -18,7 +18,9 @@ Services::LocalNotification Parts(int id, std::string_view body) {
     const auto first = body.find_first_of("\r\n");
     if (first == std::string_view::npos) return {id, {}, GameName(), std::string(body)};
     const std::string_view rest = body.substr(first + 1);
-    return {id, {}, std::string(body.substr(0, first)),
+    return {id,
+            {},
+            std::string(body.substr(0, first)),
             std::string(rest.substr(0, rest.find_first_of("\r\n")))};
 }
 
@@ -28,8 +30,8 @@ int RegisterNotification(Services::NotificationScheduler& scheduler,
                          const Services::CorrectedClock& clock, int id,
                          Services::LocalTime fireDate, std::string_view body) {
     const Services::LocalTime now = clock.Now();
-    if (fireDate < now ||
-        Velmora::Preferences::PreferencesFactory::GetInt(Constants::KeyNotificationsAllowed, 1) == 0)
+    if (fireDate < now || Velmora::Preferences::PreferencesFactory::GetInt(
+                              Constants::KeyNotificationsAllowed, 1) == 0)
         return -1;
     Services::LocalNotification notification = Parts(id, body);
     notification.Delay = fireDate - now;

@@ -8,7 +8,9 @@ namespace {
 Sink registered;
 }  // namespace
 
-void SetSink(Sink sink) { registered = std::move(sink); }
+void SetSink(Sink sink) {
+    registered = std::move(sink);
+}
 
 void Report(std::string_view screen, std::string_view kind) {
     if (registered) registered(screen, kind);

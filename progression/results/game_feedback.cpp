@@ -33,7 +33,9 @@ void OnClosed(DialogInstance& dialog) {
 
 }  // namespace
 
-void SetOpenUrl(std::function<void(std::string_view url)> open) { openUrl = std::move(open); }
+void SetOpenUrl(std::function<void(std::string_view url)> open) {
+    openUrl = std::move(open);
+}
 
 void ShowRatingRequest() {
     DialogManager* dialogs = DialogManager::Instance();

@@ -10,10 +10,10 @@
 #include "platform/engine/ui/text.h"
 #include "platform/engine/view/gesture_system.h"
 #include "platform/engine/world.h"
+#include "platform/services/network_reachability.h"
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
 #include "progression/results/game_feedback.h"
-#include "platform/services/network_reachability.h"
 #include "progression/results/star_display.h"
 #include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game/game_helper.h"
@@ -31,10 +31,10 @@
 
 namespace {
 
-using Velmora::GameStructure::GameItems::Components::CurrentPlayer;
 using Velmora::GameStructure::GameManager;
 using Velmora::GameStructure::PlayerItem;
 using Velmora::GameStructure::UnlockModeType;
+using Velmora::GameStructure::GameItems::Components::CurrentPlayer;
 using Velmora::GameStructure::Levels::LevelManager;
 using Velmora::Localisation::LocaliseText;
 using Velmora::Preferences::PreferencesFactory;
@@ -103,7 +103,8 @@ void LightUp(Engine::GameObject& won) {
     if (won.GetComponent<Engine::Animator>() == nullptr) {
         const Engine::Vector3 size = won.LocalScale();
         won.SetLocalScale(size * StarDisplay::PopScale);
-        light.Join(Engine::Tracks::ScaleTo(won, size, StarDisplay::FadeInSeconds, Tween::Ease::OutBack));
+        light.Join(
+            Engine::Tracks::ScaleTo(won, size, StarDisplay::FadeInSeconds, Tween::Ease::OutBack));
     }
     won.GetWorld().Service<Engine::Tweens>().Play(std::move(light));
 }
@@ -131,9 +132,13 @@ const std::map<int, std::array<std::string_view, 3>>& LevelCompleted::CompletedT
     return texts;
 }
 
-void LevelCompleted::GameSetup() { VideoAds::AddListener(*this); }
+void LevelCompleted::GameSetup() {
+    VideoAds::AddListener(*this);
+}
 
-void LevelCompleted::GameDestroy() { VideoAds::RemoveListener(*this); }
+void LevelCompleted::GameDestroy() {
+    VideoAds::RemoveListener(*this);
+}
 
 void LevelCompleted::Show(bool isWon, float time) {
     Level* level = Levels() != nullptr ? Levels()->Selected() : nullptr;
@@ -154,9 +159,8 @@ void LevelCompleted::Show(bool isWon, float time) {
     if (level == nullptr) return;
     ShowHeadings(isWon, *level);
     if (isWon) Velmora::GameStructure::Game::GameHelper::ProcessCurrentLevelComplete();
-    SetPartText("AchievementText",
-                LocaliseText::FormatValues(LocalisationBase + ".Achievement", level->Score(),
-                                           level->Name()));
+    SetPartText("AchievementText", LocaliseText::FormatValues(LocalisationBase + ".Achievement",
+                                                              level->Score(), level->Name()));
     const int newStarsWon = GetNewStarsWon();
     ShowStarsOf(*level);
     level->AddPoints(level->StarsWonCount(), 0);
@@ -197,7 +201,8 @@ void LevelCompleted::ShowHeadings(bool isWon, const Level& level) const {
     SetPartActive("Lost", !isWon);
     for (std::string_view name : {"GameWon", "WorldWon", "LevelWon", "Won"})
         SetPartActive(name, false);
-    SetPartText("LevelName", LocaliseText::FormatValues("LevelCompleted.LevelName", level.Number()));
+    SetPartText("LevelName",
+                LocaliseText::FormatValues("LevelCompleted.LevelName", level.Number()));
     SetPartActive("LevelName", true);
     if (isWon) SetPartActive("Won", true);
 }
@@ -213,7 +218,8 @@ void LevelCompleted::ShowStarsOf(Level& level) {
     SetPartActive("Stars", ShowStars);
     const int newStarsWon = GetNewStarsWon();
     level.SetStarsWon(level.StarsWon() | newStarsWon);
-    for (const StarPart& star : kStars) ShowStar(star.name, star.bit, level.StarsWon(), newStarsWon);
+    for (const StarPart& star : kStars)
+        ShowStar(star.name, star.bit, level.StarsWon(), newStarsWon);
     SetPartActive("StarWon", newStarsWon != 0);
 }
 
@@ -242,7 +248,8 @@ Engine::Routine LevelCompleted::AnimateStar(Engine::Ref<Engine::GameObject> star
     if (!coins) co_return;
     co_await Engine::WaitSeconds{StarDisplay::CoinEffectDelaySeconds};
     Engine::GameObject* stars = Part("Stars");
-    Engine::GameObject* particle = stars != nullptr ? stars->FindInChildren("CoinsParticle") : nullptr;
+    Engine::GameObject* particle =
+        stars != nullptr ? stars->FindInChildren("CoinsParticle") : nullptr;
     if (particle == nullptr || !star) co_return;
     const Engine::Vector3 target = won->Parent()->Position();
     particle->SetPosition({target.x, target.y, particle->Position().z});
@@ -254,8 +261,8 @@ void LevelCompleted::ShowTimeOf(float time) const {
     SetPartActive("Time", ShowTime);
     const long milliseconds = std::lround(static_cast<double>(time) * 1000.0);
     const long seconds = milliseconds / 1000;
-    SetPartText("TimeResult",
-                LocaliseText::FormatValues("LevelCompleted.Time", (seconds / 60) % 60, seconds % 60));
+    SetPartText("TimeResult", LocaliseText::FormatValues("LevelCompleted.Time", (seconds / 60) % 60,
+                                                         seconds % 60));
 }
 
 void LevelCompleted::ShowCoinsEarned() const {
@@ -269,8 +276,8 @@ void LevelCompleted::ShowCoinsEarned() const {
 
 void LevelCompleted::ShowScoreOf(const Level& level) const {
     SetPartActive("Score", ShowScore);
-    std::string text =
-        LocaliseText::FormatValues(LocalisationBase + ".ScoreResult", std::to_string(level.Score()));
+    std::string text = LocaliseText::FormatValues(LocalisationBase + ".ScoreResult",
+                                                  std::to_string(level.Score()));
     if (level.OldHighScore < level.HighScore())
         text += "\n" + LocaliseText::Get(LocalisationBase + ".NewHighScore").value_or("");
     SetPartText("ScoreResult", std::move(text));
@@ -302,7 +309,8 @@ void LevelCompleted::PlayEntrance() {
     const Engine::Vector3 rootScale = root != nullptr ? root->LocalScale() : kOne;
     Engine::GameObject* background = Part("BackgroundImage");
     Engine::GameObject* backgroundParent = background != nullptr ? background->Parent() : nullptr;
-    Engine::GameObject* popping[] = {Part("LevelName"), Part("Results"), Part("Buttons"), Part("Boy")};
+    Engine::GameObject* popping[] = {Part("LevelName"), Part("Results"), Part("Buttons"),
+                                     Part("Boy")};
     if (root != nullptr) root->SetLocalScale(kZero);
     for (Engine::GameObject* part : {Part("NameContainer"), backgroundParent})
         if (part != nullptr) part->SetLocalScale(kZero);
@@ -332,9 +340,11 @@ void LevelCompleted::UpdateNeededCoins() const {
     if (target == nullptr) return;
     target->SetActive(needed >= 0);
     if (needed == 0)
-        SetPartText("TargetCoins", LocaliseText::FormatValues(LocalisationBase + ".TargetCoinsGot", 0));
+        SetPartText("TargetCoins",
+                    LocaliseText::FormatValues(LocalisationBase + ".TargetCoinsGot", 0));
     else if (needed > 0)
-        SetPartText("TargetCoins", LocaliseText::FormatValues(LocalisationBase + ".TargetCoins", needed));
+        SetPartText("TargetCoins",
+                    LocaliseText::FormatValues(LocalisationBase + ".TargetCoins", needed));
 }
 
 Engine::Routine LevelCompleted::RefreshNeededCoins() {
@@ -402,9 +412,8 @@ void LevelCompleted::CloseAtOnce() {
 void LevelCompleted::DoubleCoins() {
     if (!NetworkReachability::IsReachable()) {
         if (DialogManager* dialogs = DialogManager::Instance())
-            dialogs->Show("GeneralMessageOkButton",
-                          {.TitleKey = "GeneralMessage.Info.Title",
-                           .TextKey = "GeneralMessage.NoInternet"});
+            dialogs->Show("GeneralMessageOkButton", {.TitleKey = "GeneralMessage.Info.Title",
+                                                     .TextKey = "GeneralMessage.NoInternet"});
         return;
     }
     Velmora::UI::Dialogs::IRewardedVideoAds* ads = Velmora::UI::Dialogs::RewardedVideoAds();

@@ -22,7 +22,8 @@ LevelCompleted* OpenLevelResults(bool isWon, float time) {
     auto* results = dialog->Owner().GetComponent<LevelCompleted>();
     if (results == nullptr) {
         // A missing template builds the general message instead, which cannot show a play.
-        Engine::Log().warn("OpenLevelResults: dialog '{}' has no LevelCompleted", dialog->Owner().Name());
+        Engine::Log().warn("OpenLevelResults: dialog '{}' has no LevelCompleted",
+                           dialog->Owner().Name());
         dialog->GetWorld().Destroy(dialog->Owner());
         return nullptr;
     }

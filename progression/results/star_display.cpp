@@ -6,9 +6,12 @@ namespace StarDisplay {
 
 float DelaySeconds(int starBit) {
     switch (starBit) {
-        case LevelController::ThirdStar: return 2.0f;
-        case LevelController::SecondStar: return 1.5f;
-        default: return 1.0f;
+        case LevelController::ThirdStar:
+            return 2.0f;
+        case LevelController::SecondStar:
+            return 1.5f;
+        default:
+            return 1.0f;
     }
 }
 

@@ -17,7 +17,8 @@ constexpr float kAssemblyScale = 0.5f;
 std::vector<Geometry::Vector2> ToLocal(const Engine::GameObject& board, const Polygon& world) {
     std::vector<Geometry::Vector2> local;
     local.reserve(world.size());
-    for (const Geometry::Vector2 point : world) local.push_back(board.InverseTransformPoint(point).XY());
+    for (const Geometry::Vector2 point : world)
+        local.push_back(board.InverseTransformPoint(point).XY());
     return local;
 }
 
@@ -69,7 +70,8 @@ void GeneratePuzzle::FinishGenerating(Engine::GameObject& hint, const PlacedPiec
         Engine::Log().warn("board {} has no polygon outline for the silhouette", hint.Name());
         return;
     }
-    outline->SetPoints(SnapSilhouettePoints(ToLocal(hint, silhouette), ToLocal(hint, pieceVertices)));
+    outline->SetPoints(
+        SnapSilhouettePoints(ToLocal(hint, silhouette), ToLocal(hint, pieceVertices)));
     Redraw(hint);
     FitAndCentre(hint, *outline);
 }

@@ -59,14 +59,17 @@ void GeneratePuzzle::PopulateDataFromJson(const nlohmann::json& json,
         board->SetLocalScale(board->LocalScale() * factor);
         const std::vector<std::optional<PieceEntry>> entries = ReadPieceEntries(json);
         if (entries.size() > pieces.size()) {
-            Engine::Log().warn("level definition lists {} pieces for {} templates: the rest is "
-                               "skipped", entries.size(), pieces.size());
+            Engine::Log().warn(
+                "level definition lists {} pieces for {} templates: the rest is "
+                "skipped",
+                entries.size(), pieces.size());
         }
         PlacedPieces placed(pieces.size());
         for (std::size_t i = 0; i < entries.size() && i < placed.size(); ++i) {
             if (!entries[i]) continue;
             const PieceEntry& entry = *entries[i];
-            const std::optional<std::size_t> found = FindTemplate(entry.name + std::string(kPivotSuffix));
+            const std::optional<std::size_t> found =
+                FindTemplate(entry.name + std::string(kPivotSuffix));
             if (!found) {
                 Engine::Log().warn("level definition names no known piece: {}", entry.name);
                 continue;
@@ -74,8 +77,10 @@ void GeneratePuzzle::PopulateDataFromJson(const nlohmann::json& json,
             const std::optional<PlacedPivot> made = InstantiatePiece(*found, *board);
             if (!made) continue;
             Engine::GameObject& piece = *made->piece;
-            if (entry.localX) piece.SetLocalPosition({*entry.localX, piece.LocalPosition().y, 0.0f});
-            if (entry.localY) piece.SetLocalPosition({piece.LocalPosition().x, *entry.localY, 0.0f});
+            if (entry.localX)
+                piece.SetLocalPosition({*entry.localX, piece.LocalPosition().y, 0.0f});
+            if (entry.localY)
+                piece.SetLocalPosition({piece.LocalPosition().x, *entry.localY, 0.0f});
             made->pivot->SetPosition(
                 {factor * entry.centerX, factor * entry.centerY, board->Position().z});
             made->pivot->SetLocalRotation(static_cast<float>(PlacedAngle(entry.angle)));
@@ -96,7 +101,8 @@ void GeneratePuzzle::Shuffle(std::vector<std::string>& array) {
 
 Engine::GameObject* GeneratePuzzle::FindBoard() const {
     Engine::GameObject* board = GetWorld().Find(kBoardObjectName);
-    if (board == nullptr) Engine::Log().warn("no board object \"{}\" to build the puzzle on", kBoardObjectName);
+    if (board == nullptr)
+        Engine::Log().warn("no board object \"{}\" to build the puzzle on", kBoardObjectName);
     return board;
 }
 

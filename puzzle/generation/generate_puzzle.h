@@ -3,10 +3,9 @@
 // level's definition when it has one, otherwise by attaching randomly chosen piece templates
 // edge to edge. Either way the hint pieces are fused into one outline, drawn, fitted into the
 // board's rectangle and centred, and the ready callback runs once.
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -46,7 +46,7 @@ std::vector<Geometry::Vector2> SnapSilhouettePoints(
 std::optional<float> BoardFitScale(Geometry::Vector2 rectangleSize, Geometry::Vector2 localSize) {
     const float longer = std::max(localSize.x, localSize.y);
     if (!(longer > 0.0f)) return std::nullopt;
-    const float ratio = localSize.x >= localSize.y ? rectangleSize.x / localSize.x
-                                                   : rectangleSize.y / localSize.y;
+    const float ratio =
+        localSize.x >= localSize.y ? rectangleSize.x / localSize.x : rectangleSize.y / localSize.y;
     return std::min(ratio, kLargestBoardScale);
 }

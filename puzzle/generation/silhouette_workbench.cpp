@@ -19,7 +19,8 @@ constexpr Engine::Color kSilhouetteFill{0.22f, 0.25f, 0.33f, 1.0f};
 
 Engine::GameObject& MakeBoard(Engine::World& world) {
     Engine::GameObject& canvas = world.CreateObject("Canvas");
-    canvas.SetLocalScale({kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel});
+    canvas.SetLocalScale(
+        {kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel});
     Engine::GameObject& board = world.CreateObject(kBoardObjectName, &canvas);
     board.AddRect().SetSizeDelta({kWorkbenchBoardSize, kWorkbenchBoardSize});
     board.AddComponent<Engine::PolygonCollider>();
@@ -35,7 +36,8 @@ Engine::GameObject& MakeBoard(Engine::World& world) {
 std::vector<std::string> PieceTemplatesIn(const Engine::Resources& resources) {
     std::vector<std::string> templates;
     std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(resources.Root() / "Pieces", error)) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(resources.Root() / "Pieces", error)) {
         const std::string stem = file.path().stem().string();
         if (file.path().extension() == ".json" && stem.ends_with("Pivot")) {
             templates.push_back("Pieces/" + stem);

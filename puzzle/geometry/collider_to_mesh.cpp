@@ -5,7 +5,9 @@
 #include "platform/engine/rendering/mesh_renderer.h"
 #include "puzzle/geometry/outline_drawing.h"
 
-void ColliderToMesh::Awake() { pc2 = Owner().GetComponent<Engine::PolygonCollider>(); }
+void ColliderToMesh::Awake() {
+    pc2 = Owner().GetComponent<Engine::PolygonCollider>();
+}
 
 void ColliderToMesh::Draw() {
     auto* renderer = Owner().GetComponent<Engine::MeshRenderer>();

@@ -19,7 +19,8 @@ void LevelAuthoring::SaveLevelToJSON() {
     }
     using Velmora::GameStructure::GameManager;
     const GameManager* manager = GameManager::Instance();
-    const auto* level = manager != nullptr && manager->Levels ? manager->Levels->Selected() : nullptr;
+    const auto* level =
+        manager != nullptr && manager->Levels ? manager->Levels->Selected() : nullptr;
     if (level == nullptr) {
         Engine::Log().warn("no selected level to save");
         return;

@@ -24,18 +24,14 @@ std::optional<float> OptionalNumber(const nlohmann::json& entry, const char* key
 }
 
 PieceEntry ToPieceEntry(const nlohmann::json& entry) {
-    return {entry["name"].get<std::string>(),
-            entry["centerx"].get<float>(),
-            entry["centery"].get<float>(),
-            entry["angle"].get<float>(),
-            OptionalNumber(entry, "localx"),
-            OptionalNumber(entry, "localy")};
+    return {entry["name"].get<std::string>(), entry["centerx"].get<float>(),
+            entry["centery"].get<float>(),    entry["angle"].get<float>(),
+            OptionalNumber(entry, "localx"),  OptionalNumber(entry, "localy")};
 }
 
 }  // namespace
 
-std::optional<nlohmann::json> ParseLevelDefinition(std::string_view text,
-                                                   std::string_view source) {
+std::optional<nlohmann::json> ParseLevelDefinition(std::string_view text, std::string_view source) {
     Engine::JsonDocument document = Engine::ParseJsonDocument(text);
     if (!document.value) {
         Engine::Log().warn("level definition {} is {}: the level is generated", source,
@@ -86,4 +82,6 @@ std::vector<std::optional<PieceEntry>> ReadPieceEntries(const nlohmann::json& de
     return entries;
 }
 
-int PlacedAngle(float angle) { return ClosestAngle(std::ceil(angle)); }
+int PlacedAngle(float angle) {
+    return ClosestAngle(std::ceil(angle));
+}

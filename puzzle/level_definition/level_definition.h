@@ -1,9 +1,8 @@
 #pragma once
 // The JSON text of a designed level: which piece templates make up the silhouette and where
 // each pivot lies, turned how far.
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

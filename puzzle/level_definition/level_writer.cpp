@@ -26,7 +26,8 @@ nlohmann::ordered_json EntryOf(const Engine::GameObject& piece) {
     entry["centery"] = position.y;
     entry["angle"] = ReportedDegrees(pivot.Rotation());
     const Area* area = piece.GetComponent<Area>();
-    const Engine::Vector2 original = area != nullptr ? area->originalLocalPosition : Engine::Vector2{};
+    const Engine::Vector2 original =
+        area != nullptr ? area->originalLocalPosition : Engine::Vector2{};
     const Engine::Vector3 local = piece.LocalPosition();
     if (local.x != original.x) entry["localx"] = local.x;
     if (local.y != original.y) entry["localy"] = local.y;

@@ -1,8 +1,7 @@
 #pragma once
 // Writing a designed level from the board as it stands.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/game_object.h"
 

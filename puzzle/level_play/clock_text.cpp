@@ -1,8 +1,8 @@
 #include "puzzle/level_play/clock_text.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 std::string ClockText(float seconds) {
     const long whole = seconds > 0.0f ? static_cast<long>(std::floor(seconds)) : 0;

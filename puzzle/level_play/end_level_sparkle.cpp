@@ -4,7 +4,9 @@
 #include "platform/engine/rendering/circle_collider.h"
 #include "puzzle/level_play/game_controller.h"
 
-void EndLevelSparkle::Start() { StartRoutine(Arm()); }
+void EndLevelSparkle::Start() {
+    StartRoutine(Arm());
+}
 
 Engine::Routine EndLevelSparkle::Arm() {
     co_await Engine::WaitSeconds{kArmDelay};

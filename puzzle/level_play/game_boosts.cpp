@@ -3,8 +3,8 @@
 #include <functional>
 #include <span>
 
-#include "platform/engine/log.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "progression/boosts/add_boost_animated.h"
 #include "progression/boosts/boost_controller.h"
@@ -36,7 +36,8 @@ void GameController::UseBoost(std::string_view name) {
     if (paused_) return;
     BoostController* shop = BoostController::Instance();
     if (shop == nullptr) return;
-    const BoostItem* item = BoostController::GetBoostItemWithKey<const BoostItem>(name, std::span(shop->PlayerItems()));
+    const BoostItem* item =
+        BoostController::GetBoostItemWithKey<const BoostItem>(name, std::span(shop->PlayerItems()));
     if (item == nullptr) return;
     if (item->NumberItems <= 0) {
         paused_ = true;  // until the shop's closing message
@@ -51,8 +52,10 @@ void GameController::UseBoost(std::string_view name) {
         if (!self || board == nullptr) return;
         self->BoostCompleted(boost, (board->*method)());
     };
-    if (seams.ShowBooster) seams.ShowBooster(name, std::move(run));
-    else run();
+    if (seams.ShowBooster)
+        seams.ShowBooster(name, std::move(run));
+    else
+        run();
 }
 
 void GameController::BoostCompleted(std::string_view boost, bool success) {
@@ -63,7 +66,9 @@ void GameController::BoostCompleted(std::string_view boost, bool success) {
         Engine::Log().warn("GameController: boost \"{}\" ran but none could be taken", boost);
 }
 
-void GameController::AnimateBoostAdding(const BoostItem& boost) { StartRoutine(AnimateBoostAddingLater(boost)); }
+void GameController::AnimateBoostAdding(const BoostItem& boost) {
+    StartRoutine(AnimateBoostAddingLater(boost));
+}
 
 Engine::Routine GameController::AnimateBoostAddingLater(BoostItem boost) {
     co_await Engine::WaitSeconds{kBoostAddingDelay};

@@ -7,10 +7,16 @@
 void GameControlButton::OnClick() {
     GameController* controller = GameController::Instance();
     if (controller == nullptr) return;
-    if (Control == "MainMenu") controller->MainMenu();
-    else if (Control == "UseBoost") controller->UseBoost(Boost);
-    else if (Control == "AskFriends") controller->AskFriends();
-    else if (Control == "AskFriendsReward") controller->AskFriendsReward();
-    else if (Control == "RestartGame") controller->RestartGame();
-    else Engine::Log().warn("GameControlButton on '{}': no control \"{}\"", Owner().Name(), Control);
+    if (Control == "MainMenu")
+        controller->MainMenu();
+    else if (Control == "UseBoost")
+        controller->UseBoost(Boost);
+    else if (Control == "AskFriends")
+        controller->AskFriends();
+    else if (Control == "AskFriendsReward")
+        controller->AskFriendsReward();
+    else if (Control == "RestartGame")
+        controller->RestartGame();
+    else
+        Engine::Log().warn("GameControlButton on '{}': no control \"{}\"", Owner().Name(), Control);
 }

@@ -6,7 +6,8 @@
 #include "platform/engine/settings.h"
 #include "velmora/ui/buttons/components/abstract_classes/on_button_click.h"
 
-class GameControlButton final : public Velmora::UI::Buttons::Components::AbstractClasses::OnButtonClick {
+class GameControlButton final
+    : public Velmora::UI::Buttons::Components::AbstractClasses::OnButtonClick {
 public:
     static void DeclareSettings(Engine::Settings<GameControlButton>& s) {
         s.Field("Control", &GameControlButton::Control).Field("Boost", &GameControlButton::Boost);

@@ -33,7 +33,8 @@ using Velmora::UI::Dialogs::Components::DialogManager;
 constexpr std::string_view kCloneSuffix = "(Clone)";
 
 std::string WithoutCloneSuffix(std::string name) {
-    if (const auto at = name.find(kCloneSuffix); at != std::string::npos) name.erase(at, kCloneSuffix.size());
+    if (const auto at = name.find(kCloneSuffix); at != std::string::npos)
+        name.erase(at, kCloneSuffix.size());
     return name;
 }
 
@@ -61,19 +62,24 @@ int GameController::LevelNumber() const {
 void GameController::Start() {
     paused_ = true;
     piecesContainer = Owner().FindChild("PiecesContainer");
-    if (!piecesContainer) Engine::Log().warn("GameController: no tray \"PiecesContainer\" under '{}'", Owner().Name());
+    if (!piecesContainer)
+        Engine::Log().warn("GameController: no tray \"PiecesContainer\" under '{}'",
+                           Owner().Name());
     ChooseBackground();
-    boostDialogHidden_ = GameManager::SafeSubscribe<BoostDialogHidden>(this, &GameController::OnBoostDialogHidden);
+    boostDialogHidden_ =
+        GameManager::SafeSubscribe<BoostDialogHidden>(this, &GameController::OnBoostDialogHidden);
     const Engine::Screen& screen = GetWorld().GetScreen();
     deviceOrientation_ = screen.Orientation();
     if (IsFlat(deviceOrientation_))
-        deviceOrientation_ = screen.Width() > screen.Height() ? Engine::DeviceOrientation::LandscapeLeft
-                                                              : Engine::DeviceOrientation::Portrait;
+        deviceOrientation_ = screen.Width() > screen.Height()
+                                 ? Engine::DeviceOrientation::LandscapeLeft
+                                 : Engine::DeviceOrientation::Portrait;
     DeviceOrientationChanged();
     AttachToBoard();
     if (loadingOverlay) loadingOverlay->SetActive(true);
     StartRoutine(GeneratePuzzleForLevel());
-    if (auto* player = GameManager::Instance() != nullptr ? GameManager::Instance()->Player() : nullptr)
+    if (auto* player =
+            GameManager::Instance() != nullptr ? GameManager::Instance()->Player() : nullptr)
         player->UpdatePlayerPrefs();
     PreferencesFactory::Save();
     StartLevelMusic();
@@ -135,8 +141,7 @@ Engine::Routine GameController::GeneratePuzzleForLevel() {
     const auto* level = SelectedLevel();
     const Engine::Ref<GameController> self(this);
     builder->Generate(LevelNumber(), LevelController::PiecesForLevel(LevelNumber()),
-                      level != nullptr ? level->JsonData() : nullptr,
-                      [self] {
+                      level != nullptr ? level->JsonData() : nullptr, [self] {
                           if (self) self->PuzzleGeneratedCallback();
                       });
 }
@@ -144,7 +149,8 @@ Engine::Routine GameController::GeneratePuzzleForLevel() {
 void GameController::StartLevelMusic() {
     GameManager* manager = GameManager::Instance();
     if (Sounds.empty() || manager == nullptr || !manager->BackGroundAudioSource) return;
-    const std::string& clip = Sounds[static_cast<std::size_t>(GetWorld().Rand().Range(0, static_cast<int>(Sounds.size())))];
+    const std::string& clip = Sounds[static_cast<std::size_t>(
+        GetWorld().Rand().Range(0, static_cast<int>(Sounds.size())))];
     manager->BackGroundAudioSource->SetClip(clip);
     manager->BackGroundAudioSource->Play();
 }
@@ -179,7 +185,8 @@ Engine::Routine GameController::ShowTutorialLater() {
 
 void GameController::ShowTutorial() {
     if (!seams.TutorialStep2 || _activePieces->empty()) return;
-    const auto index = static_cast<std::size_t>(GetWorld().Rand().Range(0, static_cast<int>(_activePieces->size())));
+    const auto index = static_cast<std::size_t>(
+        GetWorld().Rand().Range(0, static_cast<int>(_activePieces->size())));
     if (Engine::GameObject* piece = (*_activePieces)[index].Get()) seams.TutorialStep2(*piece);
 }
 
@@ -189,8 +196,9 @@ std::vector<Piece*> GameController::GetHints() const {
 }
 
 std::vector<Piece*> GameController::GetPiecesComponents() const {
-    return piecesContainer ? piecesContainer->GetComponentsInChildren<Piece>(Engine::Inactive::Include)
-                           : std::vector<Piece*>{};
+    return piecesContainer
+               ? piecesContainer->GetComponentsInChildren<Piece>(Engine::Inactive::Include)
+               : std::vector<Piece*>{};
 }
 
 void GameController::Update() {
@@ -202,7 +210,8 @@ void GameController::Update() {
     if (paused_) return;
     if (BackKeyIsOurs()) {
         // Without a pause window to resume from, the key resumes the run it paused.
-        if (LevelManager* run = LevelManager::Instance()) run->IsLevelPaused() ? run->ResumeLevel() : run->PauseLevel();
+        if (LevelManager* run = LevelManager::Instance())
+            run->IsLevelPaused() ? run->ResumeLevel() : run->PauseLevel();
         return;
     }
     const float delta = GetWorld().Clock().DeltaTime();
@@ -234,8 +243,10 @@ void GameController::CountIdleTime(float delta) {
     if (_timeWithNoUserAction <= kIdleReminderSeconds) return;
     _timeWithNoUserAction = 0.0f;
     Engine::GameObject* layout = ActiveLayout();
-    Engine::GameObject* askFriends = layout != nullptr ? layout->FindInChildren("AskFriends") : nullptr;
-    if (auto* animator = askFriends != nullptr ? askFriends->GetComponent<Engine::Animator>() : nullptr)
+    Engine::GameObject* askFriends =
+        layout != nullptr ? layout->FindInChildren("AskFriends") : nullptr;
+    if (auto* animator =
+            askFriends != nullptr ? askFriends->GetComponent<Engine::Animator>() : nullptr)
         animator->SetTrigger("Reminder");
 }
 
@@ -276,8 +287,8 @@ void GameController::MainMenu() {
         PreferencesFactory::SetInt(KeyShowBannerOnMainMenuScreen, 1);
         GameManager::LoadSceneWithTransitions(self->MenuScene);
     };
-    dialogs->Show(kQuitDialog, {.TitleKey = "Game.QuitLevel", .TextKey = "Game.QuitLevelDescr"}, done,
-                  DialogInstance::DialogButtonsType::OkCancel);
+    dialogs->Show(kQuitDialog, {.TitleKey = "Game.QuitLevel", .TextKey = "Game.QuitLevelDescr"},
+                  done, DialogInstance::DialogButtonsType::OkCancel);
 }
 
 void GameController::AskFriends() {

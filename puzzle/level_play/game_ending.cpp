@@ -24,7 +24,8 @@ Engine::Vector2 WorldPoint(const Engine::LineRenderer& line, int index) {
     return line.UseWorldSpace() ? point.XY() : line.Owner().TransformPoint(point).XY();
 }
 
-std::vector<Engine::Vector2> WorldPoints(const Engine::LineRenderer& line, const std::vector<int>& indices) {
+std::vector<Engine::Vector2> WorldPoints(const Engine::LineRenderer& line,
+                                         const std::vector<int>& indices) {
     std::vector<Engine::Vector2> points;
     points.reserve(indices.size());
     for (const int index : indices) points.push_back(WorldPoint(line, index));
@@ -36,7 +37,8 @@ void RunAlong(Engine::GameObject& point, std::vector<Engine::Vector2> path, floa
     point.SetPosition({start.x, start.y, point.Position().z});
     point.SetActive(true);
     point.GetWorld().Service<Engine::Tweens>().Play(
-        point, Engine::Tracks::MoveAlongPath(point, std::move(path), seconds, Tween::Ease::Linear, true));
+        point,
+        Engine::Tracks::MoveAlongPath(point, std::move(path), seconds, Tween::Ease::Linear, true));
 }
 
 }  // namespace
@@ -56,7 +58,8 @@ Engine::Routine GameController::FinishLater() {
 
 // Without an outline line there is nothing to run round; the timer still ends the level.
 void GameController::StartPointAnimation() {
-    const auto* line = currentPuzzle ? currentPuzzle->GetComponent<Engine::LineRenderer>() : nullptr;
+    const auto* line =
+        currentPuzzle ? currentPuzzle->GetComponent<Engine::LineRenderer>() : nullptr;
     Engine::GameObject* first = SparklePoint(GetWorld(), "Point");
     Engine::GameObject* second = SparklePoint(GetWorld(), "Point2");
     if (line == nullptr || first == nullptr || second == nullptr) return;
@@ -66,7 +69,8 @@ void GameController::StartPointAnimation() {
     if (Engine::GameObject* sparkle = first->Parent()) sparkle->SetActive(true);
     RunAlong(*first, WorldPoints(*line, path.first), kSparkleSeconds);
     RunAlong(*second, WorldPoints(*line, path.second), kSparkleSeconds);
-    if (auto* manager = Velmora::GameStructure::GameManager::Instance()) manager->PlayEffect(kSparkleSound);
+    if (auto* manager = Velmora::GameStructure::GameManager::Instance())
+        manager->PlayEffect(kSparkleSound);
 }
 
 void GameController::ShowSparklePoints(bool shown) const {

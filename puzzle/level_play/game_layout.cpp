@@ -32,14 +32,16 @@ Engine::Rect Union(const Engine::Rect& a, const Engine::Rect& b) {
 std::optional<Engine::Rect> DrawnBounds(const Engine::GameObject* object) {
     if (object == nullptr || !object->ActiveInHierarchy()) return std::nullopt;
     std::optional<Engine::Rect> bounds;
-    for (const Engine::SpriteRenderer* sprite : object->GetComponentsInChildren<Engine::SpriteRenderer>())
+    for (const Engine::SpriteRenderer* sprite :
+         object->GetComponentsInChildren<Engine::SpriteRenderer>())
         bounds = bounds ? Union(*bounds, sprite->WorldBounds()) : sprite->WorldBounds();
     return bounds;
 }
 
 // Where an object's own drawing lies in the world; none when it is hidden or draws nothing.
 std::optional<Engine::Rect> OwnDrawing(const Engine::GameObject* object) {
-    const auto* sprite = object != nullptr ? object->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    const auto* sprite =
+        object != nullptr ? object->GetComponent<Engine::SpriteRenderer>() : nullptr;
     if (sprite == nullptr || !object->ActiveInHierarchy()) return std::nullopt;
     return sprite->WorldBounds();
 }
@@ -52,13 +54,15 @@ Engine::Rect PlayAreaOnScreen(Engine::World& world, const Engine::GameObject& la
     const Engine::Rect window{0.0f, 0.0f, static_cast<float>(screen.Width()), height};
     const Engine::GameObject* marked = layout.FindInChildren(GameController::kPlayArea);
     const std::optional<Engine::Rect> area =
-        marked != nullptr ? world.Service<Engine::InterfaceLayout>().ScreenRectOf(*marked) : std::nullopt;
+        marked != nullptr ? world.Service<Engine::InterfaceLayout>().ScreenRectOf(*marked)
+                          : std::nullopt;
     if (!area) return window;
     return {area->x, height - area->y - area->height, area->width, area->height};
 }
 
 // The board's panel and the tray together: what the view must show.
-std::optional<Engine::Rect> BoardAndTray(const Engine::World& world, const Engine::GameObject* trayCentre) {
+std::optional<Engine::Rect> BoardAndTray(const Engine::World& world,
+                                         const Engine::GameObject* trayCentre) {
     const std::optional<Engine::Rect> tray = OwnDrawing(trayCentre);
     const std::optional<Engine::Rect> panel = OwnDrawing(world.Find(GameController::kBoardPanel));
     if (tray && panel) return Union(*tray, *panel);
@@ -72,7 +76,8 @@ bool ShowInArea(Engine::Camera& camera, const Engine::Rect& frame, const Engine:
     if (frame.width <= 0.0f || frame.height <= 0.0f) return false;
     const float pixelsPerUnit = std::min(area.width / frame.width, area.height / frame.height);
     if (pixelsPerUnit <= 0.0f) return false;
-    const Engine::Vector2 size{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+    const Engine::Vector2 size{static_cast<float>(screen.Width()),
+                               static_cast<float>(screen.Height())};
     camera.orthographicSize = size.y / (2.0f * pixelsPerUnit);
     const Engine::Vector2 centre = frame.Center() - (area.Center() - size / 2.0f) / pixelsPerUnit;
     camera.Owner().SetPosition({centre.x, centre.y, camera.Owner().Position().z});
@@ -110,7 +115,8 @@ bool AnyPointOffScreen(const Engine::GameObject& piece, const Engine::CameraView
     if (outline == nullptr) return false;
     for (const Engine::Vector2 point : outline->WorldPath(0)) {
         const Engine::Vector2 screen = view.WorldToScreen(point);
-        if (screen.x < 0.0f || screen.y < 0.0f || screen.x > view.ScreenWidth() || screen.y > view.ScreenHeight())
+        if (screen.x < 0.0f || screen.y < 0.0f || screen.x > view.ScreenWidth() ||
+            screen.y > view.ScreenHeight())
             return true;
     }
     return false;
@@ -132,7 +138,8 @@ void MoveOntoScreen(Engine::GameObject& piece, const Engine::CameraView& view, f
 }  // namespace
 
 bool GameController::IsFlat(Engine::DeviceOrientation orientation) {
-    return orientation == Engine::DeviceOrientation::FaceUp || orientation == Engine::DeviceOrientation::FaceDown;
+    return orientation == Engine::DeviceOrientation::FaceUp ||
+           orientation == Engine::DeviceOrientation::FaceDown;
 }
 
 Engine::GameObject* GameController::ActiveLayout() const {
@@ -146,8 +153,9 @@ Engine::GameObject* GameController::InactiveLayout() const {
 Engine::GameObject* GameController::TrayCentre() const {
     const Engine::GameObject* layout = ActiveLayout();
     if (layout == nullptr) return nullptr;
-    return layout->FindInChildren(IsLandscape(deviceOrientation_) ? "PiecesContainerLandscapeCenter"
-                                                                  : "PiecesContainerPortraitCenter");
+    return layout->FindInChildren(IsLandscape(deviceOrientation_)
+                                      ? "PiecesContainerLandscapeCenter"
+                                      : "PiecesContainerPortraitCenter");
 }
 
 void GameController::DeviceOrientationChanged() {
@@ -189,8 +197,8 @@ void GameController::FitViewToLayout() {
     const std::optional<Engine::Rect> frame = BoardAndTray(GetWorld(), TrayCentre());
     if (camera == nullptr || layout == nullptr || !frame) return;
     if (!ShowInArea(*camera, *frame, PlayAreaOnScreen(GetWorld(), *layout), screen)) return;
-    if (Engine::GameObject* background =
-            layout->FindInChildren(IsLandscape(deviceOrientation_) ? "landscape-bg" : "portrait-bg"))
+    if (Engine::GameObject* background = layout->FindInChildren(
+            IsLandscape(deviceOrientation_) ? "landscape-bg" : "portrait-bg"))
         CoverView(*background, Engine::CameraView::Of(GetWorld()).Viewport());
 }
 
@@ -201,7 +209,8 @@ void GameController::ShowAskFriendsDialog() {
     const std::optional<std::string> reward =
         seams.AskFriendsRewardText ? seams.AskFriendsRewardText() : std::optional<std::string>{};
     if (reward)
-        if (auto* text = _askFriendsDialog->GetComponentInChildren<Engine::Text>(Engine::Inactive::Include))
+        if (auto* text =
+                _askFriendsDialog->GetComponentInChildren<Engine::Text>(Engine::Inactive::Include))
             text->SetText(*reward);
     _askFriendsDialog->SetActive(reward.has_value());
 }

@@ -23,7 +23,8 @@ int StarsShown(int starBits) {
 
 Engine::GameObject* StarMark(const Engine::GameObject* layout, int star) {
     if (layout == nullptr) return nullptr;
-    return layout->FindInChildren(std::string(GameController::kStarMarkPrefix) + std::to_string(star));
+    return layout->FindInChildren(std::string(GameController::kStarMarkPrefix) +
+                                  std::to_string(star));
 }
 
 void SetScale(Engine::GameObject* mark, float scale) {
@@ -35,7 +36,8 @@ void PlayLost(Engine::GameObject* mark) {
     if (auto* animator = mark->GetComponent<Engine::Animator>()) animator->Play(kStarLostAnimation);
     if (Engine::GameObject* particle = mark->FindChild("particle"))
         if (auto* burst = particle->GetComponent<Engine::ParticleSystem>()) burst->Play();
-    if (auto* manager = Velmora::GameStructure::GameManager::Instance()) manager->PlayEffect(kStarLostSound);
+    if (auto* manager = Velmora::GameStructure::GameManager::Instance())
+        manager->PlayEffect(kStarLostSound);
 }
 
 }  // namespace
@@ -65,7 +67,8 @@ void GameController::RestoreStarMarks(int stars) {
             if (mark == nullptr) continue;
             if (auto* animator = mark->GetComponent<Engine::Animator>()) animator->Stop();
             SetScale(mark, 1.0f);
-            mark->GetWorld().Service<Engine::Tweens>().Play(*mark, Engine::Tracks::FadeTo(*mark, 1.0f, kRestoreSeconds));
+            mark->GetWorld().Service<Engine::Tweens>().Play(
+                *mark, Engine::Tracks::FadeTo(*mark, 1.0f, kRestoreSeconds));
         }
     currentStars = stars;
 }

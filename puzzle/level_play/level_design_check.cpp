@@ -1,10 +1,10 @@
 #include "puzzle/level_play/level_design_check.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
-
-#include <fmt/format.h>
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/register_components.h"
@@ -31,7 +31,8 @@ struct BuiltPiece {
     Polygon outline;
 };
 
-void CheckEntries(const nlohmann::json& definition, Engine::Resources& resources, LevelDesignReport& report) {
+void CheckEntries(const nlohmann::json& definition, Engine::Resources& resources,
+                  LevelDesignReport& report) {
     std::set<std::string> seen;
     const nlohmann::json& entries = definition["pieces"];
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -41,13 +42,16 @@ void CheckEntries(const nlohmann::json& definition, Engine::Resources& resources
         }
         const std::string name = entries[i]["name"].get<std::string>();
         if (!resources.Locate("Pieces/" + name + "Pivot").has_value())
-            report.problems.push_back(fmt::format("piece {}: no piece template \"{}Pivot\"", i, name));
+            report.problems.push_back(
+                fmt::format("piece {}: no piece template \"{}Pivot\"", i, name));
         if (!seen.insert(name).second)
-            report.problems.push_back(fmt::format("piece {}: \"{}\" is used twice; the tray has one of each", i, name));
+            report.problems.push_back(
+                fmt::format("piece {}: \"{}\" is used twice; the tray has one of each", i, name));
     }
 }
 
-std::vector<BuiltPiece> BuildPieces(const nlohmann::json& definition, Engine::Resources& resources) {
+std::vector<BuiltPiece> BuildPieces(const nlohmann::json& definition,
+                                    Engine::Resources& resources) {
     Engine::ComponentRegistry registry;
     Engine::RegisterEngineComponents(registry);
     RegisterGenerationComponents(registry);
@@ -57,7 +61,8 @@ std::vector<BuiltPiece> BuildPieces(const nlohmann::json& definition, Engine::Re
     const SilhouetteWorkbench bench = MakeSilhouetteWorkbench(world, PieceTemplatesIn(resources));
     // Built as the game builds it: there the board itself carries the small assembly scale.
     bench.board->Parent()->SetLocalScale({1.0f, 1.0f, 1.0f});
-    bench.board->SetLocalScale({kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel});
+    bench.board->SetLocalScale(
+        {kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel});
     bench.generator->PopulateDataFromJson(definition, [] {});
     std::vector<BuiltPiece> pieces;
     for (const Engine::GameObject* piece : AllPieces(*bench.board))
@@ -68,7 +73,8 @@ std::vector<BuiltPiece> BuildPieces(const nlohmann::json& definition, Engine::Re
 
 float IntersectionArea(const Polygon& first, const Polygon& second) {
     float area = 0.0f;
-    for (const Polygon& part : PolygonClipper::Polygons({first, second}, ClipperLib::ctIntersection))
+    for (const Polygon& part :
+         PolygonClipper::Polygons({first, second}, ClipperLib::ctIntersection))
         area += Geometry::Area(part);
     return area;
 }
@@ -76,9 +82,11 @@ float IntersectionArea(const Polygon& first, const Polygon& second) {
 void CheckOverlaps(const std::vector<BuiltPiece>& pieces, LevelDesignReport& report) {
     for (std::size_t i = 0; i < pieces.size(); ++i)
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-            const float smaller = std::min(Geometry::Area(pieces[i].outline), Geometry::Area(pieces[j].outline));
+            const float smaller =
+                std::min(Geometry::Area(pieces[i].outline), Geometry::Area(pieces[j].outline));
             if (IntersectionArea(pieces[i].outline, pieces[j].outline) > kOverlapShare * smaller)
-                report.problems.push_back(fmt::format("{} overlaps {}", pieces[i].name, pieces[j].name));
+                report.problems.push_back(
+                    fmt::format("{} overlaps {}", pieces[i].name, pieces[j].name));
         }
 }
 
@@ -86,8 +94,9 @@ int SilhouetteParts(const std::vector<BuiltPiece>& pieces) {
     PolygonList outlines;
     for (const BuiltPiece& piece : pieces) outlines.push_back(piece.outline);
     const PolygonList united = PolygonClipper::Polygons(outlines, ClipperLib::ctUnion);
-    return static_cast<int>(std::count_if(united.begin(), united.end(),
-                                          [](const Polygon& part) { return Geometry::SignedArea(part) > 0.0f; }));
+    return static_cast<int>(std::count_if(united.begin(), united.end(), [](const Polygon& part) {
+        return Geometry::SignedArea(part) > 0.0f;
+    }));
 }
 
 }  // namespace
@@ -117,12 +126,14 @@ LevelDesignReport CheckLevelDesign(const nlohmann::json& definition, Engine::Res
     if (report.level > 0) {
         report.expectedPieces = LevelController::PiecesForLevel(report.level);
         if (report.pieces != report.expectedPieces)
-            report.problems.push_back(
-                fmt::format("{} pieces placed; level {} has {}", report.pieces, report.level, report.expectedPieces));
+            report.problems.push_back(fmt::format("{} pieces placed; level {} has {}",
+                                                  report.pieces, report.level,
+                                                  report.expectedPieces));
     }
     CheckOverlaps(pieces, report);
     report.silhouetteParts = SilhouetteParts(pieces);
     if (report.silhouetteParts > 1)
-        report.problems.push_back(fmt::format("the silhouette falls into {} parts", report.silhouetteParts));
+        report.problems.push_back(
+            fmt::format("the silhouette falls into {} parts", report.silhouetteParts));
     return report;
 }

@@ -3,7 +3,6 @@
 // piece templates once each, have as many pieces as the rules give its level, and the pieces
 // must form one silhouette without overlapping.
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -24,4 +23,5 @@ struct LevelDesignReport {
 
 // Builds the level headless on a 1080 × 1920 portrait screen with the piece templates of
 // `resources` ("Pieces/<name>Pivot").
-[[nodiscard]] LevelDesignReport CheckLevelDesign(const nlohmann::json& definition, Engine::Resources& resources);
+[[nodiscard]] LevelDesignReport CheckLevelDesign(const nlohmann::json& definition,
+                                                 Engine::Resources& resources);

@@ -11,9 +11,12 @@
 void OnBoardCanvasTapped::OnPress(const Engine::Gesture& gesture) {
     const auto* dialogs = Velmora::UI::Dialogs::Components::DialogManager::Instance();
     if (dialogs != nullptr && dialogs->Count > 0) return;
-    const Engine::Vector2 window = Engine::CameraView::Of(GetWorld()).ScreenToWindow(gesture.screenPosition);
+    const Engine::Vector2 window =
+        Engine::CameraView::Of(GetWorld()).ScreenToWindow(gesture.screenPosition);
     const Engine::GameObject* target = GetWorld().Service<Engine::GestureSystem>().TargetAt(window);
     for (const auto& blocking : BlockingObjects)
-        if (blocking && target != nullptr && (target == blocking.Get() || target->IsChildOf(*blocking))) return;
+        if (blocking && target != nullptr &&
+            (target == blocking.Get() || target->IsChildOf(*blocking)))
+            return;
     Velmora::GameStructure::GameManager::SafeQueueMessage(SettingsCloseMessage{});
 }

@@ -9,7 +9,9 @@
 
 class RandomImages final : public Engine::Component {
 public:
-    static void DeclareSettings(Engine::Settings<RandomImages>& s) { s.Field("Images", &RandomImages::Images); }
+    static void DeclareSettings(Engine::Settings<RandomImages>& s) {
+        s.Field("Images", &RandomImages::Images);
+    }
 
     std::vector<Engine::Ref<Engine::GameObject>> Images;
 

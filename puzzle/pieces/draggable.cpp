@@ -23,10 +23,13 @@ constexpr std::string_view kJumpSound = "Audio/Effects/Game Jump";
 constexpr float kGlideSpeedUp = 3.0f;
 constexpr float kGlideSmoothingSeconds = 1.0f;
 
-int WholeDegrees(float degrees) { return static_cast<int>(degrees); }
+int WholeDegrees(float degrees) {
+    return static_cast<int>(degrees);
+}
 
 // One step of a critically damped spring from rest (smooth-damp with a zero start velocity).
-Engine::Vector2 SmoothDampFromRest(Engine::Vector2 current, Engine::Vector2 target, float deltaSeconds) {
+Engine::Vector2 SmoothDampFromRest(Engine::Vector2 current, Engine::Vector2 target,
+                                   float deltaSeconds) {
     const float omega = 2.0f / kGlideSmoothingSeconds;
     const float x = omega * deltaSeconds;
     const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
@@ -45,7 +48,8 @@ float EffectVolume() {
 
 int PieceZoomLevel(Engine::World& world) {
     const PieceTouchHandler* touches = world.Service<PieceTouches>().Handler();
-    return touches != nullptr ? touches->PieceZoomLevel() : PieceTouchHandler::kDefaultPieceZoomLevel;
+    return touches != nullptr ? touches->PieceZoomLevel()
+                              : PieceTouchHandler::kDefaultPieceZoomLevel;
 }
 
 }  // namespace
@@ -55,7 +59,9 @@ int TwistedRotation(int rotation, float delta) {
     return turned <= 0 ? turned + 360 : turned;
 }
 
-int Draggable::ClosestAngle(float angle) { return ::ClosestAngle(angle); }
+int Draggable::ClosestAngle(float angle) {
+    return ::ClosestAngle(angle);
+}
 
 void Draggable::StartDrag(Engine::Vector3 worldPosition) {
     isDragging = true;
@@ -88,7 +94,8 @@ Engine::Vector3 Draggable::KeepOnScreen(const Engine::CameraView& camera) const 
     const auto* outline = Owner().GetComponent<Engine::PolygonCollider>();
     if (outline == nullptr) return {};
     const Engine::Vector2 bottomLeft = camera.ScreenToWorld({0.0f, 0.0f});
-    const Engine::Vector2 topRight = camera.ScreenToWorld({camera.ScreenWidth(), camera.ScreenHeight()});
+    const Engine::Vector2 topRight =
+        camera.ScreenToWorld({camera.ScreenWidth(), camera.ScreenHeight()});
     Engine::Vector2 low = topRight;
     Engine::Vector2 high = bottomLeft;
     for (const Engine::Vector2 point : outline->WorldPath(0)) {
@@ -100,8 +107,8 @@ Engine::Vector3 Draggable::KeepOnScreen(const Engine::CameraView& camera) const 
         if (lowest < lowEdge) return lowEdge - lowest;
         return 0.0f;
     };
-    return {correction(low.x, high.x, bottomLeft.x, topRight.x), correction(low.y, high.y, bottomLeft.y, topRight.y),
-            0.0f};
+    return {correction(low.x, high.x, bottomLeft.x, topRight.x),
+            correction(low.y, high.y, bottomLeft.y, topRight.y), 0.0f};
 }
 
 void Draggable::ChangeSortOrder(bool active) {
@@ -120,9 +127,10 @@ void Draggable::PlayEffect() {
     Engine::GameObject& piece = Owner();
     auto& tweens = GetWorld().Service<Engine::Tweens>();
     tweens.Play(Tween::Sequence(Engine::TweenTarget(piece))
-                    .Append(Engine::Tracks::ScaleTo(piece, {swollen, swollen, swollen}, kJumpSeconds,
-                                                    Tween::Ease::OutBack))
-                    .Append(Engine::Tracks::ScaleTo(piece, {zoom, zoom, zoom}, kJumpSeconds, Tween::Ease::OutBack)));
+                    .Append(Engine::Tracks::ScaleTo(piece, {swollen, swollen, swollen},
+                                                    kJumpSeconds, Tween::Ease::OutBack))
+                    .Append(Engine::Tracks::ScaleTo(piece, {zoom, zoom, zoom}, kJumpSeconds,
+                                                    Tween::Ease::OutBack)));
     GetWorld().Service<Engine::AudioService>().PlayEffect(kJumpSound, EffectVolume());
 }
 
@@ -157,7 +165,9 @@ float Draggable::GetRotationSpeed() const {
     return isResetting ? frame * kGlideSpeedUp : frame;
 }
 
-PieceTouchHandler* Draggable::Touches() const { return GetWorld().Service<PieceTouches>().Handler(); }
+PieceTouchHandler* Draggable::Touches() const {
+    return GetWorld().Service<PieceTouches>().Handler();
+}
 
 void Draggable::OnPress(const Engine::Gesture& gesture) {
     if (auto* touches = Touches()) touches->PieceTouchBegan(Owner(), gesture.screenPosition);
@@ -179,10 +189,13 @@ void Draggable::OnTransform(const Engine::Gesture& gesture) {
     if (isDragging) touches->PieceTouchMoved(Owner(), gesture.screenPosition);
 }
 
-void Draggable::Awake() { sprite = Owner().GetComponent<Engine::SpriteRenderer>(); }
+void Draggable::Awake() {
+    sprite = Owner().GetComponent<Engine::SpriteRenderer>();
+}
 
 void Draggable::Update() {
-    if (targetRotation != WholeDegrees(Owner().Rotation())) Owner().SetRotation(static_cast<float>(targetRotation));
+    if (targetRotation != WholeDegrees(Owner().Rotation()))
+        Owner().SetRotation(static_cast<float>(targetRotation));
     if (isDragging) isResetting = false;
     if (isResetting) GlideTowardsTarget();
 }

@@ -2,6 +2,10 @@
 
 #include "platform/engine/game_object.h"
 
-void FixRotations::Awake() { rotation = Owner().LocalRotation(); }
+void FixRotations::Awake() {
+    rotation = Owner().LocalRotation();
+}
 
-void FixRotations::LateUpdate() { Owner().SetLocalRotation(rotation); }
+void FixRotations::LateUpdate() {
+    Owner().SetLocalRotation(rotation);
+}

@@ -39,5 +39,6 @@ public:
 class PieceCorrectPositionMessage final : public PieceMessage<PieceCorrectPositionMessage> {
 public:
     static constexpr std::string_view MessageName = "PieceCorrectPositionMessage";
-    explicit PieceCorrectPositionMessage(Engine::GameObject& placedPiece) : PieceMessage(placedPiece) {}
+    explicit PieceCorrectPositionMessage(Engine::GameObject& placedPiece)
+        : PieceMessage(placedPiece) {}
 };

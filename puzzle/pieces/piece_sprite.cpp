@@ -2,7 +2,8 @@
 
 namespace Engine {
 
-bool SettingTraits<PieceSprite>::Read(const nlohmann::json& v, PieceSprite& out, SettingContext& context) {
+bool SettingTraits<PieceSprite>::Read(const nlohmann::json& v, PieceSprite& out,
+                                      SettingContext& context) {
     if (!v.is_object()) return false;
     PieceSprite read = out;
     if (const auto image = v.find("Image");

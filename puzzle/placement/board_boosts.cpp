@@ -24,7 +24,8 @@ void CollectSlots(Engine::GameObject& object, std::vector<Engine::GameObject*>& 
 
 void SetComponentsEnabled(Engine::GameObject& piece, bool enabled, bool fixRotations) {
     if (auto* draggable = piece.GetComponent<Draggable>()) draggable->SetEnabled(enabled);
-    if (auto* fix = piece.GetComponent<FixRotations>(); fix != nullptr && fixRotations) fix->SetEnabled(enabled);
+    if (auto* fix = piece.GetComponent<FixRotations>(); fix != nullptr && fixRotations)
+        fix->SetEnabled(enabled);
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ Engine::GameObject* DragController::HintNamed(std::string_view name) const {
     return nullptr;
 }
 
-void DragController::PrepareForBoost(Engine::GameObject& piece, Engine::GameObject* newParent) const {
+void DragController::PrepareForBoost(Engine::GameObject& piece,
+                                     Engine::GameObject* newParent) const {
     GetWorld().Service<Engine::Tweens>().Kill(piece);
     if (auto* draggable = piece.GetComponent<Draggable>()) draggable->ChangeSortOrder(true);
     SetComponentsEnabled(piece, false, true);
@@ -50,7 +52,8 @@ void DragController::PlayBoost(const std::vector<BoostMove>& moves, BoostComplet
         Engine::GameObject& piece = *move.piece;
         const Engine::Vector3 scale = move.scale.value_or(Engine::Vector3{zoom, zoom, zoom});
         sequence.Join(Engine::Tracks::ScaleTo(piece, scale, kBoostSeconds));
-        if (move.position) sequence.Join(Engine::Tracks::MoveTo(piece, *move.position, kBoostSeconds));
+        if (move.position)
+            sequence.Join(Engine::Tracks::MoveTo(piece, *move.position, kBoostSeconds));
         sequence.Join(Engine::Tracks::RotateTo(piece, move.rotation, kBoostSeconds));
         moved.emplace_back(piece);
     }
@@ -72,7 +75,8 @@ void DragController::CompleteBoost(const PieceList& moved, BoostCompletion compl
             draggable->ChangeSortOrder(false);
         }
         ReorderPieces(*piece);
-        if (completion == BoostCompletion::CheckCorrectness && CorrectPiece(*piece)) SetAsCorrectPiece(*piece);
+        if (completion == BoostCompletion::CheckCorrectness && CorrectPiece(*piece))
+            SetAsCorrectPiece(*piece);
         if (completion == BoostCompletion::RestoreTrayRotation)
             if (auto* fix = piece->GetComponent<FixRotations>()) fix->SetEnabled(true);
     }
@@ -119,7 +123,8 @@ bool DragController::MoveOutAndRotateCorrectPieces() {
     for (Engine::GameObject* piece : unused) {
         const Engine::GameObject* hint = HintNamed(piece->Name());
         if (hint == nullptr) continue;
-        const bool inTray = piece->Parent() != nullptr && piece->Parent()->Name() == "PiecesContainer";
+        const bool inTray =
+            piece->Parent() != nullptr && piece->Parent()->Name() == "PiecesContainer";
         if (inTray) {
             PrepareForBoost(*piece, hintContainer.Get());
             moves.push_back({piece, RandomSpotOnBoard(hint->Position().z), hint->Rotation()});
@@ -141,7 +146,8 @@ Engine::Vector3 DragController::RandomSpotOnBoard(float z) const {
     const Engine::Vector2 size = rect.SizeDelta();
     const Engine::Vector2 low{-rect.pivot.x * size.x, -rect.pivot.y * size.y};
     Engine::Random& random = GetWorld().Rand();
-    const Engine::Vector2 local{random.Range(low.x, low.x + size.x), random.Range(low.y, low.y + size.y)};
+    const Engine::Vector2 local{random.Range(low.x, low.x + size.x),
+                                random.Range(low.y, low.y + size.y)};
     const Engine::Vector2 spot = hintContainer->TransformDirection(local);
     return {spot.x, spot.y, z};
 }
@@ -162,8 +168,9 @@ bool DragController::ResetWrongPieces() {
     for (const Engine::GameObject* slot : slots) {
         std::string name = slot->Name();
         if (name.ends_with(kSlotSuffix)) name.resize(name.size() - kSlotSuffix.size());
-        const auto piece = std::find_if(unused.begin(), unused.end(),
-                                        [&name](const Engine::GameObject* p) { return p->Name() == name; });
+        const auto piece =
+            std::find_if(unused.begin(), unused.end(),
+                         [&name](const Engine::GameObject* p) { return p->Name() == name; });
         if (piece == unused.end()) continue;
         PrepareForBoost(**piece, piecesContainer.Get());
         moves.push_back({*piece, slot->Position(), slot->Rotation(), slot->LocalScale()});

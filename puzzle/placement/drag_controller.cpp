@@ -51,7 +51,9 @@ Geometry::Segment Edge(const Polygon& polygon, std::size_t index) {
 }
 
 bool WithinSnap(Engine::Vector2 hint, Engine::Vector2 piece) {
-    const auto near = [](double h, double v) { return v - kSnapDistance <= h && h <= v + kSnapDistance; };
+    const auto near = [](double h, double v) {
+        return v - kSnapDistance <= h && h <= v + kSnapDistance;
+    };
     return near(hint.x, piece.x) && near(hint.y, piece.y);
 }
 
@@ -64,7 +66,8 @@ void DragController::DeclareSettings(Engine::Settings<DragController>& s) {
 void DragController::LoadPuzzle(std::shared_ptr<PieceList> activePieces) {
     hints.clear();
     if (hintContainer)
-        for (Piece* hint : hintContainer->GetComponentsInChildren<Piece>(Engine::Inactive::Include)) {
+        for (Piece* hint :
+             hintContainer->GetComponentsInChildren<Piece>(Engine::Inactive::Include)) {
             hints.emplace_back(hint);
             hintPieces.emplace_back(hint->Owner());
         }
@@ -94,7 +97,8 @@ void DragController::CheckComplete() {
     for (const auto& piece : *pieces)
         if (piece) CheckPiece(*piece, false);
     // A board without hints has not been built yet: there is nothing to solve.
-    if (!hints.empty() && correctPieces.size() == hints.size() && hooks.PuzzleSolved) hooks.PuzzleSolved();
+    if (!hints.empty() && correctPieces.size() == hints.size() && hooks.PuzzleSolved)
+        hooks.PuzzleSolved();
 }
 
 bool DragController::CorrectPiece(const Engine::GameObject& piece) const {
@@ -114,16 +118,21 @@ void DragController::SetAsCorrectPiece(Engine::GameObject& piece) {
 
 bool DragController::IsCorrectPiece(const Engine::GameObject& piece) const {
     return std::any_of(correctPieces.begin(), correctPieces.end(),
-                       [&piece](const Engine::Ref<Engine::GameObject>& correct) { return correct.Get() == &piece; });
+                       [&piece](const Engine::Ref<Engine::GameObject>& correct) {
+                           return correct.Get() == &piece;
+                       });
 }
 
 void DragController::RemoveFromCorrectPieceIfNeedle(const Engine::GameObject& piece) {
     const auto found = std::find_if(correctPieces.begin(), correctPieces.end(),
-                                    [&piece](const Engine::Ref<Engine::GameObject>& correct) { return correct.Get() == &piece; });
+                                    [&piece](const Engine::Ref<Engine::GameObject>& correct) {
+                                        return correct.Get() == &piece;
+                                    });
     if (found != correctPieces.end()) correctPieces.erase(found);
 }
 
-Engine::GameObject* DragController::GetClosestPiece(const PieceList& hintPieces, const Engine::GameObject& piece) {
+Engine::GameObject* DragController::GetClosestPiece(const PieceList& hintPieces,
+                                                    const Engine::GameObject& piece) {
     const float area = AreaOf(piece);
     const Engine::Vector2 position = piece.Position().XY();
     Engine::GameObject* closest = nullptr;
@@ -155,7 +164,8 @@ bool DragController::CheckOverlapAndMoveToHintPiece(Engine::GameObject& piece) {
     return true;
 }
 
-Engine::Vector2 DragController::ClosestPointInSegment(const Polygon& points0, const Polygon& points1) {
+Engine::Vector2 DragController::ClosestPointInSegment(const Polygon& points0,
+                                                      const Polygon& points1) {
     Engine::Vector2 move;
     for (std::size_t i = 0; i < points0.size(); ++i) {
         const Geometry::Segment a = Edge(points0, i);
@@ -163,7 +173,8 @@ Engine::Vector2 DragController::ClosestPointInSegment(const Polygon& points0, co
             const Geometry::Segment b = Edge(points1, j);
             const Geometry::SegmentDistance d = Geometry::DistanceBetweenSegments(a, b);
             const float fold = DegreesFromParallel(DirectionDegrees(a), DirectionDegrees(b));
-            if (d.distance < kNudgeMaximumGap && d.distance > kNudgeMinimumGap && fold < kParallelDegrees)
+            if (d.distance < kNudgeMaximumGap && d.distance > kNudgeMinimumGap &&
+                fold < kParallelDegrees)
                 move = d.closestOnFirst - d.closestOnSecond;
         }
     }

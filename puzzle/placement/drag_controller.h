@@ -36,7 +36,7 @@ public:
 
     // Selection; the three objects are looked up by name before the first frame.
     Engine::Ref<Engine::GameObject> lastSelectedPiece;
-    Engine::Ref<Engine::GameObject> hintContainer;   // "Hint", the board object
+    Engine::Ref<Engine::GameObject> hintContainer;    // "Hint", the board object
     Engine::Ref<Engine::GameObject> piecesContainer;  // "PiecesContainer", the tray
     Engine::Ref<Engine::GameObject> tapBox;           // "TapBox"
 
@@ -79,7 +79,8 @@ public:
                                                              const Engine::GameObject& piece);
     bool CheckOverlapAndMoveToHintPiece(Engine::GameObject& piece);
     // The move that closes a gap of 0.02 to 0.2 between parallel edges of two closed outlines.
-    [[nodiscard]] static Engine::Vector2 ClosestPointInSegment(const Polygon& points0, const Polygon& points1);
+    [[nodiscard]] static Engine::Vector2 ClosestPointInSegment(const Polygon& points0,
+                                                               const Polygon& points1);
     [[nodiscard]] std::vector<Engine::GameObject*> UnusedPieces() const;
 
     // Boosts: true when the boost started (and is to be consumed), false when it cannot run.
@@ -123,6 +124,7 @@ private:
     void CompleteBoost(const PieceList& moved, BoostCompletion completion);
 
     Engine::Ref<Engine::Component> boardTouches_;
-    // Whether the piece pressed last was already the selected piece: only then does its tap turn it.
+    // Whether the piece pressed last was already the selected piece: only then does its tap turn
+    // it.
     bool pressedSelectedPiece_ = false;
 };

@@ -7,11 +7,11 @@
 #include "platform/engine/rendering/polygon_collider.h"
 #include "platform/engine/view/camera.h"
 #include "platform/engine/world.h"
-#include "puzzle/placement/board_touches.h"
 #include "puzzle/pieces/draggable.h"
 #include "puzzle/pieces/fix_rotations.h"
 #include "puzzle/pieces/piece.h"
 #include "puzzle/pieces/piece_messages.h"
+#include "puzzle/placement/board_touches.h"
 #include "puzzle/placement/drag_controller.h"
 #include "velmora/game_structure/game_manager.h"
 
@@ -82,7 +82,8 @@ void DragController::PieceTouchBegan(Engine::GameObject& piece, Engine::Vector2 
 
 void DragController::PieceTouchMoved(Engine::GameObject& piece, Engine::Vector2 screenPosition) {
     if (IsPaused()) return;
-    if (auto* draggable = piece.GetComponent<Draggable>()) draggable->ChangePosition(screenPosition);
+    if (auto* draggable = piece.GetComponent<Draggable>())
+        draggable->ChangePosition(screenPosition);
 }
 
 void DragController::PieceTouchEnded(Engine::GameObject& piece, Engine::Vector2 screenPosition) {
@@ -96,7 +97,8 @@ void DragController::PieceTouchEnded(Engine::GameObject& piece, Engine::Vector2 
         GameManager::SafeQueueMessage(PieceMovedMessage(piece));
     }
     if (auto* draggable = piece.GetComponent<Draggable>()) {
-        draggable->targetRotation = Draggable::ClosestAngle(static_cast<float>(draggable->targetRotation));
+        draggable->targetRotation =
+            Draggable::ClosestAngle(static_cast<float>(draggable->targetRotation));
         draggable->EndDrag();
     }
     CheckPiece(piece, true);
@@ -126,7 +128,8 @@ void DragController::ReturnToTray(Engine::GameObject& piece) {
     tweens.Kill(piece);
     if (slot != nullptr) {
         piece.SetPosition(slot->Position());
-        tweens.Play(piece, Engine::Tracks::ScaleTo(piece, slot->LocalScale(), kReturnToTraySeconds, Tween::Ease::OutBack));
+        tweens.Play(piece, Engine::Tracks::ScaleTo(piece, slot->LocalScale(), kReturnToTraySeconds,
+                                                   Tween::Ease::OutBack));
     }
     lastSelectedPiece.Reset();
 }
@@ -200,7 +203,9 @@ void DragController::boardTransformCompleted(const Engine::Gesture& /*gesture*/)
     JudgeTurn(*lastSelectedPiece);
 }
 
-void DragController::RotatePiecesClockwise(Draggable& draggable) { draggable.RotateClockwise(); }
+void DragController::RotatePiecesClockwise(Draggable& draggable) {
+    draggable.RotateClockwise();
+}
 
 void DragController::ReorderPieces(Engine::GameObject& piece) const {
     int highest = kBoardPiecesBaseOrder;
@@ -212,5 +217,6 @@ void DragController::ReorderPieces(Engine::GameObject& piece) const {
                 highest = std::max(highest, sprite->SortingOrder());
         }
     }
-    if (auto* sprite = piece.GetComponent<Engine::SpriteRenderer>()) sprite->SetSortingOrder(highest + 1);
+    if (auto* sprite = piece.GetComponent<Engine::SpriteRenderer>())
+        sprite->SetSortingOrder(highest + 1);
 }

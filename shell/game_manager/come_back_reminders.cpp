@@ -17,9 +17,14 @@ using std::chrono::days;
 using std::chrono::seconds;
 
 constexpr std::array<std::string_view, 8> kTexts{
-    "Notifications.NotPlayingRecently", "Notifications.FreeCoins",  "Notifications.HaventSeen",
-    "Notifications.HelpBecomeBoy",      "Notifications.FallInLove", "Notifications.PlayAtNight",
-    "Notifications.HighIQ",             "Notifications.PredictFuture",
+    "Notifications.NotPlayingRecently",
+    "Notifications.FreeCoins",
+    "Notifications.HaventSeen",
+    "Notifications.HelpBecomeBoy",
+    "Notifications.FallInLove",
+    "Notifications.PlayAtNight",
+    "Notifications.HighIQ",
+    "Notifications.PredictFuture",
 };
 // Old day lists and the numbered series of earlier versions; cancelled so none is left behind.
 constexpr int kLastNumberedDay = 10;
@@ -30,7 +35,9 @@ constexpr int kEarliestSecond = 68'400;
 constexpr int kLatestSecondExclusive = 72'000;
 constexpr auto kEndOfDay = std::chrono::hours(23) + std::chrono::minutes(59) + seconds(59);
 
-constexpr int IdFor(int day) { return Constants::NotificationDailyStart + day + 1; }
+constexpr int IdFor(int day) {
+    return Constants::NotificationDailyStart + day + 1;
+}
 
 }  // namespace
 
@@ -50,10 +57,11 @@ void Schedule(Services::NotificationScheduler& scheduler, const Services::Correc
     const Services::LocalTime endOfToday = std::chrono::floor<days>(clock.Now()) + kEndOfDay;
     for (int day : daysAfter) {
         const auto evening = seconds(random.Range(kEarliestSecond, kLatestSecondExclusive));
-        const std::string_view key = kTexts[static_cast<std::size_t>(
-            random.Range(0, static_cast<int>(kTexts.size())))];
-        RegisterNotification(scheduler, clock, IdFor(day), endOfToday + days(day) + evening,
-                             Velmora::Localisation::LocaliseText::Get(key).value_or(std::string(key)));
+        const std::string_view key =
+            kTexts[static_cast<std::size_t>(random.Range(0, static_cast<int>(kTexts.size())))];
+        RegisterNotification(
+            scheduler, clock, IdFor(day), endOfToday + days(day) + evening,
+            Velmora::Localisation::LocaliseText::Get(key).value_or(std::string(key)));
     }
 }
 

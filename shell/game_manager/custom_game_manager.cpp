@@ -5,21 +5,21 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/services/date_text.h"
+#include "platform/services/program_services.h"
 #include "platform/services/system_language.h"
 #include "progression/lives/lifes_controller.h"
 #include "shell/game_manager/come_back_reminders.h"
 #include "velmora/game_structure/banner_height.h"
 #include "velmora/game_structure/constants.h"
-#include "platform/services/program_services.h"
 #include "velmora/localisation/localise_text.h"
 #include "velmora/localisation/messages/localisation_changed_message.h"
 #include "velmora/preferences/preferences_factory.h"
 
 namespace {
 
+using Velmora::GameStructure::PlayerItem;
 using Velmora::Localisation::LocaliseText;
 using Velmora::Localisation::Messages::LocalisationChangedMessage;
-using Velmora::GameStructure::PlayerItem;
 using Velmora::Preferences::PreferencesFactory;
 
 // The language stays a plain entry, also in secure mode.
@@ -102,7 +102,8 @@ void CustomGameManager::CountLevels() {
     if (!levelsCounted_) StartupLevels = NumberOfAutoCreatedLevels;
     levelsCounted_ = true;
     NumberOfAutoCreatedLevels =
-        StartupLevels + PreferencesFactory::GetInt(Constants::KeyNumberOfAdditionalCreatedLevels, 0);
+        StartupLevels +
+        PreferencesFactory::GetInt(Constants::KeyNumberOfAdditionalCreatedLevels, 0);
 }
 
 bool CustomGameManager::RecordStart() const {
@@ -128,10 +129,13 @@ void CustomGameManager::FollowDeviceLanguage() const {
 
 void CustomGameManager::Subscribe() {
     // The notifications switch of the settings panel adds its own message here once it exists.
-    localisationChanged_ = SafeSubscribe<LocalisationChangedMessage>(this, &CustomGameManager::OnLocalisationChanged);
+    localisationChanged_ =
+        SafeSubscribe<LocalisationChangedMessage>(this, &CustomGameManager::OnLocalisationChanged);
 }
 
-void CustomGameManager::Unsubscribe() { localisationChanged_.Reset(); }
+void CustomGameManager::Unsubscribe() {
+    localisationChanged_.Reset();
+}
 
 bool CustomGameManager::OnLocalisationChanged(const Velmora::Messaging::BaseMessage& /*message*/) {
     RegisterReminders();

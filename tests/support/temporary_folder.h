@@ -15,7 +15,8 @@ public:
     explicit TemporaryFolder(std::string_view purpose = "test") {
         static int made = 0;
         path_ = std::filesystem::temp_directory_path() /
-                ("tangram-" + std::string(purpose) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+                ("tangram-" + std::string(purpose) + "-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(++made));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

@@ -30,17 +30,19 @@ inline ToolRun RunTangramTool(const std::string& arguments, const std::filesyste
                               const std::string& input = {}) {
     std::filesystem::create_directories(scratch);
     std::ofstream(scratch / "in") << input;
-    const std::string command = (std::filesystem::path(TANGRAM_BIN_DIR) / "tangram-tool").string() + " " +
-                                arguments + " < " + (scratch / "in").string() + " > " + (scratch / "out").string() +
-                                " 2> " + (scratch / "err").string();
+    const std::string command = (std::filesystem::path(TANGRAM_BIN_DIR) / "tangram-tool").string() +
+                                " " + arguments + " < " + (scratch / "in").string() + " > " +
+                                (scratch / "out").string() + " 2> " + (scratch / "err").string();
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(scratch / "out"), ReadText(scratch / "err")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(scratch / "out"),
+            ReadText(scratch / "err")};
 }
 
 class TangramToolTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(TANGRAM_BIN_DIR) / "tangram-tool"));
+        ASSERT_TRUE(
+            std::filesystem::exists(std::filesystem::path(TANGRAM_BIN_DIR) / "tangram-tool"));
     }
     void TearDown() override { std::filesystem::remove_all(scratch_); }
 
@@ -51,7 +53,8 @@ protected:
 private:
     std::filesystem::path scratch_ =
         std::filesystem::temp_directory_path() /
-        ("tangram-tool-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+        ("tangram-tool-" +
+         std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
          "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 

@@ -15,12 +15,12 @@
 #include "platform/engine/data_folder.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "tests/support/temporary_folder.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/preferences/json_prefs.h"
 #include "velmora/preferences/preferences_factory.h"
 #include "velmora/preferences/secure_player_json_prefs.h"
 #include "velmora/register_components.h"
-#include "tests/support/temporary_folder.h"
 
 namespace VelmoraTest {
 

@@ -4,11 +4,11 @@
 
 #include "platform/engine/audio/audio_service.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/ui/transitions.h"
-#include "platform/services/system_language.h"
-#include "platform/engine/log.h"
 #include "platform/engine/view/camera.h"
+#include "platform/services/system_language.h"
 #include "velmora/audio/messages/background_volume_changed_message.h"
 #include "velmora/audio/messages/effect_volume_changed_message.h"
 #include "velmora/game_structure/game/messages/device_orientation_changed_message.h"
@@ -40,10 +40,14 @@ bool IsFlat(Engine::DeviceOrientation orientation) {
 
 spdlog::level::level_enum LogThreshold(GameManager::DebugLevelType level) {
     switch (level) {
-        case GameManager::DebugLevelType::Information: return spdlog::level::info;
-        case GameManager::DebugLevelType::Warning: return spdlog::level::warn;
-        case GameManager::DebugLevelType::Error: return spdlog::level::err;
-        case GameManager::DebugLevelType::None: return spdlog::level::off;
+        case GameManager::DebugLevelType::Information:
+            return spdlog::level::info;
+        case GameManager::DebugLevelType::Warning:
+            return spdlog::level::warn;
+        case GameManager::DebugLevelType::Error:
+            return spdlog::level::err;
+        case GameManager::DebugLevelType::None:
+            return spdlog::level::off;
     }
     return spdlog::level::warn;
 }
@@ -127,7 +131,8 @@ void GameManager::LoadSceneWithTransitions(std::string_view sceneName) {
         return;
     }
     if (!Engine::FadeThenLoadScene(instance->GetWorld(), scene, instance->SceneTransitionSeconds))
-        Engine::Log().warn("LoadSceneWithTransitions({}): another scene change is under way", scene);
+        Engine::Log().warn("LoadSceneWithTransitions({}): another scene change is under way",
+                           scene);
 }
 
 void GameManager::SetPlayer(PlayerItem* player) {

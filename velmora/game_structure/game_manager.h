@@ -99,7 +99,7 @@ public:
 
     // A template so that a game's own manager declares these and then its own.
     template <class C>
-        requires std::is_base_of_v<GameManager, C>
+    requires std::is_base_of_v<GameManager, C>
     static void DeclareSettings(Engine::Settings<C>& s);
 
     // Run-time state.
@@ -147,7 +147,8 @@ public:
     template <Messaging::MessageClass T, class Receiver, class M>
     [[nodiscard]] static Messaging::Subscription SafeSubscribe(Receiver* receiver,
                                                                bool (Receiver::*handle)(const M&)) {
-        return SafeSubscribe<T>([receiver, handle](const T& message) { return (receiver->*handle)(message); });
+        return SafeSubscribe<T>(
+            [receiver, handle](const T& message) { return (receiver->*handle)(message); });
     }
     template <Messaging::MessageClass T>
     static bool SafeQueueMessage(T message) {
@@ -233,7 +234,7 @@ private:
 };
 
 template <class C>
-    requires std::is_base_of_v<GameManager, C>
+requires std::is_base_of_v<GameManager, C>
 void GameManager::DeclareSettings(Engine::Settings<C>& s) {
     s.Field("GameName", &GameManager::GameName)
         .Field("PlayWebUrl", &GameManager::PlayWebUrl)

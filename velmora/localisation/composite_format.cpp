@@ -11,7 +11,7 @@ namespace {
 struct Placeholder {
     std::size_t Index;
     std::string_view Specifier;  // after the colon, possibly empty
-    std::size_t Length;              // of the whole placeholder, braces included
+    std::size_t Length;          // of the whole placeholder, braces included
 };
 
 [[nodiscard]] bool IsDigit(char c) {
@@ -50,7 +50,8 @@ std::string CappedSpecifier(std::string_view specifier) {
             capped += specifier[pos++];
             continue;
         }
-        const std::size_t end = std::min(specifier.find_first_not_of("0123456789", pos), specifier.size());
+        const std::size_t end =
+            std::min(specifier.find_first_not_of("0123456789", pos), specifier.size());
         const std::string_view digits = specifier.substr(pos, end - pos);
         const bool tooLarge = digits.size() > 3 || std::stoi(std::string(digits)) > kMaxWidth;
         capped += tooLarge ? std::to_string(kMaxWidth) : std::string(digits);

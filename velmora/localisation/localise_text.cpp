@@ -228,7 +228,8 @@ bool LocaliseText::TrySetAllowedLanguage(std::string_view language) {
 
 void LocaliseText::SetDefaultLanguage() {
     Store& store = State();
-    if (TrySetAllowedLanguage(Preferences::PreferencesFactory::GetString(LanguagePreference, {}, false)))
+    if (TrySetAllowedLanguage(
+            Preferences::PreferencesFactory::GetString(LanguagePreference, {}, false)))
         return;
     if (store.Host != nullptr && TrySetAllowedLanguage(store.Host->SystemLanguageName())) return;
     if (store.DefaultUserLanguage) SetLanguage(*store.DefaultUserLanguage);

@@ -16,7 +16,8 @@ void HandlerLists::Remove(std::string_view name, std::uint64_t id) {
     const auto list = lists_.find(name);
     if (list == lists_.end()) return;
     List& entries = list->second;
-    const auto found = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.Id == id; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.Id == id; });
     if (found == entries.end()) return;
     const auto index = static_cast<std::size_t>(found - entries.begin());
     entries.erase(found);

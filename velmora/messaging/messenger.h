@@ -24,14 +24,15 @@ public:
     // from it); its answer counts for SendToFirst. Subscribing twice calls it twice.
     template <MessageClass T, class Handler>
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        const auto id = lists_->Add(T::MessageName, [handler = std::move(handler)](const BaseMessage& message) {
-            if constexpr (std::is_same_v<T, BaseMessage>) {
-                return handler(message);
-            } else {
-                const auto* typed = dynamic_cast<const T*>(&message);
-                return typed != nullptr && handler(*typed);
-            }
-        });
+        const auto id =
+            lists_->Add(T::MessageName, [handler = std::move(handler)](const BaseMessage& message) {
+                if constexpr (std::is_same_v<T, BaseMessage>) {
+                    return handler(message);
+                } else {
+                    const auto* typed = dynamic_cast<const T*>(&message);
+                    return typed != nullptr && handler(*typed);
+                }
+            });
         return Subscription(lists_, T::MessageName, id);
     }
 

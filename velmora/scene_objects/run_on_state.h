@@ -49,7 +49,8 @@ protected:
 
 private:
     void StartPeriodically() {
-        if (!GetWorld().Routines().IsRunning(periodic_)) periodic_ = StartRoutine(RunPeriodically());
+        if (!GetWorld().Routines().IsRunning(periodic_))
+            periodic_ = StartRoutine(RunPeriodically());
     }
     Engine::Routine RunPeriodically() {
         for (;;) {

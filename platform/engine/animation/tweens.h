@@ -17,7 +17,8 @@ public:
     explicit Tweens(World& world);
 
     Tween::TweenId Play(Tween::Sequence sequence, TweenTime time = TweenTime::Game);
-    Tween::TweenId Play(const GameObject& target, Tween::Track track, TweenTime time = TweenTime::Game);
+    Tween::TweenId Play(const GameObject& target, Tween::Track track,
+                        TweenTime time = TweenTime::Game);
     // Every tween of the object, in both times.
     void Kill(const GameObject& target);
     void Kill(Tween::TweenId tween);
@@ -45,8 +46,9 @@ namespace Tracks {
                                     Tween::Ease ease = Tween::Ease::Linear);
 // Along straight segments through the world points; with face, the object turns to the
 // direction of travel.
-[[nodiscard]] Tween::Track MoveAlongPath(GameObject& object, std::vector<Vector2> waypoints, float duration,
-                                         Tween::Ease ease = Tween::Ease::Linear, bool face = false);
+[[nodiscard]] Tween::Track MoveAlongPath(GameObject& object, std::vector<Vector2> waypoints,
+                                         float duration, Tween::Ease ease = Tween::Ease::Linear,
+                                         bool face = false);
 // The opacity of every fadable component of the object.
 [[nodiscard]] Tween::Track FadeTo(GameObject& object, float alpha, float duration,
                                   Tween::Ease ease = Tween::Ease::Linear);

@@ -8,7 +8,8 @@
 namespace Engine {
 
 AudioService::AudioService(World& world) : world_(world) {
-    world_.AddFrameStep(FramePhase::AfterUpdate, [this] { Audio().Advance(world_.Clock().UnscaledDeltaTime()); });
+    world_.AddFrameStep(FramePhase::AfterUpdate,
+                        [this] { Audio().Advance(world_.Clock().UnscaledDeltaTime()); });
 }
 
 void AudioService::Open(Sdl::AudioSettings settings) {
@@ -33,7 +34,8 @@ std::shared_ptr<Sdl::Clip> AudioService::Clip(std::string_view name) {
 Sdl::EffectPlayer* AudioService::PlayEffect(std::string_view name, float volume, float pitch) {
     auto clip = Clip(name);
     if (!clip) return nullptr;
-    auto free = std::find_if(effects_.begin(), effects_.end(), [](const auto& player) { return !player->IsPlaying(); });
+    auto free = std::find_if(effects_.begin(), effects_.end(),
+                             [](const auto& player) { return !player->IsPlaying(); });
     if (free == effects_.end()) {
         effects_.push_back(std::make_unique<Sdl::EffectPlayer>(Audio()));
         free = effects_.end() - 1;

@@ -17,11 +17,16 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::array<std::pair<std::string_view, Tween::Ease>, 10> kEases{{
-    {"Linear", Tween::Ease::Linear},       {"InQuad", Tween::Ease::InQuad},
-    {"OutQuad", Tween::Ease::OutQuad},     {"InOutQuad", Tween::Ease::InOutQuad},
-    {"InBack", Tween::Ease::InBack},       {"OutBack", Tween::Ease::OutBack},
-    {"InOutBack", Tween::Ease::InOutBack}, {"InElastic", Tween::Ease::InElastic},
-    {"OutElastic", Tween::Ease::OutElastic}, {"InOutElastic", Tween::Ease::InOutElastic},
+    {"Linear", Tween::Ease::Linear},
+    {"InQuad", Tween::Ease::InQuad},
+    {"OutQuad", Tween::Ease::OutQuad},
+    {"InOutQuad", Tween::Ease::InOutQuad},
+    {"InBack", Tween::Ease::InBack},
+    {"OutBack", Tween::Ease::OutBack},
+    {"InOutBack", Tween::Ease::InOutBack},
+    {"InElastic", Tween::Ease::InElastic},
+    {"OutElastic", Tween::Ease::OutElastic},
+    {"InOutElastic", Tween::Ease::InOutElastic},
 }};
 
 constexpr std::array<std::pair<std::string_view, AnimatedProperty>, 5> kProperties{{
@@ -56,9 +61,11 @@ std::optional<float> ReadSeconds(const Json& step, const char* key) {
 // The reason the step does not fit, or none when it was read.
 std::optional<std::string> ReadStep(const Json& entry, AnimationStep& step) {
     if (!entry.is_object()) return "a step is not an object";
-    const auto* property = std::find_if(kProperties.begin(), kProperties.end(),
-                                        [&](const auto& known) { return entry.contains(known.first); });
-    if (property == kProperties.end()) return "a step names none of scale, move, rotate, fade, wait";
+    const auto* property =
+        std::find_if(kProperties.begin(), kProperties.end(),
+                     [&](const auto& known) { return entry.contains(known.first); });
+    if (property == kProperties.end())
+        return "a step names none of scale, move, rotate, fade, wait";
     step.property = property->second;
     const auto to = ReadValue(entry[property->first], step.property);
     if (!to) return std::string("the value of '") + std::string(property->first) + "' does not fit";
@@ -74,8 +81,9 @@ std::optional<std::string> ReadStep(const Json& entry, AnimationStep& step) {
     step.delay = *delay;
     if (entry.contains("ease")) {
         const Json& name = entry["ease"];
-        const auto* ease = std::find_if(kEases.begin(), kEases.end(),
-                                        [&](const auto& known) { return name.is_string() && name == known.first; });
+        const auto* ease = std::find_if(kEases.begin(), kEases.end(), [&](const auto& known) {
+            return name.is_string() && name == known.first;
+        });
         if (ease == kEases.end()) return "unknown ease " + name.dump();
         step.ease = ease->second;
     }
@@ -86,7 +94,8 @@ std::optional<std::string> ReadStep(const Json& entry, AnimationStep& step) {
     return std::nullopt;
 }
 
-void ReadAnimations(const Json& animations, AnimationController& controller, std::vector<std::string>& problems) {
+void ReadAnimations(const Json& animations, AnimationController& controller,
+                    std::vector<std::string>& problems) {
     if (!animations.is_object()) {
         problems.emplace_back("'animations' is not an object");
         return;
@@ -107,7 +116,8 @@ void ReadAnimations(const Json& animations, AnimationController& controller, std
     }
 }
 
-void ReadTriggers(const Json& triggers, AnimationController& controller, std::vector<std::string>& problems) {
+void ReadTriggers(const Json& triggers, AnimationController& controller,
+                  std::vector<std::string>& problems) {
     if (!triggers.is_object()) {
         problems.emplace_back("'triggers' is not an object");
         return;
@@ -122,7 +132,8 @@ void ReadTriggers(const Json& triggers, AnimationController& controller, std::ve
 
 }  // namespace
 
-std::optional<AnimationController> LoadAnimationController(Resources& resources, std::string_view name) {
+std::optional<AnimationController> LoadAnimationController(Resources& resources,
+                                                           std::string_view name) {
     const Json* document = resources.Json(name);
     if (document == nullptr || !document->is_object()) {
         Log().warn("Animations '{}': missing or not a JSON object", name);
@@ -130,7 +141,8 @@ std::optional<AnimationController> LoadAnimationController(Resources& resources,
     }
     AnimationController controller;
     std::vector<std::string> problems;
-    if (document->contains("animations")) ReadAnimations((*document)["animations"], controller, problems);
+    if (document->contains("animations"))
+        ReadAnimations((*document)["animations"], controller, problems);
     if (document->contains("triggers")) ReadTriggers((*document)["triggers"], controller, problems);
     if (!problems.empty()) Log().warn("Animations '{}': {}", name, fmt::join(problems, "; "));
     return controller;

@@ -52,6 +52,7 @@ struct AnimationController {
 };
 
 // None when the resource is missing or not an object (with a warning).
-[[nodiscard]] std::optional<AnimationController> LoadAnimationController(Resources& resources, std::string_view name);
+[[nodiscard]] std::optional<AnimationController> LoadAnimationController(Resources& resources,
+                                                                         std::string_view name);
 
 }  // namespace Engine

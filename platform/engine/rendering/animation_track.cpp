@@ -44,12 +44,24 @@ private:
 using Read = Vector2 (*)(const GameObject&);
 using Write = void (*)(GameObject&, Vector2);
 
-Vector2 ReadScale(const GameObject& o) { return o.LocalScale().XY(); }
-void WriteScale(GameObject& o, Vector2 v) { o.SetLocalScale({v.x, v.y, o.LocalScale().z}); }
-Vector2 ReadPosition(const GameObject& o) { return o.LocalPosition().XY(); }
-void WritePosition(GameObject& o, Vector2 v) { o.SetLocalPosition({v.x, v.y, o.LocalPosition().z}); }
-Vector2 ReadRotation(const GameObject& o) { return {o.LocalRotation(), 0.0f}; }
-void WriteRotation(GameObject& o, Vector2 v) { o.SetLocalRotation(v.x); }
+Vector2 ReadScale(const GameObject& o) {
+    return o.LocalScale().XY();
+}
+void WriteScale(GameObject& o, Vector2 v) {
+    o.SetLocalScale({v.x, v.y, o.LocalScale().z});
+}
+Vector2 ReadPosition(const GameObject& o) {
+    return o.LocalPosition().XY();
+}
+void WritePosition(GameObject& o, Vector2 v) {
+    o.SetLocalPosition({v.x, v.y, o.LocalPosition().z});
+}
+Vector2 ReadRotation(const GameObject& o) {
+    return {o.LocalRotation(), 0.0f};
+}
+void WriteRotation(GameObject& o, Vector2 v) {
+    o.SetLocalRotation(v.x);
+}
 Vector2 ReadAlpha(const GameObject& o) {
     const auto fadables = o.GetComponents<Fadable>();
     return {fadables.empty() ? 1.0f : fadables.front()->Alpha(), 0.0f};
@@ -60,11 +72,15 @@ void WriteAlpha(GameObject& o, Vector2 v) {
 
 std::pair<Read, Write> Accessors(AnimatedProperty property) {
     switch (property) {
-        case AnimatedProperty::Scale: return {ReadScale, WriteScale};
-        case AnimatedProperty::Move: return {ReadPosition, WritePosition};
-        case AnimatedProperty::Rotate: return {ReadRotation, WriteRotation};
+        case AnimatedProperty::Scale:
+            return {ReadScale, WriteScale};
+        case AnimatedProperty::Move:
+            return {ReadPosition, WritePosition};
+        case AnimatedProperty::Rotate:
+            return {ReadRotation, WriteRotation};
         case AnimatedProperty::Fade:
-        case AnimatedProperty::Wait: break;
+        case AnimatedProperty::Wait:
+            break;
     }
     return {ReadAlpha, WriteAlpha};
 }
@@ -84,15 +100,23 @@ Tween::Track UndelayedTrack(GameObject& object, const AnimationStep& step) {
     };
     switch (step.property) {
         case AnimatedProperty::Scale:
-        case AnimatedProperty::Move: return Tween::To<Vector2>(get, set, step.to, step.duration, step.ease);
+        case AnimatedProperty::Move:
+            return Tween::To<Vector2>(get, set, step.to, step.duration, step.ease);
         case AnimatedProperty::Rotate:
-            return Tween::RotateShortest([get] { return get().x; }, [set](float degrees) { set({degrees, 0.0f}); },
+            return Tween::RotateShortest([get] { return get().x; },
+                                         [set](float degrees) {
+                                             set({degrees, 0.0f});
+                                         },
                                          step.to.x, step.duration, step.ease);
         case AnimatedProperty::Fade:
-        case AnimatedProperty::Wait: break;
+        case AnimatedProperty::Wait:
+            break;
     }
-    return Tween::To<float>([get] { return get().x; }, [set](float alpha) { set({alpha, 0.0f}); }, step.to.x,
-                            step.duration, step.ease);
+    return Tween::To<float>([get] { return get().x; },
+                            [set](float alpha) {
+                                set({alpha, 0.0f});
+                            },
+                            step.to.x, step.duration, step.ease);
 }
 
 }  // namespace
@@ -101,7 +125,8 @@ Tween::Track AnimationTrack(GameObject& object, const AnimationStep& step) {
     Tween::Track track = UndelayedTrack(object, step);
     if (step.delay <= 0.0f) return track;
     return {step.delay + step.duration, Tween::Ease::Linear,
-            std::make_unique<DelayedMotion>(std::move(track.motion), step.delay, step.duration, step.ease)};
+            std::make_unique<DelayedMotion>(std::move(track.motion), step.delay, step.duration,
+                                            step.ease)};
 }
 
 }  // namespace Engine

@@ -6,10 +6,13 @@
 
 namespace Engine {
 
-void Animator::Awake() { Load(); }
+void Animator::Awake() {
+    Load();
+}
 
 void Animator::Load() {
-    loaded_ = controller_.empty() ? std::nullopt : LoadAnimationController(GetWorld().GetResources(), controller_);
+    loaded_ = controller_.empty() ? std::nullopt
+                                  : LoadAnimationController(GetWorld().GetResources(), controller_);
 }
 
 void Animator::SetController(std::string name) {
@@ -34,7 +37,8 @@ bool Animator::HasAnimation(std::string_view animation) const {
 
 bool Animator::Play(std::string_view animation) {
     if (!HasAnimation(animation)) {
-        Log().warn("Animator on '{}': no animation '{}' in '{}'", Owner().Name(), animation, controller_);
+        Log().warn("Animator on '{}': no animation '{}' in '{}'", Owner().Name(), animation,
+                   controller_);
         return false;
     }
     Stop();
@@ -47,7 +51,8 @@ bool Animator::Play(std::string_view animation) {
         else
             sequence.Append(AnimationTrack(Owner(), step));
     }
-    playing_ = GetWorld().Service<Tweens>().Play(std::move(sequence), unscaledTime_ ? TweenTime::Unscaled : TweenTime::Game);
+    playing_ = GetWorld().Service<Tweens>().Play(
+        std::move(sequence), unscaledTime_ ? TweenTime::Unscaled : TweenTime::Game);
     return true;
 }
 

@@ -15,7 +15,8 @@ namespace Engine {
 class Animator final : public Component {
 public:
     static void DeclareSettings(Settings<Animator>& s) {
-        s.Field("Controller", &Animator::controller_).Field("UnscaledTime", &Animator::unscaledTime_);
+        s.Field("Controller", &Animator::controller_)
+            .Field("UnscaledTime", &Animator::unscaledTime_);
     }
 
     // A resource name ("Animations/Star"); what plays stops.

@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-Vector2 CircleCollider::WorldCenter() const { return Owner().TransformPoint(offset_).XY(); }
+Vector2 CircleCollider::WorldCenter() const {
+    return Owner().TransformPoint(offset_).XY();
+}
 
 float CircleCollider::WorldRadius() const {
     const Vector3 scale = Owner().LossyScale();
@@ -19,8 +21,12 @@ bool CircleCollider::Overlaps(const CircleCollider& other) const {
     return Geometry::SquaredLength(WorldCenter() - other.WorldCenter()) <= reach * reach;
 }
 
-void CircleCollider::OnEnable() { GetWorld().Service<TriggerSystem>().Add(*this); }
+void CircleCollider::OnEnable() {
+    GetWorld().Service<TriggerSystem>().Add(*this);
+}
 
-void CircleCollider::OnDisable() { GetWorld().Service<TriggerSystem>().Remove(*this); }
+void CircleCollider::OnDisable() {
+    GetWorld().Service<TriggerSystem>().Remove(*this);
+}
 
 }  // namespace Engine

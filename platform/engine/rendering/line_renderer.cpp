@@ -27,37 +27,49 @@ Vector2 LeftNormal(Vector2 from, Vector2 to) {
 Vector2 MiterOffset(Vector2 incoming, Vector2 outgoing, float halfWidth) {
     const Vector2 miter = Normalized(incoming + outgoing);
     const float cosine = Geometry::Dot(miter, incoming);
-    if (cosine <= 1.0f / kMiterLimit) return (cosine > 0.0f ? miter : incoming) * halfWidth * kMiterLimit;
+    if (cosine <= 1.0f / kMiterLimit)
+        return (cosine > 0.0f ? miter : incoming) * halfWidth * kMiterLimit;
     return miter * (halfWidth / cosine);
 }
 
 }  // namespace
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
-    if (index >= 0 && index < PositionCount()) positions_[static_cast<std::size_t>(index)] = position;
+    if (index >= 0 && index < PositionCount())
+        positions_[static_cast<std::size_t>(index)] = position;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
-    return index >= 0 && index < PositionCount() ? positions_[static_cast<std::size_t>(index)] : Vector3{};
+    return index >= 0 && index < PositionCount() ? positions_[static_cast<std::size_t>(index)]
+                                                 : Vector3{};
 }
 
-void LineRenderer::SetPositions(std::span<const Vector3> positions) { positions_.assign(positions.begin(), positions.end()); }
+void LineRenderer::SetPositions(std::span<const Vector3> positions) {
+    positions_.assign(positions.begin(), positions.end());
+}
 
 Vector2 LineRenderer::WorldPosition(int index) const {
     const Vector2 point = GetPosition(index).XY();
     return useWorldSpace_ ? point : PlaneTransform::Of(Owner()).Apply(point);
 }
 
-void LineRenderer::CollectWindowPoints(const CameraView& camera, std::vector<Vector2>& window) const {
-    const PlaneTransform transform = useWorldSpace_ ? PlaneTransform{} : PlaneTransform::Of(Owner());
+void LineRenderer::CollectWindowPoints(const CameraView& camera,
+                                       std::vector<Vector2>& window) const {
+    const PlaneTransform transform =
+        useWorldSpace_ ? PlaneTransform{} : PlaneTransform::Of(Owner());
     window.clear();
     for (const Vector3& position : positions_) {
         const Vector2 point = camera.WorldToWindow(transform.Apply(position.XY()));
-        if (window.empty() || Geometry::Distance(window.back(), point) > kSamePixel) window.push_back(point);
+        if (window.empty() || Geometry::Distance(window.back(), point) > kSamePixel)
+            window.push_back(point);
     }
-    if (loop_ && window.size() > 2 && Geometry::Distance(window.back(), window.front()) <= kSamePixel) window.pop_back();
+    if (loop_ && window.size() > 2 &&
+        Geometry::Distance(window.back(), window.front()) <= kSamePixel)
+        window.pop_back();
 }
 
 void LineRenderer::BuildStrip(float halfWidth, Sdl::Colour colour) {
@@ -81,14 +93,16 @@ void LineRenderer::BuildStrip(float halfWidth, Sdl::Colour colour) {
     for (std::size_t i = 0; i < segments; ++i) {
         const int left = static_cast<int>(2 * i);
         const int nextLeft = static_cast<int>(2 * ((i + 1) % count));
-        indices_.insert(indices_.end(), {left, left + 1, nextLeft, left + 1, nextLeft + 1, nextLeft});
+        indices_.insert(indices_.end(),
+                        {left, left + 1, nextLeft, left + 1, nextLeft + 1, nextLeft});
     }
 }
 
 void LineRenderer::Draw(DrawContext& context) {
     CollectWindowPoints(context.camera, window_);
     if (window_.size() < 2 || width_ <= 0.0f) return;
-    BuildStrip(width_ * context.camera.PixelsPerUnit() / 2.0f, ToCanvasColour(color_, context.alpha));
+    BuildStrip(width_ * context.camera.PixelsPerUnit() / 2.0f,
+               ToCanvasColour(color_, context.alpha));
     context.canvas.DrawGeometry(vertices_, indices_, nullptr);
 }
 

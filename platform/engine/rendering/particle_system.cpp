@@ -14,9 +14,10 @@ namespace Engine {
 namespace {
 
 // Corners of a unit square round the origin with their places on the image, top-left first.
-constexpr std::array<Vector2, 4> kCorners{Vector2{-0.5f, 0.5f}, Vector2{0.5f, 0.5f}, Vector2{0.5f, -0.5f},
-                                          Vector2{-0.5f, -0.5f}};
-constexpr std::array<Vector2, 4> kImageCorners{Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}};
+constexpr std::array<Vector2, 4> kCorners{Vector2{-0.5f, 0.5f}, Vector2{0.5f, 0.5f},
+                                          Vector2{0.5f, -0.5f}, Vector2{-0.5f, -0.5f}};
+constexpr std::array<Vector2, 4> kImageCorners{Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1},
+                                               Vector2{0, 1}};
 
 }  // namespace
 
@@ -43,7 +44,8 @@ void ParticleSystem::Update() {
         particle.velocity.y -= gravity_ * delta;
         particle.position += particle.velocity * delta;
     }
-    std::erase_if(particles_, [this](const Particle& particle) { return particle.age >= lifetime_; });
+    std::erase_if(particles_,
+                  [this](const Particle& particle) { return particle.age >= lifetime_; });
 }
 
 float ParticleSystem::AlphaAt(const Particle& particle) const {
@@ -66,12 +68,14 @@ int ParticleSystem::SortingOrder() const {
 Vector2 ParticleSystem::WindowPoint(Vector2 position, const CameraView& camera) const {
     if (Layer() == DrawLayer::World) return camera.WorldToWindow(position);
     const float scale = GetWorld().Service<InterfaceLayout>().ScaleFactorOf(Owner());
-    return {position.x * scale, static_cast<float>(GetWorld().GetScreen().Height()) - position.y * scale};
+    return {position.x * scale,
+            static_cast<float>(GetWorld().GetScreen().Height()) - position.y * scale};
 }
 
 float ParticleSystem::PixelsPerUnit(const CameraView& camera) const {
-    return Layer() == DrawLayer::World ? camera.PixelsPerUnit()
-                                       : GetWorld().Service<InterfaceLayout>().ScaleFactorOf(Owner());
+    return Layer() == DrawLayer::World
+               ? camera.PixelsPerUnit()
+               : GetWorld().Service<InterfaceLayout>().ScaleFactorOf(Owner());
 }
 
 void ParticleSystem::Draw(DrawContext& context) {
@@ -86,18 +90,22 @@ void ParticleSystem::Draw(DrawContext& context) {
         const Sdl::Colour colour = ToCanvasColour(faded, context.alpha);
         const int first = static_cast<int>(vertices_.size());
         for (std::size_t corner = 0; corner < kCorners.size(); ++corner)
-            vertices_.push_back({{centre.x + kCorners[corner].x * side, centre.y - kCorners[corner].y * side}, colour,
-                                 kImageCorners[corner]});
+            vertices_.push_back(
+                {{centre.x + kCorners[corner].x * side, centre.y - kCorners[corner].y * side},
+                 colour,
+                 kImageCorners[corner]});
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     const Sdl::Texture* texture =
-        sprite_.empty() ? nullptr : &context.canvas.Image(imagePath_.Get(GetWorld().GetResources(), sprite_));
+        sprite_.empty() ? nullptr
+                        : &context.canvas.Image(imagePath_.Get(GetWorld().GetResources(), sprite_));
     context.canvas.DrawGeometry(vertices_, indices_, texture);
 }
 
 std::optional<Rect> ParticleSystem::WindowBounds(const CameraView& camera) const {
     std::vector<Vector2> window;
-    for (const Particle& particle : particles_) window.push_back(WindowPoint(particle.position, camera));
+    for (const Particle& particle : particles_)
+        window.push_back(WindowPoint(particle.position, camera));
     return Grown(BoundsOf(window), startSize_ * PixelsPerUnit(camera) / 2.0f);
 }
 

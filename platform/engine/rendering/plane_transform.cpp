@@ -8,13 +8,15 @@ namespace Engine {
 
 PlaneTransform PlaneTransform::Of(const GameObject& object) {
     const Vector2 origin = object.TransformPoint({0.0f, 0.0f}).XY();
-    return {origin, object.TransformPoint({1.0f, 0.0f}).XY() - origin, object.TransformPoint({0.0f, 1.0f}).XY() - origin};
+    return {origin, object.TransformPoint({1.0f, 0.0f}).XY() - origin,
+            object.TransformPoint({0.0f, 1.0f}).XY() - origin};
 }
 
-void LocalToWindow(const PlaneTransform& transform, const CameraView& camera, std::span<const Vector2> local,
-                   std::vector<Vector2>& window) {
+void LocalToWindow(const PlaneTransform& transform, const CameraView& camera,
+                   std::span<const Vector2> local, std::vector<Vector2>& window) {
     window.clear();
-    for (const Vector2 point : local) window.push_back(camera.WorldToWindow(transform.Apply(point)));
+    for (const Vector2 point : local)
+        window.push_back(camera.WorldToWindow(transform.Apply(point)));
 }
 
 std::optional<Rect> BoundsOf(std::span<const Vector2> points) {
@@ -30,7 +32,8 @@ std::optional<Rect> BoundsOf(std::span<const Vector2> points) {
 
 std::optional<Rect> Grown(std::optional<Rect> box, float margin) {
     if (!box) return box;
-    return Rect{box->x - margin, box->y - margin, box->width + 2 * margin, box->height + 2 * margin};
+    return Rect{box->x - margin, box->y - margin, box->width + 2 * margin,
+                box->height + 2 * margin};
 }
 
 }  // namespace Engine

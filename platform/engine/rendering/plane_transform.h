@@ -18,12 +18,14 @@ struct PlaneTransform {
     Vector2 yAxis{0.0f, 1.0f};
 
     [[nodiscard]] static PlaneTransform Of(const GameObject& object);
-    [[nodiscard]] Vector2 Apply(Vector2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
+    [[nodiscard]] Vector2 Apply(Vector2 local) const {
+        return origin + xAxis * local.x + yAxis * local.y;
+    }
 };
 
 // Local points of an object as window pixels, written into a buffer the caller keeps.
-void LocalToWindow(const PlaneTransform& transform, const CameraView& camera, std::span<const Vector2> local,
-                   std::vector<Vector2>& window);
+void LocalToWindow(const PlaneTransform& transform, const CameraView& camera,
+                   std::span<const Vector2> local, std::vector<Vector2>& window);
 
 // The axis-aligned box round the points (x, y: the smallest coordinates); none when empty.
 [[nodiscard]] std::optional<Rect> BoundsOf(std::span<const Vector2> points);

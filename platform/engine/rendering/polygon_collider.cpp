@@ -16,7 +16,8 @@ bool InsidePath(const std::vector<Vector2>& path, Vector2 point) {
     for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
         const Vector2 a = path[i];
         const Vector2 b = path[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
             inside = !inside;
     }
     return inside;
@@ -24,7 +25,9 @@ bool InsidePath(const std::vector<Vector2>& path, Vector2 point) {
 
 }  // namespace
 
-void PolygonCollider::SetPathCount(int count) { paths_.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void PolygonCollider::SetPathCount(int count) {
+    paths_.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
 
 const std::vector<Vector2>& PolygonCollider::GetPath(int index) const {
     static const std::vector<Vector2> kNone;

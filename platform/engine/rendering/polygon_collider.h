@@ -14,7 +14,9 @@ namespace Engine {
 
 class PolygonCollider final : public Component, public PointerArea {
 public:
-    static void DeclareSettings(Settings<PolygonCollider>& s) { s.Field("Paths", &PolygonCollider::paths_); }
+    static void DeclareSettings(Settings<PolygonCollider>& s) {
+        s.Field("Paths", &PolygonCollider::paths_);
+    }
 
     [[nodiscard]] int PathCount() const { return static_cast<int>(paths_.size()); }
     // Paths added by a larger count are empty; negative counts as zero.

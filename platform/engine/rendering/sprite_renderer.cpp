@@ -62,9 +62,14 @@ void SpriteRenderer::DrawImage(DrawContext& context) {
     // Four triangles round the centre, not two: SDL's software renderer turns a two-triangle
     // rectangle into a rotated copy, and gets turned mirror images wrong that way.
     const Vector2 centre = (window_[0] + window_[2]) * 0.5f;
-    vertices_.assign({{window_[0], tint, {0, 0}}, {window_[1], tint, {1, 0}}, {window_[2], tint, {1, 1}},
-                      {window_[3], tint, {0, 1}}, {centre, tint, {0.5f, 0.5f}}});
-    context.canvas.DrawGeometry(vertices_, kImageFan, &context.canvas.Image(imagePath_.Get(GetWorld().GetResources(), sprite_)));
+    vertices_.assign({{window_[0], tint, {0, 0}},
+                      {window_[1], tint, {1, 0}},
+                      {window_[2], tint, {1, 1}},
+                      {window_[3], tint, {0, 1}},
+                      {centre, tint, {0.5f, 0.5f}}});
+    context.canvas.DrawGeometry(
+        vertices_, kImageFan,
+        &context.canvas.Image(imagePath_.Get(GetWorld().GetResources(), sprite_)));
 }
 
 void SpriteRenderer::DrawShape(DrawContext& context) {

@@ -11,23 +11,28 @@ namespace {
 
 template <class T>
 bool Contains(const std::vector<T>& pairs, const T& pair) {
-    return std::any_of(pairs.begin(), pairs.end(), [&](const T& other) { return other.SameAs(pair); });
+    return std::any_of(pairs.begin(), pairs.end(),
+                       [&](const T& other) { return other.SameAs(pair); });
 }
 
 }  // namespace
 
 bool TriggerSystem::Pair::SameAs(const Pair& other) const {
-    return (a.Id() == other.a.Id() && b.Id() == other.b.Id()) || (a.Id() == other.b.Id() && b.Id() == other.a.Id());
+    return (a.Id() == other.a.Id() && b.Id() == other.b.Id()) ||
+           (a.Id() == other.b.Id() && b.Id() == other.a.Id());
 }
 
 TriggerSystem::TriggerSystem(World& world) {
     world.AddFrameStep(FramePhase::AfterLateUpdate, [this] { Check(); });
 }
 
-void TriggerSystem::Add(CircleCollider& collider) { colliders_.emplace_back(collider); }
+void TriggerSystem::Add(CircleCollider& collider) {
+    colliders_.emplace_back(collider);
+}
 
 void TriggerSystem::Remove(CircleCollider& collider) {
-    std::erase_if(colliders_, [&](const Ref<CircleCollider>& ref) { return ref.Id() == collider.Id(); });
+    std::erase_if(colliders_,
+                  [&](const Ref<CircleCollider>& ref) { return ref.Id() == collider.Id(); });
 }
 
 void TriggerSystem::FindOverlaps() {
@@ -57,7 +62,8 @@ void TriggerSystem::Check() {
     }
 }
 
-void TriggerSystem::Notify(const Ref<CircleCollider>& self, const Ref<CircleCollider>& other, bool enter) {
+void TriggerSystem::Notify(const Ref<CircleCollider>& self, const Ref<CircleCollider>& other,
+                           bool enter) {
     if (!self || !other || !self->Owner().ActiveInHierarchy()) return;
     for (TriggerReceiver* receiver : self->Owner().GetComponents<TriggerReceiver>()) {
         const auto* component = dynamic_cast<const Component*>(receiver);

@@ -3,8 +3,8 @@
 // circle colliders overlap, and tells the trigger receivers of both objects when a pair with
 // at least one trigger starts or stops overlapping: each event once, both sides in the same
 // frame. A collider that is disabled ends its overlaps, and the sides still active hear of it;
-// one that is destroyed ends them silently, having nothing left to name. Events are gathered first and delivered after the check, so
-// receivers may move, disable or destroy colliders.
+// one that is destroyed ends them silently, having nothing left to name. Events are gathered first
+// and delivered after the check, so receivers may move, disable or destroy colliders.
 #include <vector>
 
 #include "platform/engine/object.h"
@@ -34,7 +34,8 @@ private:
 
     void Check();
     void FindOverlaps();
-    static void Notify(const Ref<CircleCollider>& self, const Ref<CircleCollider>& other, bool enter);
+    static void Notify(const Ref<CircleCollider>& self, const Ref<CircleCollider>& other,
+                       bool enter);
 
     std::vector<Ref<CircleCollider>> colliders_;
     std::vector<Pair> overlapping_;

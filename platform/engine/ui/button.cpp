@@ -37,7 +37,9 @@ void Button::OnPress(const Gesture& gesture) {
     if (GestureReceiver* view = EnclosingView()) view->OnPress(gesture);
 }
 
-void Button::OnRelease(const Gesture& /*gesture*/) { pressed_ = false; }
+void Button::OnRelease(const Gesture& /*gesture*/) {
+    pressed_ = false;
+}
 
 void Button::OnTransform(const Gesture& gesture) {
     pressed_ = false;

@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-float CanvasScaleFactor(Vector2 windowPixels, Vector2 referenceResolution, float matchWidthOrHeight) {
+float CanvasScaleFactor(Vector2 windowPixels, Vector2 referenceResolution,
+                        float matchWidthOrHeight) {
     if (windowPixels.x <= 0.0f || windowPixels.y <= 0.0f || referenceResolution.x <= 0.0f ||
         referenceResolution.y <= 0.0f)
         return 1.0f;
@@ -19,14 +20,17 @@ float CanvasScaleFactor(Vector2 windowPixels, Vector2 referenceResolution, float
     return std::exp2(widthLog + (heightLog - widthLog) * match);
 }
 
-void Canvas::SetScaler(bool scaleWithScreenSize, Vector2 referenceResolution, float matchWidthOrHeight) {
+void Canvas::SetScaler(bool scaleWithScreenSize, Vector2 referenceResolution,
+                       float matchWidthOrHeight) {
     scaleWithScreenSize_ = scaleWithScreenSize;
     referenceResolution_ = referenceResolution;
     matchWidthOrHeight_ = matchWidthOrHeight;
 }
 
 float Canvas::ScaleFactor(Vector2 windowPixels) const {
-    return scaleWithScreenSize_ ? CanvasScaleFactor(windowPixels, referenceResolution_, matchWidthOrHeight_) : 1.0f;
+    return scaleWithScreenSize_
+               ? CanvasScaleFactor(windowPixels, referenceResolution_, matchWidthOrHeight_)
+               : 1.0f;
 }
 
 const Canvas* Canvas::RootOf(const GameObject& object) {
@@ -36,8 +40,12 @@ const Canvas* Canvas::RootOf(const GameObject& object) {
     return root;
 }
 
-const Canvas* Canvas::NearestOf(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
+const Canvas* Canvas::NearestOf(const GameObject& object) {
+    return object.GetComponentInParent<Canvas>();
+}
 
-void Canvas::Awake() { (void)GetWorld().Service<InterfaceLayout>(); }
+void Canvas::Awake() {
+    (void)GetWorld().Service<InterfaceLayout>();
+}
 
 }  // namespace Engine

@@ -13,7 +13,8 @@ namespace Engine {
 // Pixels per reference unit. The width and height ratios are blended logarithmically by match
 // (0: width only, 1: height only), so a window twice as wide and half as high keeps the
 // scale 1 at 0.5.
-[[nodiscard]] float CanvasScaleFactor(Vector2 windowPixels, Vector2 referenceResolution, float matchWidthOrHeight);
+[[nodiscard]] float CanvasScaleFactor(Vector2 windowPixels, Vector2 referenceResolution,
+                                      float matchWidthOrHeight);
 
 class Canvas final : public Component {
 public:

@@ -31,13 +31,15 @@ float GroupAlpha(const GameObject& object) {
 
 bool GroupsAllowInteraction(const GameObject& object) {
     bool allowed = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { allowed = allowed && group.Interactable(); });
+    ForEachGroup(object,
+                 [&](const CanvasGroup& group) { allowed = allowed && group.Interactable(); });
     return allowed;
 }
 
 bool GroupsBlockRaycasts(const GameObject& object) {
     bool blocks = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { blocks = blocks && group.BlocksRaycasts(); });
+    ForEachGroup(object,
+                 [&](const CanvasGroup& group) { blocks = blocks && group.BlocksRaycasts(); });
     return blocks;
 }
 

@@ -67,7 +67,8 @@ void Dropdown::SetValueWithoutNotify(int value) {
 
 void Dropdown::ShowCaption() {
     if (Text* caption = captionText_.Get())
-        caption->SetText(options_.empty() ? std::string() : options_[static_cast<std::size_t>(value_)]);
+        caption->SetText(options_.empty() ? std::string()
+                                          : options_[static_cast<std::size_t>(value_)]);
 }
 
 void Dropdown::OnTap(const Gesture& /*gesture*/) {
@@ -114,7 +115,8 @@ void Dropdown::Show() {
 
 void Dropdown::BuildItem(GameObject& list, int index, Vector2 size) {
     const std::string& option = options_[static_cast<std::size_t>(index)];
-    GameObject& item = GetWorld().CreateObject("Item " + std::to_string(index) + ": " + option, &list);
+    GameObject& item =
+        GetWorld().CreateObject("Item " + std::to_string(index) + ": " + option, &list);
     PlaceFromTopLeft(item.AddRect(), {0.0f, size.y * static_cast<float>(index)}, size);
     item.AddComponent<Image>().SetColor(listColor_);
     item.AddComponent<DropdownItem>(*this, index);

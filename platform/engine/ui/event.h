@@ -65,7 +65,8 @@ private:
 
     void Compact() {
         if (running_ > 0) return;
-        if (removedAny_) std::erase_if(listeners_, [](const Entry& entry) { return !entry.listener; });
+        if (removedAny_)
+            std::erase_if(listeners_, [](const Entry& entry) { return !entry.listener; });
         removedAny_ = false;
         for (Entry& entry : added_)
             if (entry.listener) listeners_.push_back(std::move(entry));

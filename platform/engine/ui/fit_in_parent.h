@@ -8,7 +8,9 @@ namespace Engine {
 
 class FitInParent final : public Component {
 public:
-    static void DeclareSettings(Settings<FitInParent>& s) { s.Field("Margin", &FitInParent::margin_); }
+    static void DeclareSettings(Settings<FitInParent>& s) {
+        s.Field("Margin", &FitInParent::margin_);
+    }
 
     void SetMargin(float margin) { margin_ = margin; }
 

@@ -8,18 +8,26 @@
 
 namespace Engine {
 
-InterfaceLayout& Graphic::Layout() const { return GetWorld().Service<InterfaceLayout>(); }
+InterfaceLayout& Graphic::Layout() const {
+    return GetWorld().Service<InterfaceLayout>();
+}
 
-float Graphic::PixelsPerUnit() const { return Layout().ScaleFactorOf(Owner()); }
+float Graphic::PixelsPerUnit() const {
+    return Layout().ScaleFactorOf(Owner());
+}
 
-std::optional<Rect> Graphic::ScreenRect() const { return Layout().ScreenRectOf(Owner()); }
+std::optional<Rect> Graphic::ScreenRect() const {
+    return Layout().ScreenRectOf(Owner());
+}
 
 int Graphic::SortingOrder() const {
     const Canvas* canvas = Canvas::NearestOf(Owner());
     return canvas != nullptr ? canvas->SortingOrder() : 0;
 }
 
-std::optional<Rect> Graphic::WindowBounds(const CameraView& /*camera*/) const { return ScreenRect(); }
+std::optional<Rect> Graphic::WindowBounds(const CameraView& /*camera*/) const {
+    return ScreenRect();
+}
 
 void Graphic::Draw(DrawContext& context) {
     const auto window = ScreenRect();
@@ -41,6 +49,8 @@ bool Graphic::ContainsWindowPoint(Vector2 window, const CameraView& /*camera*/) 
     return !clip || clip->Contains(window);
 }
 
-bool Graphic::IsPointerTarget() const { return raycastTarget_ && GroupsBlockRaycasts(Owner()); }
+bool Graphic::IsPointerTarget() const {
+    return raycastTarget_ && GroupsBlockRaycasts(Owner());
+}
 
 }  // namespace Engine

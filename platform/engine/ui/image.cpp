@@ -10,7 +10,8 @@ void Image::DrawIn(DrawContext& context, const Rect& window, Color colour) {
     if (outline_.empty()) return;
     BuildFan(outline_, window, kWholeUv, ToCanvasColour(colour), vertices_, indices_);
     const Sdl::Texture* texture =
-        sprite_.empty() ? nullptr : &context.canvas.Image(imagePath_.Get(GetWorld().GetResources(), sprite_));
+        sprite_.empty() ? nullptr
+                        : &context.canvas.Image(imagePath_.Get(GetWorld().GetResources(), sprite_));
     context.canvas.DrawGeometry(vertices_, indices_, texture);
 }
 

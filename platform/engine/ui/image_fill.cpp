@@ -40,7 +40,8 @@ void Slice(const Fill& fill, std::vector<Vector2>& outline) {
     std::array<float, 4> passed{};
     std::size_t count = 0;
     for (const float corner : kCornerAngles)
-        if (const float along = Wrapped((corner - start) * turn); along > 0.0f && along < sweep) passed[count++] = along;
+        if (const float along = Wrapped((corner - start) * turn); along > 0.0f && along < sweep)
+            passed[count++] = along;
     std::sort(passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(count));
     outline.assign({kCentre, EdgePoint(start)});
     for (std::size_t i = 0; i < count; ++i) outline.push_back(EdgePoint(start + turn * passed[i]));
@@ -63,11 +64,13 @@ void FillOutline(const Fill& fill, std::vector<Vector2>& outline) {
         case FillMethod::Horizontal:
         case FillMethod::Vertical: {
             const bool fromFar = fill.origin == 1;
-            Strip(fromFar ? 1.0f - amount : 0.0f, fromFar ? 1.0f : amount, fill.method == FillMethod::Horizontal,
-                  outline);
+            Strip(fromFar ? 1.0f - amount : 0.0f, fromFar ? 1.0f : amount,
+                  fill.method == FillMethod::Horizontal, outline);
             return;
         }
-        case FillMethod::Radial360: Slice({fill.method, amount, fill.origin, fill.clockwise}, outline); return;
+        case FillMethod::Radial360:
+            Slice({fill.method, amount, fill.origin, fill.clockwise}, outline);
+            return;
     }
     Strip(0.0f, 1.0f, true, outline);  // a method number no scene should hold: show it whole
 }

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view kBullet = "\u2022";
 
-bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
 
 std::size_t CharacterCount(std::string_view utf8) {
     std::size_t count = 0;
@@ -29,11 +31,14 @@ std::size_t PrefixBytes(std::string_view utf8, std::size_t characters) {
 
 void InputField::SetText(std::string text) {
     text_ = std::move(text);
-    if (characterLimit_ > 0) text_.resize(PrefixBytes(text_, static_cast<std::size_t>(characterLimit_)));
+    if (characterLimit_ > 0)
+        text_.resize(PrefixBytes(text_, static_cast<std::size_t>(characterLimit_)));
     ShowText();
 }
 
-bool InputField::IsFocused() const { return GetWorld().Service<KeyboardFocus>().Focused() == this; }
+bool InputField::IsFocused() const {
+    return GetWorld().Service<KeyboardFocus>().Focused() == this;
+}
 
 void InputField::OnTap(const Gesture& /*gesture*/) {
     if (IsInteractable()) GetWorld().Service<KeyboardFocus>().Focus(*this);

@@ -25,7 +25,8 @@ InterfaceLayout::InterfaceLayout(World& world) : world_(world) {
 
 Rect InterfaceLayout::Placement::InCanvas() const {
     const Vector2 a{offset.x + scale.x * local.x, offset.y + scale.y * local.y};
-    const Vector2 b{offset.x + scale.x * (local.x + local.width), offset.y + scale.y * (local.y + local.height)};
+    const Vector2 b{offset.x + scale.x * (local.x + local.width),
+                    offset.y + scale.y * (local.y + local.height)};
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
@@ -35,7 +36,8 @@ Vector2 InterfaceLayout::Placement::PivotInCanvas(const GameObject& object) cons
 }
 
 Vector2 InterfaceLayout::WindowSize() const {
-    return {static_cast<float>(world_.GetScreen().Width()), static_cast<float>(world_.GetScreen().Height())};
+    return {static_cast<float>(world_.GetScreen().Width()),
+            static_cast<float>(world_.GetScreen().Height())};
 }
 
 InterfaceLayout::Placement InterfaceLayout::RootPlacement(const GameObject& canvasObject) const {
@@ -44,7 +46,8 @@ InterfaceLayout::Placement InterfaceLayout::RootPlacement(const GameObject& canv
     return {{0.0f, 0.0f, window.x / scale, window.y / scale}, {0.0f, 0.0f}, {1.0f, 1.0f}};
 }
 
-InterfaceLayout::Placement InterfaceLayout::ChildPlacement(const GameObject& child, const Placement& parent) {
+InterfaceLayout::Placement InterfaceLayout::ChildPlacement(const GameObject& child,
+                                                           const Placement& parent) {
     const Rect local = child.Rect() != nullptr ? child.Rect()->Within(parent.local) : parent.local;
     // The child's own scale works about its pivot: canvas(q) = parent(pivot + (q - pivot) * scale).
     const Vector2 pivot = PointIn(local, PivotOf(child));
@@ -55,9 +58,11 @@ InterfaceLayout::Placement InterfaceLayout::ChildPlacement(const GameObject& chi
             {parent.scale.x * own.x, parent.scale.y * own.y}};
 }
 
-std::optional<InterfaceLayout::Placement> InterfaceLayout::PlacementOf(const GameObject& object) const {
+std::optional<InterfaceLayout::Placement> InterfaceLayout::PlacementOf(
+    const GameObject& object) const {
     if (object.Parent() != nullptr)
-        if (const auto parent = PlacementOf(*object.Parent())) return ChildPlacement(object, *parent);
+        if (const auto parent = PlacementOf(*object.Parent()))
+            return ChildPlacement(object, *parent);
     if (object.GetComponent<Canvas>() != nullptr) return RootPlacement(object);
     return std::nullopt;
 }
@@ -82,8 +87,8 @@ std::optional<Rect> InterfaceLayout::ScreenRectOf(const GameObject& object) cons
     const auto rect = CanvasRectOf(object);
     if (!rect) return std::nullopt;
     const float scale = ScaleFactorOf(object);
-    return Rect{rect->x * scale, WindowSize().y - (rect->y + rect->height) * scale, rect->width * scale,
-                rect->height * scale};
+    return Rect{rect->x * scale, WindowSize().y - (rect->y + rect->height) * scale,
+                rect->width * scale, rect->height * scale};
 }
 
 Vector2 InterfaceLayout::ScreenToCanvas(const GameObject& object, Vector2 screenPoint) const {
@@ -105,13 +110,15 @@ void InterfaceLayout::Visit(GameObject& object, const Placement* parent) {
     if (placement) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& component = object.ComponentAt(i);
-            if (auto* controller = dynamic_cast<LayoutController*>(&component); controller && component.IsActiveAndEnabled())
+            if (auto* controller = dynamic_cast<LayoutController*>(&component);
+                controller && component.IsActiveAndEnabled())
                 controller->ArrangeChildren({placement->local.width, placement->local.height});
         }
         const Vector2 pivot = placement->PivotInCanvas(object);
         object.SetPosition({pivot.x, pivot.y, object.Position().z});
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), placement ? &*placement : nullptr);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Visit(*object.Child(i), placement ? &*placement : nullptr);
 }
 
 }  // namespace Engine

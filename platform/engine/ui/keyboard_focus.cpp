@@ -24,8 +24,12 @@ void KeyboardFocus::HandleKey(EditKey key) {
     InputField* field = focused_.Get();
     if (field == nullptr) return;
     switch (key) {
-        case EditKey::Backspace: field->Backspace(); break;
-        case EditKey::Enter: Release(); break;
+        case EditKey::Backspace:
+            field->Backspace();
+            break;
+        case EditKey::Enter:
+            Release();
+            break;
     }
 }
 

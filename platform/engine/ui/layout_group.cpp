@@ -19,7 +19,8 @@ Vector2 LayoutGroup::Inner(Vector2 ownSize) const {
 Vector2 LayoutGroup::AlignedStart(Vector2 ownSize, Vector2 block) const {
     const Vector2 inner = Inner(ownSize);
     const Vector2 place = AnchorFraction(childAlignment_);
-    return {paddingLeft_ + (inner.x - block.x) * place.x, paddingTop_ + (inner.y - block.y) * place.y};
+    return {paddingLeft_ + (inner.x - block.x) * place.x,
+            paddingTop_ + (inner.y - block.y) * place.y};
 }
 
 std::size_t LayoutGroup::ChildCountInLayout() {
@@ -28,7 +29,8 @@ std::size_t LayoutGroup::ChildCountInLayout() {
     return count;
 }
 
-Vector2 LinearLayoutGroup::LineSize(const GameObject& child, Vector2 inner, float sharedLength) const {
+Vector2 LinearLayoutGroup::LineSize(const GameObject& child, Vector2 inner,
+                                    float sharedLength) const {
     const Vector2 own = child.Rect() != nullptr ? child.Rect()->SizeDelta() : Vector2{};
     const bool controlAlong = horizontal_ ? childControlWidth_ : childControlHeight_;
     const bool controlAcross = horizontal_ ? childControlHeight_ : childControlWidth_;
@@ -68,12 +70,16 @@ void LinearLayoutGroup::ArrangeChildren(Vector2 ownSize) {
 int GridLayoutGroup::Columns(Vector2 inner, int count) const {
     const int fixed = std::max(1, constraintCount_);
     switch (constraint_) {
-        case GridConstraint::FixedColumnCount: return fixed;
-        case GridConstraint::FixedRowCount: return (count + fixed - 1) / fixed;
-        case GridConstraint::Flexible: break;
+        case GridConstraint::FixedColumnCount:
+            return fixed;
+        case GridConstraint::FixedRowCount:
+            return (count + fixed - 1) / fixed;
+        case GridConstraint::Flexible:
+            break;
     }
     const float step = cellSize_.x + spacing_.x;
-    return step > 0.0f ? std::max(1, static_cast<int>(std::floor((inner.x + spacing_.x) / step))) : 1;
+    return step > 0.0f ? std::max(1, static_cast<int>(std::floor((inner.x + spacing_.x) / step)))
+                       : 1;
 }
 
 void GridLayoutGroup::ArrangeChildren(Vector2 ownSize) {
@@ -81,8 +87,9 @@ void GridLayoutGroup::ArrangeChildren(Vector2 ownSize) {
     if (count == 0) return;
     const int columns = std::min(Columns(Inner(ownSize), count), count);
     const int rows = (count + columns - 1) / columns;
-    const Vector2 block{static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x,
-                        static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y};
+    const Vector2 block{
+        static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x,
+        static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y};
     const Vector2 start = AlignedStart(ownSize, block);
     int index = 0;
     ForEachChild([&](GameObject& child) {

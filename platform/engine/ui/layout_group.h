@@ -29,7 +29,9 @@ protected:
     template <class Visit>
     void ForEachChild(Visit&& visit) {
         for (std::size_t i = 0; i < Owner().ChildCount(); ++i)
-            if (GameObject* child = Owner().Child(i); child->ActiveSelf() && !child->IsDestroyRequested()) visit(*child);
+            if (GameObject* child = Owner().Child(i);
+                child->ActiveSelf() && !child->IsDestroyRequested())
+                visit(*child);
     }
     [[nodiscard]] std::size_t ChildCountInLayout();
 
@@ -68,7 +70,8 @@ protected:
 
 private:
     // A child's size in the line's terms: x along it, y across it.
-    [[nodiscard]] Vector2 LineSize(const GameObject& child, Vector2 inner, float sharedLength) const;
+    [[nodiscard]] Vector2 LineSize(const GameObject& child, Vector2 inner,
+                                   float sharedLength) const;
 
     bool horizontal_;
     float spacing_ = 0.0f;

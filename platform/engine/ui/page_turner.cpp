@@ -10,7 +10,8 @@ namespace Engine {
 void PageTurner::Start() {
     button_ = Owner().GetComponent<Button>();
     if (!button_ || !view_) {
-        Log().warn("PageTurner on '{}': needs a button on its object and a view", Owner().PathFromRoot());
+        Log().warn("PageTurner on '{}': needs a button on its object and a view",
+                   Owner().PathFromRoot());
         return;
     }
     Ref<PageTurner> self = this;
@@ -42,7 +43,8 @@ void PageNumberText::LateUpdate() {
     const ScrollSnap* view = view_.Get();
     Text* text = Owner().GetComponent<Text>();
     if (view == nullptr || text == nullptr) return;
-    text->SetText(std::to_string(view->CurrentPage() + 1) + " / " + std::to_string(view->PageCount()));
+    text->SetText(std::to_string(view->CurrentPage() + 1) + " / " +
+                  std::to_string(view->PageCount()));
 }
 
 }  // namespace Engine

@@ -40,7 +40,9 @@ private:
 
 class PageNumberText final : public Component {
 public:
-    static void DeclareSettings(Settings<PageNumberText>& s) { s.Field("View", &PageNumberText::view_); }
+    static void DeclareSettings(Settings<PageNumberText>& s) {
+        s.Field("View", &PageNumberText::view_);
+    }
 
     void SetView(ScrollSnap* view) { view_ = view; }
 

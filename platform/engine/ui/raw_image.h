@@ -17,7 +17,9 @@ public:
 
     static void DeclareSettings(Settings<RawImage>& s) {
         DeclareGraphicSettings(s);
-        s.Field("Texture", &RawImage::texture_).Field("UvOffset", &RawImage::uvOffset_).Field("UvSize", &RawImage::uvSize_);
+        s.Field("Texture", &RawImage::texture_)
+            .Field("UvOffset", &RawImage::uvOffset_)
+            .Field("UvSize", &RawImage::uvSize_);
     }
 
     [[nodiscard]] const std::string& Texture() const { return texture_; }

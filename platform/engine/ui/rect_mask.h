@@ -14,6 +14,7 @@ class RectMask final : public Component {};
 
 // The window pixels an object may draw into: the overlap of the masks on it and above it;
 // none when no mask acts on it.
-[[nodiscard]] std::optional<Rect> ClipRectOf(const GameObject& object, const InterfaceLayout& layout);
+[[nodiscard]] std::optional<Rect> ClipRectOf(const GameObject& object,
+                                             const InterfaceLayout& layout);
 
 }  // namespace Engine

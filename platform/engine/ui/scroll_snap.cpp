@@ -20,7 +20,8 @@ int ScrollSnap::PageCount() const {
     if (content == nullptr) return 0;
     int count = 0;
     for (std::size_t i = 0; i < content->ChildCount(); ++i)
-        count += content->Child(i)->ActiveSelf() && !content->Child(i)->IsDestroyRequested() ? 1 : 0;
+        count +=
+            content->Child(i)->ActiveSelf() && !content->Child(i)->IsDestroyRequested() ? 1 : 0;
     return count;
 }
 
@@ -28,9 +29,13 @@ void ScrollSnap::AddPage(GameObject& page) {
     if (GameObject* content = Content()) page.SetParent(content, false);
 }
 
-float ScrollSnap::PageLength() const { return direction_ == ScrollDirection::Horizontal ? viewSize_.x : viewSize_.y; }
+float ScrollSnap::PageLength() const {
+    return direction_ == ScrollDirection::Horizontal ? viewSize_.x : viewSize_.y;
+}
 
-float ScrollSnap::ScrollPosition() const { return PageLength() > 0.0f ? scroll_ / PageLength() : 0.0f; }
+float ScrollSnap::ScrollPosition() const {
+    return PageLength() > 0.0f ? scroll_ / PageLength() : 0.0f;
+}
 
 void ScrollSnap::Start() {
     if (const auto rect = GetWorld().Service<InterfaceLayout>().CanvasRectOf(Owner()))
@@ -42,24 +47,28 @@ void ScrollSnap::Start() {
 void ScrollSnap::ArrangeChildren(Vector2 ownSize) {
     if (ownSize.x != viewSize_.x || ownSize.y != viewSize_.y) {
         viewSize_ = ownSize;
-        if (!dragging_ && snap_ == Tween::TweenId::None) scroll_ = static_cast<float>(page_) * PageLength();
+        if (!dragging_ && snap_ == Tween::TweenId::None)
+            scroll_ = static_cast<float>(page_) * PageLength();
     }
     GameObject* content = Content();
     if (content == nullptr) return;
     const bool horizontal = direction_ == ScrollDirection::Horizontal;
     // The content covers the view, moved by the scroll; the pages follow one another in it.
-    PlaceFromTopLeft(content->AddRect(), horizontal ? Vector2{-scroll_, 0.0f} : Vector2{0.0f, -scroll_}, ownSize);
+    PlaceFromTopLeft(content->AddRect(),
+                     horizontal ? Vector2{-scroll_, 0.0f} : Vector2{0.0f, -scroll_}, ownSize);
     float along = 0.0f;
     for (std::size_t i = 0; i < content->ChildCount(); ++i) {
         GameObject& page = *content->Child(i);
         if (!page.ActiveSelf() || page.IsDestroyRequested()) continue;
-        PlaceFromTopLeft(page.AddRect(), horizontal ? Vector2{along, 0.0f} : Vector2{0.0f, along}, ownSize);
+        PlaceFromTopLeft(page.AddRect(), horizontal ? Vector2{along, 0.0f} : Vector2{0.0f, along},
+                         ownSize);
         along += horizontal ? ownSize.x : ownSize.y;
     }
 }
 
 float ScrollSnap::Along(Vector2 screenPoint) const {
-    const Vector2 point = GetWorld().Service<InterfaceLayout>().ScreenToCanvas(Owner(), screenPoint);
+    const Vector2 point =
+        GetWorld().Service<InterfaceLayout>().ScreenToCanvas(Owner(), screenPoint);
     // Dragging left shows the next page of a row, dragging up the next page of a stack.
     return direction_ == ScrollDirection::Horizontal ? -point.x : point.y;
 }
@@ -82,7 +91,8 @@ void ScrollSnap::OnTransform(const Gesture& gesture) {
         Turn(gesture.rotationDelta);
         return;
     }
-    if (gesture.rotationDelta == 0.0f) SetScroll(pressScroll_ + Along(gesture.screenPosition) - pressAlong_);
+    if (gesture.rotationDelta == 0.0f)
+        SetScroll(pressScroll_ + Along(gesture.screenPosition) - pressAlong_);
 }
 
 void ScrollSnap::OnTransformCompleted(const Gesture& /*gesture*/) {
@@ -94,7 +104,8 @@ void ScrollSnap::OnTransformCompleted(const Gesture& /*gesture*/) {
     const float moved = scroll_ - pressScroll_;
     int target = static_cast<int>(std::lround(scroll_ / length));
     const bool quick = GetWorld().Clock().UnscaledTime() - pressTime_ <= fastSwipeSeconds_;
-    if (target == from && quick && std::abs(moved) > fastSwipeDistance_) target = from + (moved > 0.0f ? 1 : -1);
+    if (target == from && quick && std::abs(moved) > fastSwipeDistance_)
+        target = from + (moved > 0.0f ? 1 : -1);
     SnapTo(target, true);
 }
 

@@ -76,7 +76,7 @@ private:
     float fastSwipeDistance_ = 50.0f;
 
     Event<int> onPageChanged_;
-    Vector2 viewSize_;  // as last laid out
+    Vector2 viewSize_;     // as last laid out
     float scroll_ = 0.0f;  // reference units along the pages
     int page_ = 0;
     bool dragging_ = false;

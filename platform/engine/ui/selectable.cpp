@@ -5,6 +5,8 @@
 
 namespace Engine {
 
-InterfaceLayout& Selectable::Layout() const { return GetWorld().Service<InterfaceLayout>(); }
+InterfaceLayout& Selectable::Layout() const {
+    return GetWorld().Service<InterfaceLayout>();
+}
 
 }  // namespace Engine

@@ -33,7 +33,8 @@ void SetAxisAnchors(GameObject& part, bool vertical, float low, float high) {
 }  // namespace
 
 float Slider::Constrained(float value) const {
-    const float clamped = std::clamp(value, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
+    const float clamped =
+        std::clamp(value, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
     return wholeNumbers_ ? std::round(clamped) : clamped;
 }
 
@@ -70,7 +71,9 @@ void Slider::OnPress(const Gesture& gesture) {
     if (dragging_) SetFromPointer(gesture.screenPosition);
 }
 
-void Slider::OnRelease(const Gesture& /*gesture*/) { dragging_ = false; }
+void Slider::OnRelease(const Gesture& /*gesture*/) {
+    dragging_ = false;
+}
 
 void Slider::OnTransform(const Gesture& gesture) {
     if (dragging_ && gesture.rotationDelta == 0.0f) SetFromPointer(gesture.screenPosition);
@@ -93,7 +96,8 @@ void Slider::ShowValue() {
     const bool reversed = IsReversed(direction_);
     const float t = std::clamp(NormalizedValue(), 0.0f, 1.0f);
     const float at = reversed ? 1.0f - t : t;
-    if (GameObject* fill = fillRect_.Get()) SetAxisAnchors(*fill, vertical, reversed ? at : 0.0f, reversed ? 1.0f : at);
+    if (GameObject* fill = fillRect_.Get())
+        SetAxisAnchors(*fill, vertical, reversed ? at : 0.0f, reversed ? 1.0f : at);
     if (GameObject* handle = handleRect_.Get()) SetAxisAnchors(*handle, vertical, at, at);
 }
 

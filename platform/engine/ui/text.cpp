@@ -12,8 +12,8 @@ namespace {
 // Lines shrunk below a pixel show nothing.
 constexpr float kSmallestPixelSize = 1.0f;
 
-constexpr Sdl::HorizontalAlign kHorizontal[] = {Sdl::HorizontalAlign::Left, Sdl::HorizontalAlign::Centre,
-                                                Sdl::HorizontalAlign::Right};
+constexpr Sdl::HorizontalAlign kHorizontal[] = {
+    Sdl::HorizontalAlign::Left, Sdl::HorizontalAlign::Centre, Sdl::HorizontalAlign::Right};
 constexpr Sdl::VerticalAlign kVertical[] = {Sdl::VerticalAlign::Top, Sdl::VerticalAlign::Middle,
                                             Sdl::VerticalAlign::Bottom};
 

@@ -28,24 +28,28 @@ Tween::TweenId Play(GameObject& panel, Tween::Track track, std::function<void()>
 // Moves the rectangle's anchored position from start to end (reading nothing at the start).
 Tween::Track Shift(GameObject& panel, Vector2 start, Vector2 end, float seconds, Tween::Ease ease) {
     Ref<GameObject> ref = panel;
-    return Tween::FromTo<Vector2>(start, end,
-                                  [ref](Vector2 at) {
-                                      if (ref) ref->AddRect().SetAnchoredPosition(at);
-                                  },
-                                  seconds, ease);
+    return Tween::FromTo<Vector2>(
+        start, end,
+        [ref](Vector2 at) {
+            if (ref) ref->AddRect().SetAnchoredPosition(at);
+        },
+        seconds, ease);
 }
 
-Vector2 Plus(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
+Vector2 Plus(Vector2 a, Vector2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
 
 // Only the panel's group fades: the panel's own graphics keep their colours, so a translucent
 // backdrop stays translucent once faded in.
 Tween::Track FadeGroup(GameObject& panel, float from, float to, float seconds) {
     Ref<CanvasGroup> group = &GroupOf(panel);
-    return Tween::FromTo<float>(from, to,
-                                [group](float alpha) {
-                                    if (CanvasGroup* target = group.Get()) target->SetAlpha(alpha);
-                                },
-                                seconds);
+    return Tween::FromTo<float>(
+        from, to,
+        [group](float alpha) {
+            if (CanvasGroup* target = group.Get()) target->SetAlpha(alpha);
+        },
+        seconds);
 }
 
 }  // namespace
@@ -60,32 +64,36 @@ Tween::TweenId FadeOut(GameObject& panel, float seconds, TransitionDone done) {
     CanvasGroup& group = GroupOf(panel);
     const float before = group.Alpha();
     Ref<GameObject> ref = panel;
-    return Play(panel, FadeGroup(panel, before, 0.0f, seconds), [ref, before, done = std::move(done)] {
-        if (GameObject* target = ref.Get()) {
-            target->SetActive(false);
-            GroupOf(*target).SetAlpha(before);
-        }
-        if (done) done();
-    });
+    return Play(panel, FadeGroup(panel, before, 0.0f, seconds),
+                [ref, before, done = std::move(done)] {
+                    if (GameObject* target = ref.Get()) {
+                        target->SetActive(false);
+                        GroupOf(*target).SetAlpha(before);
+                    }
+                    if (done) done();
+                });
 }
 
-Tween::TweenId MoveIn(GameObject& panel, Vector2 from, float seconds, TransitionDone done, Tween::Ease ease) {
+Tween::TweenId MoveIn(GameObject& panel, Vector2 from, float seconds, TransitionDone done,
+                      Tween::Ease ease) {
     panel.SetActive(true);
     const Vector2 place = panel.AddRect().AnchoredPosition();
     panel.Rect()->SetAnchoredPosition(Plus(place, from));
     return Play(panel, Shift(panel, Plus(place, from), place, seconds, ease), std::move(done));
 }
 
-Tween::TweenId MoveOut(GameObject& panel, Vector2 to, float seconds, TransitionDone done, Tween::Ease ease) {
+Tween::TweenId MoveOut(GameObject& panel, Vector2 to, float seconds, TransitionDone done,
+                       Tween::Ease ease) {
     const Vector2 place = panel.AddRect().AnchoredPosition();
     Ref<GameObject> ref = panel;
-    return Play(panel, Shift(panel, place, Plus(place, to), seconds, ease), [ref, place, done = std::move(done)] {
-        if (GameObject* target = ref.Get()) {
-            target->SetActive(false);
-            target->AddRect().SetAnchoredPosition(place);
-        }
-        if (done) done();
-    });
+    return Play(panel, Shift(panel, place, Plus(place, to), seconds, ease),
+                [ref, place, done = std::move(done)] {
+                    if (GameObject* target = ref.Get()) {
+                        target->SetActive(false);
+                        target->AddRect().SetAnchoredPosition(place);
+                    }
+                    if (done) done();
+                });
 }
 
 Vector2 OffscreenOffset(GameObject& panel, Edge edge) {
@@ -95,10 +103,14 @@ Vector2 OffscreenOffset(GameObject& panel, Edge edge) {
     if (!rect || root == nullptr) return {};
     const auto canvas = layout.CanvasRectOf(root->Owner());
     switch (edge) {
-        case Edge::Left: return {canvas->x - (rect->x + rect->width), 0.0f};
-        case Edge::Right: return {canvas->x + canvas->width - rect->x, 0.0f};
-        case Edge::Top: return {0.0f, canvas->y + canvas->height - rect->y};
-        case Edge::Bottom: return {0.0f, canvas->y - (rect->y + rect->height)};
+        case Edge::Left:
+            return {canvas->x - (rect->x + rect->width), 0.0f};
+        case Edge::Right:
+            return {canvas->x + canvas->width - rect->x, 0.0f};
+        case Edge::Top:
+            return {0.0f, canvas->y + canvas->height - rect->y};
+        case Edge::Bottom:
+            return {0.0f, canvas->y - (rect->y + rect->height)};
     }
     return {};
 }

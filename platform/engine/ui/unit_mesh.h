@@ -12,7 +12,7 @@ namespace Engine {
 
 inline constexpr Rect kWholeUv{0.0f, 0.0f, 1.0f, 1.0f};
 
-void BuildFan(std::span<const Vector2> unitOutline, const Rect& window, const Rect& uv, Sdl::Colour colour,
-              std::vector<Sdl::Vertex>& vertices, std::vector<int>& indices);
+void BuildFan(std::span<const Vector2> unitOutline, const Rect& window, const Rect& uv,
+              Sdl::Colour colour, std::vector<Sdl::Vertex>& vertices, std::vector<int>& indices);
 
 }  // namespace Engine

@@ -16,21 +16,26 @@ CameraView::CameraView(Vector2 center, float orthographicSize, int screenWidth, 
       height_(static_cast<float>(screenHeight)),
       pixelsPerUnit_(orthographicSize > 0.0f ? height_ / (2.0f * orthographicSize) : 1.0f) {}
 
-CameraView CameraView::Of(World& world) { return Of(world, Camera::Main(world)); }
+CameraView CameraView::Of(World& world) {
+    return Of(world, Camera::Main(world));
+}
 
 CameraView CameraView::Of(World& world, const Camera* camera) {
     const Screen& screen = world.GetScreen();
     if (camera != nullptr)
-        return {camera->Owner().Position().XY(), camera->orthographicSize, screen.Width(), screen.Height()};
+        return {camera->Owner().Position().XY(), camera->orthographicSize, screen.Width(),
+                screen.Height()};
     return {{0.0f, 0.0f}, 5.0f, screen.Width(), screen.Height()};
 }
 
 Vector2 CameraView::ScreenToWorld(Vector2 screen) const {
-    return {center_.x + (screen.x - width_ / 2) / pixelsPerUnit_, center_.y + (screen.y - height_ / 2) / pixelsPerUnit_};
+    return {center_.x + (screen.x - width_ / 2) / pixelsPerUnit_,
+            center_.y + (screen.y - height_ / 2) / pixelsPerUnit_};
 }
 
 Vector2 CameraView::WorldToScreen(Vector2 world) const {
-    return {(world.x - center_.x) * pixelsPerUnit_ + width_ / 2, (world.y - center_.y) * pixelsPerUnit_ + height_ / 2};
+    return {(world.x - center_.x) * pixelsPerUnit_ + width_ / 2,
+            (world.y - center_.y) * pixelsPerUnit_ + height_ / 2};
 }
 
 Rect CameraView::Viewport() const {

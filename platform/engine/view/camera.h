@@ -18,7 +18,8 @@ public:
     Color backgroundColor{0.12f, 0.14f, 0.2f, 1.0f};
 
     static void DeclareSettings(Settings<Camera>& s) {
-        s.Field("OrthographicSize", &Camera::orthographicSize).Field("BackgroundColor", &Camera::backgroundColor);
+        s.Field("OrthographicSize", &Camera::orthographicSize)
+            .Field("BackgroundColor", &Camera::backgroundColor);
     }
 
     // The camera of the object tagged "MainCamera", else the first active camera; none without.
@@ -36,10 +37,18 @@ public:
 
     [[nodiscard]] Vector2 ScreenToWorld(Vector2 screen) const;
     [[nodiscard]] Vector2 WorldToScreen(Vector2 world) const;
-    [[nodiscard]] Vector2 WindowToWorld(Vector2 window) const { return ScreenToWorld(WindowToScreen(window)); }
-    [[nodiscard]] Vector2 WorldToWindow(Vector2 world) const { return ScreenToWindow(WorldToScreen(world)); }
-    [[nodiscard]] Vector2 WindowToScreen(Vector2 window) const { return {window.x, height_ - window.y}; }
-    [[nodiscard]] Vector2 ScreenToWindow(Vector2 screen) const { return {screen.x, height_ - screen.y}; }
+    [[nodiscard]] Vector2 WindowToWorld(Vector2 window) const {
+        return ScreenToWorld(WindowToScreen(window));
+    }
+    [[nodiscard]] Vector2 WorldToWindow(Vector2 world) const {
+        return ScreenToWindow(WorldToScreen(world));
+    }
+    [[nodiscard]] Vector2 WindowToScreen(Vector2 window) const {
+        return {window.x, height_ - window.y};
+    }
+    [[nodiscard]] Vector2 ScreenToWindow(Vector2 screen) const {
+        return {screen.x, height_ - screen.y};
+    }
     // The visible world rectangle.
     [[nodiscard]] Rect Viewport() const;
     [[nodiscard]] float PixelsPerUnit() const { return pixelsPerUnit_; }

@@ -30,7 +30,9 @@ public:
     // Higher draws later, on top. Interface drawables give their canvas's order.
     [[nodiscard]] virtual int SortingOrder() const { return 0; }
     // Window pixels covered, when known (shown by the control protocol's dump).
-    [[nodiscard]] virtual std::optional<Rect> WindowBounds(const CameraView& /*camera*/) const { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<Rect> WindowBounds(const CameraView& /*camera*/) const {
+        return std::nullopt;
+    }
     // The text it shows, if it shows one.
     [[nodiscard]] virtual std::optional<std::string> ShownText() const { return std::nullopt; }
 };

@@ -16,14 +16,14 @@ GameObject* ReceiverOwner(GameObject* object) {
 }
 
 ObjectId Unpacked(Input::TargetId target) {
-    return {static_cast<std::uint32_t>(target & 0xFFFFFFFFU), static_cast<std::uint32_t>(target >> 32U)};
+    return {static_cast<std::uint32_t>(target & 0xFFFFFFFFU),
+            static_cast<std::uint32_t>(target >> 32U)};
 }
 
 }  // namespace
 
 GestureSystem::GestureSystem(World& world)
-    : world_(world),
-      recognizer_([this](Geometry::Vector2 window) -> Input::TargetId {
+    : world_(world), recognizer_([this](Geometry::Vector2 window) -> Input::TargetId {
           GameObject* target = TargetAt(window);
           return target != nullptr ? target->Id().Packed() : Input::kNoTarget;
       }) {
@@ -32,7 +32,8 @@ GestureSystem::GestureSystem(World& world)
 }
 
 void GestureSystem::Handle(const Input::RawEvent& event) {
-    recognizer_.SetDotsPerInch(world_.GetScreen().Dpi() > 0.0f ? world_.GetScreen().Dpi() : Screen::kDefaultDpi);
+    recognizer_.SetDotsPerInch(world_.GetScreen().Dpi() > 0.0f ? world_.GetScreen().Dpi()
+                                                               : Screen::kDefaultDpi);
     recognizer_.Handle(event);
 }
 
@@ -49,7 +50,9 @@ GameObject* GestureSystem::TargetAt(Vector2 window) {
     };
     ForEachInTreeOrder<Component>(world_, [&](Component& component) {
         auto* area = dynamic_cast<PointerArea*>(&component);
-        if (area == nullptr || !area->IsPointerTarget() || !area->ContainsWindowPoint(window, camera)) return;
+        if (area == nullptr || !area->IsPointerTarget() ||
+            !area->ContainsWindowPoint(window, camera))
+            return;
         if (better(*area)) {
             best = area;
             bestObject = &component.Owner();
@@ -70,12 +73,23 @@ void GestureSystem::Dispatch() {
         const Gesture event{camera.WindowToScreen(gesture.screenPosition), gesture.rotationDelta};
         for (GestureReceiver* receiver : target->GetComponents<GestureReceiver>()) {
             switch (gesture.kind) {
-                case Input::GestureKind::Press: receiver->OnPress(event); break;
-                case Input::GestureKind::Release: receiver->OnRelease(event); break;
-                case Input::GestureKind::Tap: receiver->OnTap(event); break;
-                case Input::GestureKind::Transform: receiver->OnTransform(event); break;
-                case Input::GestureKind::TransformCompleted: receiver->OnTransformCompleted(event); break;
-                case Input::GestureKind::Back: break;
+                case Input::GestureKind::Press:
+                    receiver->OnPress(event);
+                    break;
+                case Input::GestureKind::Release:
+                    receiver->OnRelease(event);
+                    break;
+                case Input::GestureKind::Tap:
+                    receiver->OnTap(event);
+                    break;
+                case Input::GestureKind::Transform:
+                    receiver->OnTransform(event);
+                    break;
+                case Input::GestureKind::TransformCompleted:
+                    receiver->OnTransformCompleted(event);
+                    break;
+                case Input::GestureKind::Back:
+                    break;
             }
         }
     }

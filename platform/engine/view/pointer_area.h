@@ -14,7 +14,8 @@ enum class PointerLayer { Interface, World };
 class PointerArea {
 public:
     virtual ~PointerArea() = default;
-    [[nodiscard]] virtual bool ContainsWindowPoint(Vector2 window, const CameraView& camera) const = 0;
+    [[nodiscard]] virtual bool ContainsWindowPoint(Vector2 window,
+                                                   const CameraView& camera) const = 0;
     [[nodiscard]] virtual PointerLayer PointerLayerOf() const { return PointerLayer::World; }
     [[nodiscard]] virtual int PointerOrder() const { return 0; }
     // False for areas that only receive gestures when nothing is above them (see-through).

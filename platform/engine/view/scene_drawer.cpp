@@ -18,7 +18,9 @@ Sdl::Colour ToCanvasColour(Color colour, float alpha) {
     return {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a * alpha)};
 }
 
-Sdl::Rect ToCanvasRect(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+Sdl::Rect ToCanvasRect(const Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
 
 namespace {
 
@@ -26,8 +28,10 @@ namespace {
 // reach into the window either (the off-screen pages of a paged list).
 bool FarOutside(const std::optional<Rect>& bounds, const Rect& window) {
     if (!bounds) return false;
-    return bounds->x + 2 * bounds->width < window.x || bounds->x - bounds->width > window.x + window.width ||
-           bounds->y + 2 * bounds->height < window.y || bounds->y - bounds->height > window.y + window.height;
+    return bounds->x + 2 * bounds->width < window.x ||
+           bounds->x - bounds->width > window.x + window.width ||
+           bounds->y + 2 * bounds->height < window.y ||
+           bounds->y - bounds->height > window.y + window.height;
 }
 
 }  // namespace
@@ -41,17 +45,20 @@ bool SceneDrawer::Draw(Sdl::Canvas& canvas) {
     keys_.clear();
     ForEachInTreeOrder<Component>(world_, [&](Component& component) {
         if (auto* drawable = dynamic_cast<Drawable*>(&component)) {
-            keys_.push_back({drawable->Layer() == DrawLayer::Interface, drawable->SortingOrder(), keys_.size(), drawable});
+            keys_.push_back({drawable->Layer() == DrawLayer::Interface, drawable->SortingOrder(),
+                             keys_.size(), drawable});
         }
     });
     // The world first, then the interface; by sorting order; ties in tree order.
     std::sort(keys_.begin(), keys_.end(), [](const DrawKey& a, const DrawKey& b) {
-        return std::tie(a.interface, a.order, a.treeIndex) < std::tie(b.interface, b.order, b.treeIndex);
+        return std::tie(a.interface, a.order, a.treeIndex) <
+               std::tie(b.interface, b.order, b.treeIndex);
     });
     const Rect window{0.0f, 0.0f, camera.ScreenWidth(), camera.ScreenHeight()};
     DrawContext context{canvas, camera};
     for (const DrawKey& key : keys_) {
-        if (!key.interface || !FarOutside(key.drawable->WindowBounds(camera), window)) key.drawable->Draw(context);
+        if (!key.interface || !FarOutside(key.drawable->WindowBounds(camera), window))
+            key.drawable->Draw(context);
     }
     return canvas.FinishFrame();
 }

@@ -14,7 +14,8 @@ class WorldAudio : public WorldTest {
 protected:
     WorldAudio() {
         std::filesystem::create_directories(folder.Path() / "Audio/Effects");
-        Sdl::WriteFile((folder.Path() / "Audio/Effects/Collect.wav").string(), Sdl::SilentWav(22050, 1, 0.25));
+        Sdl::WriteFile((folder.Path() / "Audio/Effects/Collect.wav").string(),
+                       Sdl::SilentWav(22050, 1, 0.25));
     }
     Engine::AudioService& audio = world->Service<Engine::AudioService>();
 };

@@ -32,7 +32,8 @@ public:
     void OnRelease(const Engine::Gesture&) override { Write("release"); }
     void OnTap(const Engine::Gesture&) override { Write("tap"); }
     void OnTransform(const Engine::Gesture& g) override {
-        Write(g.rotationDelta != 0.0f ? "twist " + std::to_string(static_cast<int>(g.rotationDelta)) : "drag");
+        Write(g.rotationDelta != 0.0f ? "twist " + std::to_string(static_cast<int>(g.rotationDelta))
+                                      : "drag");
     }
     void OnTransformCompleted(const Engine::Gesture&) override { Write("completed"); }
 
@@ -72,8 +73,9 @@ TEST_F(Gestures, AQuickClickIsPressReleaseTapAndADragTransformsUntilCompleted) {
     Move(80, 50);
     Move(90, 60);
     Release(90, 60);
-    EXPECT_THAT(journal, ElementsAre("Piece press", "Piece release", "Piece tap", "Piece press", "Piece drag",
-                                     "Piece drag", "Piece release", "Piece completed"));
+    EXPECT_THAT(journal,
+                ElementsAre("Piece press", "Piece release", "Piece tap", "Piece press",
+                            "Piece drag", "Piece drag", "Piece release", "Piece completed"));
 }
 
 TEST_F(Gestures, TheWheelTwistsWhatIsUnderThePointer) {
@@ -101,7 +103,8 @@ TEST_F(Gestures, AnAreaWithoutReceiversSendsToItsNearestAncestorWithOne) {
     EXPECT_EQ(gestures.TargetAt({10, 10}), &parent);
     auto& blocker = world->CreateObject("Blocker");
     blocker.AddComponent<SquareArea>().layer = Engine::PointerLayer::Interface;
-    EXPECT_EQ(gestures.TargetAt({10, 10}), nullptr) << "an area with no receiver above it swallows the press";
+    EXPECT_EQ(gestures.TargetAt({10, 10}), nullptr)
+        << "an area with no receiver above it swallows the press";
 }
 
 TEST_F(Gestures, AGestureToADestroyedTargetIsDropped) {
@@ -118,7 +121,8 @@ TEST_F(Gestures, TheBackKeyIsSeenForOneFrame) {
     EXPECT_FALSE(gestures.BackPressed()) << "the frame that saw it is over";
     gestures.Handle(Input::BackPressed{now});
     bool seenInUpdate = false;
-    world->AddFrameStep(Engine::FramePhase::AfterUpdate, [&] { seenInUpdate = seenInUpdate || gestures.BackPressed(); });
+    world->AddFrameStep(Engine::FramePhase::AfterUpdate,
+                        [&] { seenInUpdate = seenInUpdate || gestures.BackPressed(); });
     world->Frame();
     EXPECT_TRUE(seenInUpdate);
 }

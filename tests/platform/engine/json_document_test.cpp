@@ -24,8 +24,8 @@ TEST(JsonDocument, IsReadUpToTheLimitAndRefusedPastIt) {
              Case{Nested(9), 8, "nested deeper than 8 levels"},
              Case{R"({"a": {"b": [1]}})", 3, ""},
              Case{R"({"a": {"b": [1]}})", 2, "nested deeper than 2 levels"},
-             Case{Nested(2, R"("[[[[{{{{")"), 2, ""},               // brackets in a string
-             Case{Nested(2, R"("a\"[[[[\\")"), 2, ""},              // escaped quotes stay inside
+             Case{Nested(2, R"("[[[[{{{{")"), 2, ""},   // brackets in a string
+             Case{Nested(2, R"("a\"[[[[\\")"), 2, ""},  // escaped quotes stay inside
              Case{Nested(Engine::kJsonDepthLimit), Engine::kJsonDepthLimit, ""},
              Case{Nested(100000), Engine::kJsonDepthLimit, "nested deeper than 256 levels"},
              Case{std::string(100000, '{'), Engine::kJsonDepthLimit, "nested deeper than"},
@@ -36,7 +36,8 @@ TEST(JsonDocument, IsReadUpToTheLimitAndRefusedPastIt) {
         const Engine::JsonDocument document = Engine::ParseJsonDocument(test.text, test.limit);
         const std::string shown = test.text.substr(0, 40);
         EXPECT_EQ(document.value.has_value(), *test.problem == '\0') << shown;
-        EXPECT_TRUE(document.problem.starts_with(test.problem)) << shown << ": " << document.problem;
+        EXPECT_TRUE(document.problem.starts_with(test.problem))
+            << shown << ": " << document.problem;
     }
 }
 

@@ -12,7 +12,9 @@ class LifeMoments : public WorldTest {
 protected:
     Journal journal;
 
-    Recorder& Add(Engine::GameObject& object, std::string label) { return AddRecorder(object, journal, std::move(label)); }
+    Recorder& Add(Engine::GameObject& object, std::string label) {
+        return AddRecorder(object, journal, std::move(label));
+    }
 };
 
 TEST_F(LifeMoments, FollowTheDocumentedOrderOverFrames) {
@@ -21,12 +23,14 @@ TEST_F(LifeMoments, FollowTheDocumentedOrderOverFrames) {
     EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable"));
     journal.clear();
     Frames(2);
-    EXPECT_THAT(journal, ElementsAre("A.Start", "A.Update", "A.LateUpdate", "A.Update", "A.LateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("A.Start", "A.Update", "A.LateUpdate", "A.Update", "A.LateUpdate"));
     journal.clear();
     world->Destroy(object);
     EXPECT_THAT(journal, IsEmpty()) << "destruction waits for the end of the frame";
     world->Frame();
-    EXPECT_THAT(journal, ElementsAre("A.OnDisable", "A.OnDestroy")) << "no frame steps once destruction is asked for";
+    EXPECT_THAT(journal, ElementsAre("A.OnDisable", "A.OnDestroy"))
+        << "no frame steps once destruction is asked for";
 }
 
 TEST_F(LifeMoments, AComponentCreatedDuringUpdateStartsBeforeItsFirstUpdateOnTheNextFrame) {
@@ -37,12 +41,13 @@ TEST_F(LifeMoments, AComponentCreatedDuringUpdateStartsBeforeItsFirstUpdateOnThe
         Add(world->CreateObject("Child"), "C");
     };
     world->Frame();
-    EXPECT_THAT(journal, ElementsAre("S.Awake", "S.OnEnable", "S.Start", "S.Update", "C.Awake", "C.OnEnable",
-                                     "S.LateUpdate"))
+    EXPECT_THAT(journal, ElementsAre("S.Awake", "S.OnEnable", "S.Start", "S.Update", "C.Awake",
+                                     "C.OnEnable", "S.LateUpdate"))
         << "the new component gets no frame steps in the frame that made it";
     journal.clear();
     world->Frame();
-    EXPECT_THAT(journal, ElementsAre("C.Start", "S.Update", "C.Update", "S.LateUpdate", "C.LateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("C.Start", "S.Update", "C.Update", "S.LateUpdate", "C.LateUpdate"));
 }
 
 TEST_F(LifeMoments, AnObjectCreatedAndDestroyedInOneFrameIsTornDownAtItsEnd) {
@@ -57,8 +62,8 @@ TEST_F(LifeMoments, AnObjectCreatedAndDestroyedInOneFrameIsTornDownAtItsEnd) {
         EXPECT_TRUE(made) << "a destroyed object stays readable until the frame ends";
     };
     Frames(1);
-    EXPECT_THAT(journal, ElementsAre("S.Awake", "S.OnEnable", "S.Start", "S.Update", "C.Awake", "C.OnEnable",
-                                     "S.LateUpdate", "C.OnDisable", "C.OnDestroy"));
+    EXPECT_THAT(journal, ElementsAre("S.Awake", "S.OnEnable", "S.Start", "S.Update", "C.Awake",
+                                     "C.OnEnable", "S.LateUpdate", "C.OnDisable", "C.OnDestroy"));
     EXPECT_FALSE(made);
 }
 
@@ -75,8 +80,8 @@ TEST_F(LifeMoments, ActivationDrivesEnableAndDisableThroughTheHierarchy) {
     world->Frame();
     parent.SetActive(false);
     parent.SetActive(true);
-    EXPECT_THAT(journal, ElementsAre("C.Awake", "C.OnEnable", "C.Start", "C.Update", "C.LateUpdate", "C.OnDisable",
-                                     "C.OnEnable"));
+    EXPECT_THAT(journal, ElementsAre("C.Awake", "C.OnEnable", "C.Start", "C.Update", "C.LateUpdate",
+                                     "C.OnDisable", "C.OnEnable"));
 }
 
 TEST_F(LifeMoments, DisabledComponentsGetNoFrameStepsAndStartOnlyOnceEnabled) {
@@ -85,8 +90,8 @@ TEST_F(LifeMoments, DisabledComponentsGetNoFrameStepsAndStartOnlyOnceEnabled) {
     world->Frame();
     recorder.SetEnabled(true);
     world->Frame();
-    EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start", "A.Update",
-                                     "A.LateUpdate"));
+    EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable",
+                                     "A.Start", "A.Update", "A.LateUpdate"));
 }
 
 TEST_F(LifeMoments, DestroyTwiceAndDestroyOfParentAndChildTearDownOnce) {
@@ -112,7 +117,8 @@ TEST_F(LifeMoments, DestroyingOneComponentLeavesItsObject) {
     journal.clear();
     world->Destroy(first);
     world->Frame();
-    EXPECT_THAT(journal, ElementsAre("second.Update", "second.LateUpdate", "first.OnDisable", "first.OnDestroy"));
+    EXPECT_THAT(journal, ElementsAre("second.Update", "second.LateUpdate", "first.OnDisable",
+                                     "first.OnDestroy"));
     EXPECT_EQ(object.ComponentCount(), 1U);
 }
 

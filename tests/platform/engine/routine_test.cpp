@@ -63,7 +63,8 @@ TEST_F(Routines, NextFrameAndEndOfFrameResumeAtTheirSteps) {
     }(journal));
     journal.clear();
     Frames(1);
-    EXPECT_THAT(journal, ElementsAre("O.Start", "O.Update", "O.tick", "next frame", "O.LateUpdate", "end of frame"));
+    EXPECT_THAT(journal, ElementsAre("O.Start", "O.Update", "O.tick", "next frame", "O.LateUpdate",
+                                     "end of frame"));
 }
 
 TEST_F(Routines, AnAwaitedRoutineRunsToItsEndFirst) {
@@ -122,8 +123,8 @@ TEST_F(Routines, ARoutineThatEndsBeforeItsFirstWaitLeavesNoHandle) {
 
 TEST_F(Routines, ARoutineMayStopItselfAndStartOthers) {
     int afterStop = 0;
-    owner.StartRoutine([](Recorder& self, int& after, std::vector<std::uint64_t>& marks, Engine::World& w)
-                           -> Engine::Routine {
+    owner.StartRoutine([](Recorder& self, int& after, std::vector<std::uint64_t>& marks,
+                          Engine::World& w) -> Engine::Routine {
         co_await Engine::NextFrame{};
         self.StartRoutine([](std::vector<std::uint64_t>& m, Engine::World& wr) -> Engine::Routine {
             m.push_back(wr.Clock().FrameCount());

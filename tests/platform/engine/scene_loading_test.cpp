@@ -83,7 +83,8 @@ TEST_F(SceneLoading, BuildsObjectsWithTheirSettingsAndResolvedReferences) {
 }
 
 TEST_F(SceneLoading, TemplatesInstantiateAsCloneAndNestOtherTemplates) {
-    folder.Write("Dialog/Parts/OkButton.json", R"({"name": "OkButton", "components": [{"type": "Sample"}]})");
+    folder.Write("Dialog/Parts/OkButton.json",
+                 R"({"name": "OkButton", "components": [{"type": "Sample"}]})");
     folder.Write("Dialog/GeneralMessage.json", R"({"name": "GeneralMessage", "children": [
         {"template": "Dialog/Parts/OkButton", "name": "Ok", "active": false}]})");
     auto& canvas = world->CreateObject("Canvas");
@@ -101,7 +102,8 @@ TEST_F(SceneLoading, TemplatesInstantiateAsCloneAndNestOtherTemplates) {
 }
 
 TEST_F(SceneLoading, PersistentObjectsSurviveSceneChangesAndReferencesToTheRestDie) {
-    folder.Write("Scenes/One.json", R"({"children": [{"name": "Manager", "persistent": true}, {"name": "Level"}]})");
+    folder.Write("Scenes/One.json",
+                 R"({"children": [{"name": "Manager", "persistent": true}, {"name": "Level"}]})");
     folder.Write("Scenes/Two.json", R"({"children": [{"name": "Menu"}]})");
     world->LoadScene("One");
     Engine::Ref<Engine::GameObject> manager = world->Find("Manager");
@@ -141,13 +143,14 @@ struct BadInput {
 // A scene whose object carries a value nested depth arrays deep.
 std::string NestedScene(int depth) {
     return R"({"children": [{"name": "Deep", "components": [{"type": "Sample", "Names": )" +
-           std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']') +
-           "}]}]}";
+           std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + "}]}]}";
 }
 
 // An object "Fine" with one Sample carrying the given settings.
 std::string FineSample(const std::string& settings) {
-    return R"({"children": [{"name": "Fine", "components": [{"type": "Sample", )" + settings + "}]}]}";
+    return R"({"children": [{"name": "Fine", "components": [{"type": "Sample", )" + settings +
+           "}]}]}";
 }
 
 class SceneLoadingBadInput : public SceneLoading, public ::testing::WithParamInterface<BadInput> {};
@@ -178,43 +181,56 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInput{"missing scene", "", "", "missing"},
         BadInput{"not JSON", "Scenes/Broken.json", "{\"children\": [", "not valid JSON"},
-        BadInput{"nested far too deep", "Scenes/Broken.json", NestedScene(100000), "nested deeper than"},
-        BadInput{"nested just too deep", "Scenes/Broken.json", NestedScene(Engine::kJsonDepthLimit), "nested deeper than"},
-        BadInput{"unknown component", "Scenes/Broken.json",
-                 R"({"children": [{"name": "Fine", "components": [{"type": "Nope"}, {"type": "Sample"}]}]})",
-                 "unknown component type \"Nope\""},
+        BadInput{"nested far too deep", "Scenes/Broken.json", NestedScene(100000),
+                 "nested deeper than"},
+        BadInput{"nested just too deep", "Scenes/Broken.json", NestedScene(Engine::kJsonDepthLimit),
+                 "nested deeper than"},
+        BadInput{
+            "unknown component", "Scenes/Broken.json",
+            R"({"children": [{"name": "Fine", "components": [{"type": "Nope"}, {"type": "Sample"}]}]})",
+            "unknown component type \"Nope\""},
         BadInput{"wrong setting type", "Scenes/Broken.json", FineSample(R"("Count": "three")"),
                  "setting \"Count\" of Sample on 'Fine' must be an integer"},
         BadInput{"integer out of range", "Scenes/Broken.json", FineSample(R"("Count": 3000000000)"),
                  "setting \"Count\""},
-        BadInput{"number out of range", "Scenes/Broken.json", FineSample(R"("Speed": 1e300)"), "setting \"Speed\""},
+        BadInput{"number out of range", "Scenes/Broken.json", FineSample(R"("Speed": 1e300)"),
+                 "setting \"Speed\""},
         BadInput{"enumeration value out of range", "Scenes/Broken.json", FineSample(R"("Mode": 7)"),
                  "setting \"Mode\" of Sample on 'Fine' must be the number of a named value"},
-        BadInput{"enumeration value of another type", "Scenes/Broken.json", FineSample(R"("Mode": 1.5)"),
-                 "setting \"Mode\""},
-        BadInput{"list too long", "Scenes/Broken.json", FineSample(R"("Offset": [1, 2, 3])"), "setting \"Offset\""},
-        BadInput{"list too short", "Scenes/Broken.json", FineSample(R"("Offset": [1])"), "setting \"Offset\""},
-        BadInput{"list with one wrong element", "Scenes/Broken.json", FineSample(R"("Names": ["a", 5])"),
-                 "setting \"Names\""},
+        BadInput{"enumeration value of another type", "Scenes/Broken.json",
+                 FineSample(R"("Mode": 1.5)"), "setting \"Mode\""},
+        BadInput{"list too long", "Scenes/Broken.json", FineSample(R"("Offset": [1, 2, 3])"),
+                 "setting \"Offset\""},
+        BadInput{"list too short", "Scenes/Broken.json", FineSample(R"("Offset": [1])"),
+                 "setting \"Offset\""},
+        BadInput{"list with one wrong element", "Scenes/Broken.json",
+                 FineSample(R"("Names": ["a", 5])"), "setting \"Names\""},
         BadInput{"list of references with one wrong element", "Scenes/Broken.json",
                  FineSample(R"("Targets": [".", 5, ".."])"), "setting \"Targets\""},
-        BadInput{"unknown setting", "Scenes/Broken.json", FineSample(R"("Colour": 1)"), "no setting \"Colour\""},
-        BadInput{"path leading nowhere", "Scenes/Broken.json", FineSample(R"("Target": "../Nothing")"),
-                 "'../Nothing' from 'Fine' leads nowhere"},
+        BadInput{"unknown setting", "Scenes/Broken.json", FineSample(R"("Colour": 1)"),
+                 "no setting \"Colour\""},
+        BadInput{"path leading nowhere", "Scenes/Broken.json",
+                 FineSample(R"("Target": "../Nothing")"), "'../Nothing' from 'Fine' leads nowhere"},
         BadInput{"missing template", "Scenes/Broken.json",
-                 R"({"children": [{"template": "Nowhere/Gone"}, {"name": "Fine"}]})", "Nowhere/Gone"},
-        BadInput{"name of the wrong type", "Scenes/Broken.json", R"({"children": [{"name": 5}, {"name": "Fine"}]})",
+                 R"({"children": [{"template": "Nowhere/Gone"}, {"name": "Fine"}]})",
+                 "Nowhere/Gone"},
+        BadInput{"name of the wrong type", "Scenes/Broken.json",
+                 R"({"children": [{"name": 5}, {"name": "Fine"}]})",
                  "\"name\" of 'GameObject' must be a string"},
-        BadInput{"tag of the wrong type", "Scenes/Broken.json", R"({"children": [{"name": "Fine", "tag": []}]})",
+        BadInput{"tag of the wrong type", "Scenes/Broken.json",
+                 R"({"children": [{"name": "Fine", "tag": []}]})",
                  "\"tag\" of 'Fine' must be a string"},
         BadInput{"activity of the wrong type", "Scenes/Broken.json",
                  R"({"children": [{"name": "Fine", "active": "no"}]})", "\"active\" of 'Fine'"},
         BadInput{"wrong transform", "Scenes/Broken.json",
-                 R"({"children": [{"name": "Fine", "transform": {"position": "left"}}]})", "position"},
+                 R"({"children": [{"name": "Fine", "transform": {"position": "left"}}]})",
+                 "position"},
         BadInput{"rotation out of range", "Scenes/Broken.json",
-                 R"({"children": [{"name": "Fine", "transform": {"rotation": -1e40}}]})", "rotation"},
+                 R"({"children": [{"name": "Fine", "transform": {"rotation": -1e40}}]})",
+                 "rotation"},
         BadInput{"rect point of the wrong length", "Scenes/Broken.json",
-                 R"({"children": [{"name": "Fine", "rect": {"pivot": [0.5]}}]})", "rect \"pivot\" of 'Fine'"}),
+                 R"({"children": [{"name": "Fine", "rect": {"pivot": [0.5]}}]})",
+                 "rect \"pivot\" of 'Fine'"}),
     [](const ::testing::TestParamInfo<BadInput>& param) {
         std::string name = param.param.what;
         for (char& c : name)
@@ -223,8 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SceneLoading, ValuesJustWithinTheirRangesAreRead) {
-    folder.Write("Scenes/Edges.json",
-                 FineSample(R"("Count": 2147483647, "Speed": -3e38, "Mode": 100, "Targets": [".", null])"));
+    folder.Write(
+        "Scenes/Edges.json",
+        FineSample(R"("Count": 2147483647, "Speed": -3e38, "Mode": 100, "Targets": [".", null])"));
     world->LoadScene("Edges");
     const Sample* sample = world->Find("Fine")->GetComponent<Sample>();
     ASSERT_EQ(sample->targets.size(), 2U);
@@ -266,7 +283,8 @@ std::vector<std::pair<std::string, std::string>> TemplateChain(int last) {
     std::vector<std::pair<std::string, std::string>> files;
     for (int i = 0; i < last; ++i) {
         const std::string next = "Chain/T" + std::to_string(i + 1);
-        files.emplace_back("Chain/T" + std::to_string(i), R"({"name": "T", "children": [{"template": ")" + next + R"("}]})");
+        files.emplace_back("Chain/T" + std::to_string(i),
+                           R"({"name": "T", "children": [{"template": ")" + next + R"("}]})");
     }
     files.emplace_back("Chain/T" + std::to_string(last), R"({"name": "Leaf"})");
     return files;
@@ -275,18 +293,28 @@ std::vector<std::pair<std::string, std::string>> TemplateChain(int last) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateInclusion,
     ::testing::Values(
-        Inclusion{"itself once", {{"Loop/A", R"({"name": "A", "children": [{"template": "Loop/A"}]})"}},
-                  "\"Loop/A\" includes itself", 1},
+        Inclusion{"itself once",
+                  {{"Loop/A", R"({"name": "A", "children": [{"template": "Loop/A"}]})"}},
+                  "\"Loop/A\" includes itself",
+                  1},
         Inclusion{"itself three times",
-                  {{"Loop/A", R"({"name": "A", "children": [{"template": "Loop/A"}, {"template": "Loop/A"},
+                  {{"Loop/A",
+                    R"({"name": "A", "children": [{"template": "Loop/A"}, {"template": "Loop/A"},
                                 {"name": "Kept", "children": [{"template": "Loop/A"}]}]})"}},
-                  "includes itself", 2},
+                  "includes itself",
+                  2},
         Inclusion{"itself by another spelling",
-                  {{"Loop/A", R"({"name": "A", "children": [{"template": "Loop\\A"}]})"}}, "includes itself", 1},
-        Inclusion{"itself through another",
-                  {{"Loop/A", R"({"name": "A", "children": [{"template": "Loop/B"}, {"template": "Loop/B"}]})"},
-                   {"Loop/B", R"({"name": "B", "children": [{"template": "Loop/A"}, {"template": "Loop/A"}]})"}},
-                  "\"Loop/A\" includes itself", 3},
+                  {{"Loop/A", R"({"name": "A", "children": [{"template": "Loop\\A"}]})"}},
+                  "includes itself",
+                  1},
+        Inclusion{
+            "itself through another",
+            {{"Loop/A",
+              R"({"name": "A", "children": [{"template": "Loop/B"}, {"template": "Loop/B"}]})"},
+             {"Loop/B",
+              R"({"name": "B", "children": [{"template": "Loop/A"}, {"template": "Loop/A"}]})"}},
+            "\"Loop/A\" includes itself",
+            3},
         Inclusion{"nested too deep", TemplateChain(40), "templates nest deeper than", 17}),
     [](const ::testing::TestParamInfo<Inclusion>& param) {
         std::string name = param.param.what;
@@ -297,8 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SceneLoading, ATemplateMayAppearManyTimesSideBySide) {
     folder.Write("Parts/Leaf.json", R"({"name": "Leaf", "tag": "Leaf"})");
-    folder.Write("Parts/Pair.json", R"({"name": "Pair", "children": [{"template": "Parts/Leaf"}, {"template": "Parts/Leaf"}]})");
-    folder.Write("Scenes/Twice.json", R"({"children": [{"template": "Parts/Pair"}, {"template": "Parts/Pair"}]})");
+    folder.Write(
+        "Parts/Pair.json",
+        R"({"name": "Pair", "children": [{"template": "Parts/Leaf"}, {"template": "Parts/Leaf"}]})");
+    folder.Write("Scenes/Twice.json",
+                 R"({"children": [{"template": "Parts/Pair"}, {"template": "Parts/Pair"}]})");
     world->LoadScene("Twice");
     EXPECT_EQ(world->FindAllWithTag("Leaf").size(), 4U);
     EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());

@@ -1,7 +1,8 @@
+#include "platform/engine/animation/tweens.h"
+
 #include <gmock/gmock.h>
 
 #include "engine_fixture.h"
-#include "platform/engine/animation/tweens.h"
 
 namespace EngineTest {
 namespace {
@@ -31,7 +32,8 @@ TEST_F(ObjectTweens, MoveScaleAndTurnObjectsOverGameTime) {
 TEST_F(ObjectTweens, UnscaledTweensRunWhileTheGameClockIsStopped) {
     world->Clock().SetSpeed(0.0f);
     tweens.Play(piece, Engine::Tracks::MoveTo(piece, {1, 0, 0}, 0.1f));
-    tweens.Play(piece, Engine::Tracks::ScaleTo(piece, {3, 3, 1}, 0.1f), Engine::TweenTime::Unscaled);
+    tweens.Play(piece, Engine::Tracks::ScaleTo(piece, {3, 3, 1}, 0.1f),
+                Engine::TweenTime::Unscaled);
     Frames(6);
     EXPECT_EQ(piece.Position().x, 0.0f);
     EXPECT_EQ(piece.LossyScale().x, 3.0f);
@@ -39,7 +41,8 @@ TEST_F(ObjectTweens, UnscaledTweensRunWhileTheGameClockIsStopped) {
 
 TEST_F(ObjectTweens, KillStopsEveryTweenOfTheObjectAndADestroyedObjectIsLeftAlone) {
     tweens.Play(piece, Engine::Tracks::MoveTo(piece, {1, 0, 0}, 1.0f));
-    tweens.Play(piece, Engine::Tracks::ScaleTo(piece, {3, 3, 1}, 1.0f), Engine::TweenTime::Unscaled);
+    tweens.Play(piece, Engine::Tracks::ScaleTo(piece, {3, 3, 1}, 1.0f),
+                Engine::TweenTime::Unscaled);
     Frames(30);
     tweens.Kill(piece);
     Frames(30);
@@ -57,7 +60,8 @@ TEST_F(ObjectTweens, KillStopsEveryTweenOfTheObjectAndADestroyedObjectIsLeftAlon
 }
 
 TEST_F(ObjectTweens, MoveAlongAPathFacingTheWayOfTravel) {
-    tweens.Play(piece, Engine::Tracks::MoveAlongPath(piece, {{1, 0}, {1, 1}}, 0.2f, Tween::Ease::Linear, true));
+    tweens.Play(piece, Engine::Tracks::MoveAlongPath(piece, {{1, 0}, {1, 1}}, 0.2f,
+                                                     Tween::Ease::Linear, true));
     Frames(3);
     EXPECT_NEAR(piece.Position().x, 0.5f, 1e-4);
     EXPECT_NEAR(piece.Rotation(), 0.0f, 1e-3);

@@ -1,8 +1,8 @@
-#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/rendering/animator.h"
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/game_resources_folder.h"
 #include "platform/engine/log.h"
 #include "platform/engine/rendering/sprite_renderer.h"
 #include "tests/platform/rendering/rendering_fixture.h"

@@ -40,8 +40,10 @@ TEST_P(LineWidthTest, CoversHalfItsWidthOnEachSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LineWidthTest,
-                         ::testing::Values(WidthCase{1.0f, 0.35f, true}, WidthCase{1.0f, 0.65f, false},
-                                           WidthCase{2.0f, 0.65f, true}, WidthCase{2.0f, 1.25f, false}));
+                         ::testing::Values(WidthCase{1.0f, 0.35f, true},
+                                           WidthCase{1.0f, 0.65f, false},
+                                           WidthCase{2.0f, 0.65f, true},
+                                           WidthCase{2.0f, 1.25f, false}));
 
 TEST_F(LineRendererTest, LocalPositionsFollowTheObjectButTheWidthDoesNotScale) {
     LineRenderer& line = Line({{0, 0}, {1, 0}}, 0.4f);

@@ -33,7 +33,8 @@ protected:
 
 TEST_F(MeshRendererTest, FillsOnlyItsTriangles) {
     MeshRenderer& renderer = Renderer();
-    renderer.SetMesh({{{0, 0}, {3, 0}, {0, 3}, {-3, 0}}, {0, 1, 2}, {}});  // the fourth vertex is unused
+    renderer.SetMesh(
+        {{{0, 0}, {3, 0}, {0, 3}, {-3, 0}}, {0, 1, 2}, {}});  // the fourth vertex is unused
     const Sdl::Frame frame = Draw();
     EXPECT_EQ(At(frame, 0.5f, 0.5f), kBlue);
     EXPECT_EQ(At(frame, 2.0f, 2.0f), kBackground);
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadMesh{"IndexPastTheVertices", {{{0, 0}, {1, 0}, {0, 1}}, {0, 1, 3}, {}}},
                       BadMesh{"NegativeIndex", {{{0, 0}, {1, 0}, {0, 1}}, {0, -1, 2}, {}}},
                       BadMesh{"NotTriples", {{{0, 0}, {1, 0}, {0, 1}}, {0, 1, 2, 0}, {}}},
-                      BadMesh{"TooFewTextureCoordinates", {{{0, 0}, {1, 0}, {0, 1}}, {0, 1, 2}, {{0, 0}}}}),
+                      BadMesh{"TooFewTextureCoordinates",
+                              {{{0, 0}, {1, 0}, {0, 1}}, {0, 1, 2}, {{0, 0}}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -63,7 +63,8 @@ struct FlightCase {
     Vector2 after;  // where the particles are after one second
 };
 
-class ParticleFlightTest : public ParticleSystemTest, public ::testing::WithParamInterface<FlightCase> {};
+class ParticleFlightTest : public ParticleSystemTest,
+                           public ::testing::WithParamInterface<FlightCase> {};
 
 TEST_P(ParticleFlightTest, ParticlesFlyAlongTheConeAndFall) {
     ParticleSystem& particles = Burst(4, 2.0f);

@@ -33,17 +33,19 @@ struct PointCase {
     bool inside;
 };
 
-class OverlapPointTest : public PolygonColliderTest, public ::testing::WithParamInterface<PointCase> {};
+class OverlapPointTest : public PolygonColliderTest,
+                         public ::testing::WithParamInterface<PointCase> {};
 
 TEST_P(OverlapPointTest, TestsWorldPointsAgainstTheTurnedAndScaledOutline) {
     EXPECT_EQ(TurnedRectangle().OverlapPoint(GetParam().point), GetParam().inside);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, OverlapPointTest,
-                         ::testing::Values(PointCase{{0, 3}, true}, PointCase{{-0.9f, 4.9f}, true},
-                                           PointCase{{0.9f, 1.1f}, true}, PointCase{{0, 5.2f}, false},
-                                           PointCase{{1.2f, 3}, false}, PointCase{{0, 0.8f}, false},
-                                           PointCase{{3, 2}, false}));  // where the unturned one would lie
+INSTANTIATE_TEST_SUITE_P(
+    Points, OverlapPointTest,
+    ::testing::Values(PointCase{{0, 3}, true}, PointCase{{-0.9f, 4.9f}, true},
+                      PointCase{{0.9f, 1.1f}, true}, PointCase{{0, 5.2f}, false},
+                      PointCase{{1.2f, 3}, false}, PointCase{{0, 0.8f}, false},
+                      PointCase{{3, 2}, false}));  // where the unturned one would lie
 
 TEST_F(PolygonColliderTest, APathInsideAnotherIsAHole) {
     auto& collider = Object("Frame").AddComponent<PolygonCollider>();

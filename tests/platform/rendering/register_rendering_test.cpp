@@ -36,7 +36,8 @@ class RegisterRenderingTest : public DrawingFixture {};
 
 TEST_F(RegisterRenderingTest, SceneFilesConfigureEveryComponentBySettingName) {
     folder.Write("Templates/Piece.json", kPieceTemplate);
-    folder.Write("Animations/Grow.json", R"({ "animations": { "Grow": [ { "scale": [2, 2], "duration": 0.5 } ] } })");
+    folder.Write("Animations/Grow.json",
+                 R"({ "animations": { "Grow": [ { "scale": [2, 2], "duration": 0.5 } ] } })");
     Engine::LogCapture log;
     Engine::GameObject* piece = world->Instantiate("Templates/Piece");
     ASSERT_NE(piece, nullptr);

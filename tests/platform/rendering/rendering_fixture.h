@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/headless_picture.h"
-#include "tests/support/headless_sdl.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/rendering/register_rendering.h"
 #include "platform/engine/resources.h"
@@ -17,6 +15,8 @@
 #include "platform/engine/world.h"
 #include "tests/platform/engine/engine_fixture.h"
 #include "tests/platform/sdl/headless.h"
+#include "tests/support/headless_picture.h"
+#include "tests/support/headless_sdl.h"
 
 namespace RenderingTest {
 
@@ -36,7 +36,8 @@ MATCHER_P(NearColour, expected, "") {
 // A world of fixed-step frames over a resources folder of the test's own.
 class WorldFixture : public ::testing::Test {
 protected:
-    explicit WorldFixture(std::filesystem::path resourcesRoot = {}) : resources(RootOr(std::move(resourcesRoot))) {
+    explicit WorldFixture(std::filesystem::path resourcesRoot = {})
+        : resources(RootOr(std::move(resourcesRoot))) {
         Engine::RegisterRenderingComponents(registry);
     }
     void TearDown() override { world.reset(); }
@@ -64,7 +65,9 @@ protected:
     std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>(resources, registry, 11);
 
 private:
-    std::filesystem::path RootOr(std::filesystem::path root) const { return root.empty() ? folder.Path() : root; }
+    std::filesystem::path RootOr(std::filesystem::path root) const {
+        return root.empty() ? folder.Path() : root;
+    }
 };
 
 class DrawingFixture : public WorldFixture {

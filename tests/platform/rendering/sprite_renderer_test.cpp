@@ -18,7 +18,8 @@ constexpr const char* kHalvesSvg =
 
 class SpriteRendererTest : public DrawingFixture {
 protected:
-    SpriteRenderer& Shape(const std::string& name, std::vector<Vector2> points, Engine::Color color, int order = 0) {
+    SpriteRenderer& Shape(const std::string& name, std::vector<Vector2> points, Engine::Color color,
+                          int order = 0) {
         auto& sprite = Object(name).AddComponent<SpriteRenderer>();
         sprite.SetPoints(std::move(points));
         sprite.SetColor(color);
@@ -73,7 +74,8 @@ struct OrderCase {
     Sdl::Colour onTop;
 };
 
-class SortingOrderTest : public SpriteRendererTest, public ::testing::WithParamInterface<OrderCase> {};
+class SortingOrderTest : public SpriteRendererTest,
+                         public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(SortingOrderTest, HigherOrderDrawsOnTopAndTiesGoToTheLaterObject) {
     const std::vector<Vector2> square{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -83,8 +85,8 @@ TEST_P(SortingOrderTest, HigherOrderDrawsOnTopAndTiesGoToTheLaterObject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SortingOrderTest,
-                         ::testing::Values(OrderCase{5, 1, kRed}, OrderCase{1, 5, kBlue}, OrderCase{-3, -4, kRed},
-                                           OrderCase{2, 2, kBlue}));
+                         ::testing::Values(OrderCase{5, 1, kRed}, OrderCase{1, 5, kBlue},
+                                           OrderCase{-3, -4, kRed}, OrderCase{2, 2, kBlue}));
 
 TEST_F(SpriteRendererTest, AlphaBlendsOverWhatIsBehind) {
     Shape("Box", {}, kRedColor).SetAlpha(0.5f);

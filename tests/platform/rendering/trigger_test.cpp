@@ -67,8 +67,9 @@ TEST_F(TriggerTest, OneTriggerIsEnoughButTwoSolidCollidersAreSilent) {
     Point("Trigger", {0, 0, 0}, true);
     Point("Solid", {0.1f, 0, 0}, false);
     Point("OtherSolid", {0, 0.1f, 0}, false);
-    EXPECT_THAT(Frame(), UnorderedElementsAre("Trigger enters Solid", "Solid enters Trigger",
-                                              "Trigger enters OtherSolid", "OtherSolid enters Trigger"));
+    EXPECT_THAT(Frame(),
+                UnorderedElementsAre("Trigger enters Solid", "Solid enters Trigger",
+                                     "Trigger enters OtherSolid", "OtherSolid enters Trigger"));
 }
 
 TEST_F(TriggerTest, RadiusGrowsWithTheObjectsScale) {

@@ -88,20 +88,24 @@ TEST_F(CanvasTest, TranslucentTrianglesSharingAnEdgeBlendEachPixelOnce) {
 TEST_F(CanvasTest, UprightQuadsAreDrawnLikeAnyGeometry) {
     // Interface graphics come as upright quads; whatever path draws them, they cover exactly
     // their rectangle, opaque or translucent.
-    const std::vector<Vertex> opaque{{{10, 10}, kBlue, {}}, {{30, 10}, kBlue, {}}, {{30, 20}, kBlue, {}},
-                                     {{10, 20}, kBlue, {}}};
+    const std::vector<Vertex> opaque{
+        {{10, 10}, kBlue, {}}, {{30, 10}, kBlue, {}}, {{30, 20}, kBlue, {}}, {{10, 20}, kBlue, {}}};
     const std::vector<int> quad{0, 1, 2, 0, 2, 3};
     canvas().DrawGeometry(opaque, quad, nullptr);
     const Colour halfRed{255, 0, 0, 128};
-    const std::vector<Vertex> translucent{{{20, 15}, halfRed, {}}, {{40, 15}, halfRed, {}},
-                                          {{40, 30}, halfRed, {}}, {{20, 30}, halfRed, {}}};
+    const std::vector<Vertex> translucent{{{20, 15}, halfRed, {}},
+                                          {{40, 15}, halfRed, {}},
+                                          {{40, 30}, halfRed, {}},
+                                          {{20, 30}, halfRed, {}}};
     canvas().DrawGeometry(translucent, quad, nullptr);
     const Frame frame = canvas().ReadFrame();
     EXPECT_EQ(frame.At(12, 12), kBlue);
     EXPECT_EQ(frame.At(9, 12), kGrey);
     EXPECT_EQ(frame.At(30, 12), kGrey) << "the right edge is not filled";
-    EXPECT_THAT(frame.At(25, 17), NearColour(Colour{128, 0, 127, 255}, 2)) << "blended over the blue";
-    EXPECT_THAT(frame.At(35, 25), NearColour(Colour{148, 20, 20, 255}, 2)) << "blended over the grey";
+    EXPECT_THAT(frame.At(25, 17), NearColour(Colour{128, 0, 127, 255}, 2))
+        << "blended over the blue";
+    EXPECT_THAT(frame.At(35, 25), NearColour(Colour{148, 20, 20, 255}, 2))
+        << "blended over the grey";
 }
 
 TEST_F(CanvasTest, ClipRectangleKeepsDrawingInside) {
@@ -183,14 +187,17 @@ TEST_F(ImageTest, ATurnedImageCoversItsTurnedSquareOnly) {
         SCOPED_TRACE(step * 45);
         canvas().Clear(kGrey);
         const float angle = static_cast<float>(step) * 3.14159265f / 4.0f;
-        const std::array<Vector2, 4> offsets{Vector2{-10, 10}, Vector2{10, 10}, Vector2{10, -10}, Vector2{-10, -10}};
+        const std::array<Vector2, 4> offsets{Vector2{-10, 10}, Vector2{10, 10}, Vector2{10, -10},
+                                             Vector2{-10, -10}};
         std::array<Vector2, 4> corners{};
         for (std::size_t i = 0; i < 4; ++i)
             corners[i] = {32 + offsets[i].x * std::cos(angle) - offsets[i].y * std::sin(angle),
                           24 + offsets[i].x * std::sin(angle) + offsets[i].y * std::cos(angle)};
         const Vector2 centre{32, 24};
-        const std::vector<Vertex> fan{{corners[0], kWhite, {0, 0}}, {corners[1], kWhite, {1, 0}},
-                                      {corners[2], kWhite, {1, 1}}, {corners[3], kWhite, {0, 1}},
+        const std::vector<Vertex> fan{{corners[0], kWhite, {0, 0}},
+                                      {corners[1], kWhite, {1, 0}},
+                                      {corners[2], kWhite, {1, 1}},
+                                      {corners[3], kWhite, {0, 1}},
                                       {centre, kWhite, {0.5f, 0.5f}}};
         const std::vector<int> fanIndices{4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
         canvas().DrawGeometry(fan, fanIndices, &texture);
@@ -198,7 +205,8 @@ TEST_F(ImageTest, ATurnedImageCoversItsTurnedSquareOnly) {
         EXPECT_EQ(PixelAt(32, 10), step % 2 == 1 ? kRed : kGrey) << "a tip of the turned square";
         EXPECT_EQ(PixelAt(44, 12), kGrey) << "outside the square either way";
         if (step % 2 == 1) {
-            EXPECT_EQ(PixelAt(40, 16), kGrey) << "a corner of the upright square, off the turned one";
+            EXPECT_EQ(PixelAt(40, 16), kGrey)
+                << "a corner of the upright square, off the turned one";
         }
     }
 }

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/headless_sdl.h"
 #include "platform/sdl/system.h"
+#include "tests/support/headless_sdl.h"
 
 namespace Sdl {
 

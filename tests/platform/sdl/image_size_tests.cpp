@@ -1,6 +1,4 @@
 // Images that declare more pixels than memory holds are refused before they are decoded.
-#include "platform/sdl/image_size.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +6,7 @@
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/frame.h"
+#include "platform/sdl/image_size.h"
 #include "platform/sdl/window.h"
 #include "tests/platform/sdl/headless.h"
 
@@ -17,7 +16,8 @@ namespace {
 std::string PngHead(unsigned width, unsigned height) {
     std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     for (unsigned value : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) head += static_cast<char>((value >> shift) & 0xFFU);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            head += static_cast<char>((value >> shift) & 0xFFU);
     return head;
 }
 
@@ -31,7 +31,8 @@ TEST(DeclaredImageSize, ReadsWhatTheFileSaysOfItself) {
              Case{PngHead(640, 480), 640, 480},
              Case{PngHead(0xFFFFFFFF, 1), 4294967295.0, 1},
              Case{R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height='128'>)", 96, 128},
-             Case{R"(<?xml version="1.0"?><!-- a picture --><svg width="2in" height="72pt">)", 192, 96},
+             Case{R"(<?xml version="1.0"?><!-- a picture --><svg width="2in" height="72pt">)", 192,
+                  96},
              Case{R"(<svg viewBox="0 0 300,200">)", 300, 200},
              Case{R"(<svg stroke-width="5" width="10" viewBox="0 0 30 40">)", 10, 40},
              Case{R"(<svg width="100%" height="100%" viewBox="0 0 30 40">)", 30, 40},
@@ -71,11 +72,13 @@ protected:
 };
 
 TEST_F(OversizedImageTest, IsRefusedWithOneWarningAndShowsTheChecker) {
-    for (const std::string& text :
-         {std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"><rect width="10" height="10"/></svg>)"),
-          std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9000" height="9000"/>)"),
-          std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 20000"/>)"),
-          PngHead(70000, 70000)}) {
+    for (
+        const std::string& text :
+        {std::string(
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"><rect width="10" height="10"/></svg>)"),
+         std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9000" height="9000"/>)"),
+         std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 20000"/>)"),
+         PngHead(70000, 70000)}) {
         Write(text);
         WarningCapture warnings;
         Canvas& canvas = window->GetCanvas();
@@ -88,7 +91,8 @@ TEST_F(OversizedImageTest, IsRefusedWithOneWarningAndShowsTheChecker) {
 }
 
 TEST_F(OversizedImageTest, AnImageAtTheLimitStillLoads) {
-    Write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8192" height="2"><rect width="8192" height="2" fill="#00ff00"/></svg>)");
+    Write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8192" height="2"><rect width="8192" height="2" fill="#00ff00"/></svg>)");
     Canvas& canvas = window->GetCanvas();
     const Texture& texture = canvas.Image(file.Path());
     ASSERT_FALSE(canvas.IsPlaceholder(texture));

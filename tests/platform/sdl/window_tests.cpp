@@ -61,7 +61,7 @@ TEST(FitWindowSize, KeepsWhatFitsAndShrinksTheRestInItsAspect) {
         WindowSize fitted;
     };
     for (const Case& c : {
-             Case{{720, 1280}, {1280, 1024}, {576, 1024}},   // the default on a 1280x1024 screen
+             Case{{720, 1280}, {1280, 1024}, {576, 1024}},  // the default on a 1280x1024 screen
              Case{{720, 1280}, {1920, 1080}, {607, 1080}},
              Case{{720, 1280}, {1080, 1920}, {720, 1280}},   // fits: as asked
              Case{{720, 1280}, {720, 1280}, {720, 1280}},    // exactly
@@ -70,7 +70,8 @@ TEST(FitWindowSize, KeepsWhatFitsAndShrinksTheRestInItsAspect) {
              Case{{16384, 64}, {100, 100}, {100, 1}},        // never below a pixel
          }) {
         EXPECT_EQ(FitWindowSize(c.wanted, c.area), c.fitted)
-            << c.wanted.width << "x" << c.wanted.height << " in " << c.area.width << "x" << c.area.height;
+            << c.wanted.width << "x" << c.wanted.height << " in " << c.area.width << "x"
+            << c.area.height;
     }
 }
 

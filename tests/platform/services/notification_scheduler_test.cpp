@@ -13,7 +13,8 @@ TEST(DesktopNotificationScheduler, SchedulingAnIdAgainReplacesItsNotification) {
     scheduler.Schedule({1003, 72h, "Tangram", "Come back"});
     scheduler.Schedule({6, 60min, "Tangram", "Lives full again"});
     ASSERT_EQ(scheduler.Pending().size(), 2U);
-    EXPECT_EQ(scheduler.Pending().at(6), (LocalNotification{6, 60min, "Tangram", "Lives full again"}));
+    EXPECT_EQ(scheduler.Pending().at(6),
+              (LocalNotification{6, 60min, "Tangram", "Lives full again"}));
 }
 
 TEST(DesktopNotificationScheduler, CancelRemovesOnlyItsIdAndCancelAllEverything) {

@@ -1,7 +1,6 @@
 #include "platform/services/system_language.h"
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -27,27 +26,25 @@ TEST_P(SystemLanguageFromLocaleTest, MapsTheLanguagePartOfTheLocale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, SystemLanguageFromLocaleTest,
-    ::testing::Values(LocaleCase{"de_DE.UTF-8", SystemLanguage::German},
-                      LocaleCase{"de_AT", SystemLanguage::German},
-                      LocaleCase{"en_GB.UTF-8@euro", SystemLanguage::English},
-                      LocaleCase{"fr", SystemLanguage::French},
-                      LocaleCase{"es_MX.utf8", SystemLanguage::Spanish},
-                      LocaleCase{"ES-es", SystemLanguage::Spanish},
-                      LocaleCase{"nb_NO.UTF-8", SystemLanguage::Norwegian},
-                      LocaleCase{"pt_BR", SystemLanguage::Portuguese},
-                      LocaleCase{"sr_RS@latin", SystemLanguage::SerboCroatian},
-                      LocaleCase{"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
-                      LocaleCase{"zh_SG", SystemLanguage::ChineseSimplified},
-                      LocaleCase{"zh_TW.Big5", SystemLanguage::ChineseTraditional},
-                      LocaleCase{"zh_HK", SystemLanguage::ChineseTraditional},
-                      LocaleCase{"zh_Hant_CN", SystemLanguage::ChineseTraditional},
-                      LocaleCase{"zh_Hans_MO", SystemLanguage::ChineseSimplified},
-                      LocaleCase{"zh", SystemLanguage::Chinese},
-                      LocaleCase{"C", SystemLanguage::Unknown},
-                      LocaleCase{"POSIX", SystemLanguage::Unknown},
-                      LocaleCase{"C.UTF-8", SystemLanguage::Unknown},
-                      LocaleCase{"", SystemLanguage::Unknown},
-                      LocaleCase{"xx_YY", SystemLanguage::Unknown}));
+    ::testing::Values(
+        LocaleCase{"de_DE.UTF-8", SystemLanguage::German},
+        LocaleCase{"de_AT", SystemLanguage::German},
+        LocaleCase{"en_GB.UTF-8@euro", SystemLanguage::English},
+        LocaleCase{"fr", SystemLanguage::French}, LocaleCase{"es_MX.utf8", SystemLanguage::Spanish},
+        LocaleCase{"ES-es", SystemLanguage::Spanish},
+        LocaleCase{"nb_NO.UTF-8", SystemLanguage::Norwegian},
+        LocaleCase{"pt_BR", SystemLanguage::Portuguese},
+        LocaleCase{"sr_RS@latin", SystemLanguage::SerboCroatian},
+        LocaleCase{"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        LocaleCase{"zh_SG", SystemLanguage::ChineseSimplified},
+        LocaleCase{"zh_TW.Big5", SystemLanguage::ChineseTraditional},
+        LocaleCase{"zh_HK", SystemLanguage::ChineseTraditional},
+        LocaleCase{"zh_Hant_CN", SystemLanguage::ChineseTraditional},
+        LocaleCase{"zh_Hans_MO", SystemLanguage::ChineseSimplified},
+        LocaleCase{"zh", SystemLanguage::Chinese}, LocaleCase{"C", SystemLanguage::Unknown},
+        LocaleCase{"POSIX", SystemLanguage::Unknown},
+        LocaleCase{"C.UTF-8", SystemLanguage::Unknown}, LocaleCase{"", SystemLanguage::Unknown},
+        LocaleCase{"xx_YY", SystemLanguage::Unknown}));
 
 TEST(SystemLanguageNameTest, NamesAndEnumeratorsRoundTrip) {
     for (int index = 0; index <= static_cast<int>(SystemLanguage::Unknown); ++index) {

@@ -138,7 +138,9 @@ TEST_F(TweenerTest, IntervalDelaysTheCallbacksAfterIt) {
 }
 
 TEST_F(TweenerTest, TrackWithoutMotionOnlyTakesTime) {
-    tweens.Play(Sequence(kPiece).Append(Track{0.5f, Ease::Linear, nullptr}).AppendCallback(Note("callback")));
+    tweens.Play(Sequence(kPiece)
+                    .Append(Track{0.5f, Ease::Linear, nullptr})
+                    .AppendCallback(Note("callback")));
     tweens.Step(0.4f);
     EXPECT_TRUE(log.empty());
     tweens.Step(0.1f);

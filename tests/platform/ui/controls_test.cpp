@@ -18,10 +18,14 @@ namespace {
 using ::testing::ElementsAre;
 
 // A world object that takes every press anywhere in the window.
-class WorldPiece final : public Engine::Component, public Engine::PointerArea, public Engine::GestureReceiver {
+class WorldPiece final : public Engine::Component,
+                         public Engine::PointerArea,
+                         public Engine::GestureReceiver {
 public:
     int taps = 0;
-    bool ContainsWindowPoint(Engine::Vector2, const Engine::CameraView&) const override { return true; }
+    bool ContainsWindowPoint(Engine::Vector2, const Engine::CameraView&) const override {
+        return true;
+    }
     void OnTap(const Engine::Gesture&) override { ++taps; }
 };
 
@@ -52,7 +56,8 @@ TEST_F(Controls, AButtonOverAnImageOverTheWorldTakesTheTapUnlessItsGroupLetsItTh
     EXPECT_EQ(clicks, 1);
 
     button.Owner().AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
-    EXPECT_EQ(gestures.TargetAt(centre), nullptr) << "the backdrop has no receiver: it swallows the press";
+    EXPECT_EQ(gestures.TargetAt(centre), nullptr)
+        << "the backdrop has no receiver: it swallows the press";
     backdrop.GetComponent<Engine::Image>()->SetRaycastTarget(false);
     EXPECT_EQ(gestures.TargetAt(centre), &piece.Owner());
     Tap(centre);
@@ -95,7 +100,8 @@ TEST_F(Controls, AButtonClicksOnATapOnlyAndNotWhenDisabledOrItsGroupForbidsIt) {
 TEST_F(Controls, AButtonTintsItsGraphicByState) {
     int clicks = 0;
     auto& button = MakeButton("Button", canvas, clicks);
-    const Engine::Color normal{1, 1, 1, 1}, pressed{0.5f, 0.5f, 0.5f, 1}, disabled{0.2f, 0.2f, 0.2f, 0.4f};
+    const Engine::Color normal{1, 1, 1, 1}, pressed{0.5f, 0.5f, 0.5f, 1},
+        disabled{0.2f, 0.2f, 0.2f, 0.4f};
     button.SetColors(normal, pressed, disabled);
     auto* graphic = button.Owner().GetComponent<Engine::Image>();
     world->Frame();

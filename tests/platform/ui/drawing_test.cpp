@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "tests/support/headless_picture.h"
-#include "tests/support/headless_sdl.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -11,6 +9,8 @@
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
 #include "tests/platform/sdl/headless.h"
+#include "tests/support/headless_picture.h"
+#include "tests/support/headless_sdl.h"
 #include "ui_fixture.h"
 
 namespace UiTest {
@@ -58,8 +58,8 @@ protected:
                 bottom = std::max(bottom, y);
             }
         if (right < 0) return {};
-        return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
-                static_cast<float>(bottom - top + 1)};
+        return {static_cast<float>(left), static_cast<float>(top),
+                static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
     }
 
     inline static std::unique_ptr<Sdl::System> system;
@@ -128,17 +128,25 @@ TEST_F(Drawing, AGroupAlphaDimsAndAFillShowsPartOfAnImage) {
 }
 
 TEST_F(Drawing, ATranslucentColourLetsWhatIsBelowShowThrough) {
-    Element("Red", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0}).AddComponent<Engine::Image>().SetColor({1, 0, 0, 1});
+    Element("Red", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0})
+        .AddComponent<Engine::Image>()
+        .SetColor({1, 0, 0, 1});
     auto& top = MakeCanvas("Top", 2);
-    Element("Backdrop", top, {0, 0}, {1, 1}, {0, 0}, {0, 0}).AddComponent<Engine::Image>().SetColor({0, 0, 0, 0.6f});
+    Element("Backdrop", top, {0, 0}, {1, 1}, {0, 0}, {0, 0})
+        .AddComponent<Engine::Image>()
+        .SetColor({0, 0, 0, 0.6f});
     EXPECT_NEAR(Draw().At(100, 100).r, 102, 3);
 }
 
 TEST_F(Drawing, HigherCanvasesDrawOnTop) {
     auto& top = MakeCanvas("Top", 2);
     top.GetComponent<Engine::Canvas>()->SetScaler(false, {}, 0);
-    Element("Green", top, {0, 0}, {1, 1}, {0, 0}, {0, 0}).AddComponent<Engine::Image>().SetColor({0, 1, 0, 1});
-    Element("Red", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0}).AddComponent<Engine::Image>().SetColor({1, 0, 0, 1});
+    Element("Green", top, {0, 0}, {1, 1}, {0, 0}, {0, 0})
+        .AddComponent<Engine::Image>()
+        .SetColor({0, 1, 0, 1});
+    Element("Red", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0})
+        .AddComponent<Engine::Image>()
+        .SetColor({1, 0, 0, 1});
     const Sdl::Colour centre = Draw().At(100, 100);
     EXPECT_EQ(centre.g, 255);
     EXPECT_EQ(centre.r, 0);

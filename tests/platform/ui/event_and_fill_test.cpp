@@ -34,13 +34,15 @@ TEST(RadialFill, AQuarterFromTheTopClockwiseIsTheTopRightQuarter) {
     std::vector<Engine::Vector2> outline;
     Engine::FillOutline({Engine::FillMethod::Radial360, 0.25f, 2, true}, outline);
     ASSERT_EQ(outline.size(), 4U);  // centre, top middle, top-right corner, right middle
-    const std::vector<Engine::Vector2> expected{{0.5f, 0.5f}, {0.5f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}};
+    const std::vector<Engine::Vector2> expected{
+        {0.5f, 0.5f}, {0.5f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(outline[i].x, expected[i].x, 1e-5) << i;
         EXPECT_NEAR(outline[i].y, expected[i].y, 1e-5) << i;
     }
     Engine::FillOutline({Engine::FillMethod::Radial360, 0.6f, 0, false}, outline);
-    EXPECT_EQ(outline.size(), 2U + 3U) << "centre, start, the two corners passed counter-clockwise from the bottom, end";
+    EXPECT_EQ(outline.size(), 2U + 3U)
+        << "centre, start, the two corners passed counter-clockwise from the bottom, end";
     Engine::FillOutline({Engine::FillMethod::Radial360, 0.0f, 0, true}, outline);
     EXPECT_TRUE(outline.empty());
 }

@@ -1,4 +1,5 @@
 #include "platform/engine/ui/layout_group.h"
+
 #include "ui_fixture.h"
 
 namespace UiTest {
@@ -83,19 +84,23 @@ TEST_P(Grids, CellsFillFromTheUpperLeftCorner) {
     grid.SetConstraint(c.constraint, c.count);
     grid.SetStartAxis(c.axis);
     for (int i = 0; i < 7; ++i) Child("Cell" + std::to_string(i), {5, 5});
-    ExpectRect(Placed("Cell4"), {50.0f + 210.0f * c.fifthColumn, 690.0f + 120.0f * c.fifthRow, 200, 100});
+    ExpectRect(Placed("Cell4"),
+               {50.0f + 210.0f * c.fifthColumn, 690.0f + 120.0f * c.fifthRow, 200, 100});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Constraints, Grids,
-    ::testing::Values(
-        // 970 units fit four columns of 200 with spacing 10.
-        GridCase{"Flexible", Engine::GridConstraint::Flexible, 0, Engine::GridAxis::Horizontal, 0, 1},
-        GridCase{"ThreeColumns", Engine::GridConstraint::FixedColumnCount, 3, Engine::GridAxis::Horizontal, 1, 1},
-        GridCase{"TwoRowsByColumns", Engine::GridConstraint::FixedRowCount, 2, Engine::GridAxis::Vertical, 2, 0},
-        GridCase{"ThreeColumnsByColumns", Engine::GridConstraint::FixedColumnCount, 3, Engine::GridAxis::Vertical, 1,
-                 1}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Constraints, Grids,
+                         ::testing::Values(
+                             // 970 units fit four columns of 200 with spacing 10.
+                             GridCase{"Flexible", Engine::GridConstraint::Flexible, 0,
+                                      Engine::GridAxis::Horizontal, 0, 1},
+                             GridCase{"ThreeColumns", Engine::GridConstraint::FixedColumnCount, 3,
+                                      Engine::GridAxis::Horizontal, 1, 1},
+                             GridCase{"TwoRowsByColumns", Engine::GridConstraint::FixedRowCount, 2,
+                                      Engine::GridAxis::Vertical, 2, 0},
+                             GridCase{"ThreeColumnsByColumns",
+                                      Engine::GridConstraint::FixedColumnCount, 3,
+                                      Engine::GridAxis::Vertical, 1, 1}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LayoutGroups, AGridCentresItsBlockAndPlacesBeforeGrandchildrenAreLaidOut) {
     auto& grid = AddGroup<Engine::GridLayoutGroup>();
@@ -109,7 +114,8 @@ TEST_F(LayoutGroups, AGridCentresItsBlockAndPlacesBeforeGrandchildrenAreLaidOut)
     const float left = 50 + (970 - 400) / 2.0f;
     const float top = 690 + (530 - 100) / 2.0f;
     ExpectRect(ScreenRect(label), {left + 200, top, 200, 100});
-    EXPECT_NEAR(label.Position().x, left + 300, 0.01) << "positions come from the placed rectangles";
+    EXPECT_NEAR(label.Position().x, left + 300, 0.01)
+        << "positions come from the placed rectangles";
 }
 
 }  // namespace

@@ -25,11 +25,13 @@ TEST_P(CanvasScaler, TheCanvasCoversTheWindowInReferenceUnits) {
 
     EXPECT_NEAR(Layout().ScaleFactorOf(full), c.scale, 1e-4);
     ExpectRect(*Layout().CanvasRectOf(full), {0, 0, c.width / c.scale, c.height / c.scale}, 0.05f);
-    ExpectRect(ScreenRect(full), {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)}, 0.05f);
+    ExpectRect(ScreenRect(full), {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)},
+               0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(PortraitAndLandscape, CanvasScaler,
-                         ::testing::Values(ScalerCase{1080, 1920, 0.0f, 1.0f}, ScalerCase{1080, 1920, 0.5f, 1.0f},
+                         ::testing::Values(ScalerCase{1080, 1920, 0.0f, 1.0f},
+                                           ScalerCase{1080, 1920, 0.5f, 1.0f},
                                            ScalerCase{1080, 1920, 1.0f, 1.0f},
                                            ScalerCase{1920, 1080, 0.0f, 1920.0f / 1080.0f},
                                            ScalerCase{1920, 1080, 0.5f, 1.0f},
@@ -69,7 +71,8 @@ TEST_F(LandscapeLayout, AnchorsAndOffsetsPlaceRectanglesInWindowPixels) {
 
     // Stretched with 10-unit insets, and a bar along its bottom half-way across.
     auto& inset = Element("Inset", canvas, {0, 0}, {1, 1}, {10, 10}, {-10, -10});
-    ExpectRect(ScreenRect(inset), {10 * kScale, 10 * kScale, 1920 - 20 * kScale, 1080 - 20 * kScale});
+    ExpectRect(ScreenRect(inset),
+               {10 * kScale, 10 * kScale, 1920 - 20 * kScale, 1080 - 20 * kScale});
     auto& bar = Element("Bar", inset, {0.5f, 0}, {1, 0}, {0, 0}, {0, 40});
     const Rect insetUnits = *Layout().CanvasRectOf(inset);
     ExpectRect(*Layout().CanvasRectOf(bar),

@@ -1,9 +1,10 @@
+#include "platform/engine/ui/scroll_snap.h"
+
 #include <gmock/gmock.h>
 
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/page_turner.h"
-#include "platform/engine/ui/scroll_snap.h"
 #include "ui_fixture.h"
 
 namespace UiTest {

@@ -1,8 +1,9 @@
+#include "platform/engine/ui/transitions.h"
+
 #include <gmock/gmock.h>
 
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/transitions.h"
 #include "ui_fixture.h"
 
 namespace UiTest {

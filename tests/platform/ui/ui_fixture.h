@@ -13,7 +13,8 @@
 
 namespace UiTest {
 
-inline void ExpectRect(const Engine::Rect& actual, const Engine::Rect& expected, float tolerance = 0.01f) {
+inline void ExpectRect(const Engine::Rect& actual, const Engine::Rect& expected,
+                       float tolerance = 0.01f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.width, expected.width, tolerance);
@@ -32,8 +33,9 @@ protected:
         return object;
     }
     // A child whose rectangle has the given anchors and offsets.
-    Engine::GameObject& Element(const std::string& name, Engine::GameObject& parent, Engine::Vector2 anchorMin,
-                                Engine::Vector2 anchorMax, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax) {
+    Engine::GameObject& Element(const std::string& name, Engine::GameObject& parent,
+                                Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
+                                Engine::Vector2 offsetMin, Engine::Vector2 offsetMax) {
         Engine::GameObject& object = world->CreateObject(name, &parent);
         Engine::RectTransform& rect = object.AddRect();
         rect.anchorMin = anchorMin;
@@ -52,7 +54,9 @@ protected:
         EXPECT_TRUE(rect.has_value()) << object.Name() << " is not in the interface";
         return rect.value_or(Engine::Rect{});
     }
-    Engine::Vector2 CentreOf(const Engine::GameObject& object) { return ScreenRect(object).Center(); }
+    Engine::Vector2 CentreOf(const Engine::GameObject& object) {
+        return ScreenRect(object).Center();
+    }
 
     // Raw pointer events in window pixels, one frame each, as the window would send them.
     void Send(const Input::RawEvent& event) {

@@ -21,8 +21,9 @@ class AddBoostAnimatedTest : public BoostControllerTest {
 protected:
     void SetUp() override {
         BoostControllerTest::SetUp();
-        content.Write("Animations/BoostAdd.json",
-                      R"({"triggers": {"Add": "Pop"}, "animations": {"Pop": [{"scale": [1.2, 1.2], "duration": 0.2}]}})");
+        content.Write(
+            "Animations/BoostAdd.json",
+            R"({"triggers": {"Add": "Pop"}, "animations": {"Pop": [{"scale": [1.2, 1.2], "duration": 0.2}]}})");
         controller = &StartController();
     }
 
@@ -33,7 +34,8 @@ protected:
         object.SetPosition({100.0f, 50.0f, 0.0f});
         Engine::GameObject& icon = world->CreateObject("BonusBoost", &object);
         icon.AddComponent<Engine::Image>();
-        if (withAnimation) icon.AddComponent<Engine::Animator>().SetController("Animations/BoostAdd");
+        if (withAnimation)
+            icon.AddComponent<Engine::Animator>().SetController("Animations/BoostAdd");
         world->CreateObject("Boost", &icon).AddComponent<Engine::Text>();
         icon.SetActive(false);
         portrait = &world->CreateObject("PortraitButton");
@@ -49,7 +51,8 @@ protected:
     [[nodiscard]] static Engine::GameObject& Icon(const AddBoostAnimated& animation) {
         return *animation.bonusBoost;
     }
-    [[nodiscard]] static const BoostItem& Boost(const BoostController& boosts, std::string_view key) {
+    [[nodiscard]] static const BoostItem& Boost(const BoostController& boosts,
+                                                std::string_view key) {
         return *BoostController::GetBoostItemWithKey(key, std::span(boosts.Items()));
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
@@ -84,7 +87,8 @@ TEST_F(AddBoostAnimatedTest, TheIconShowsTheBoostAndItsNumberWhereItStarts) {
     EXPECT_EQ(icon.GetComponent<Engine::Image>()->Sprite(), "Images/Game/boost-pyramid");
     EXPECT_EQ(icon.FindChild("Boost")->GetComponent<Engine::Text>()->GetText(), "+ 3");
     Seconds(0.45f);
-    EXPECT_EQ(icon.LocalPosition().XY(), (Engine::Vector2{20.0f, -110.0f})) << "it waits half a second";
+    EXPECT_EQ(icon.LocalPosition().XY(), (Engine::Vector2{20.0f, -110.0f}))
+        << "it waits half a second";
 }
 
 struct FlightCase {
@@ -100,7 +104,8 @@ TEST_P(FlightCases, FliesToTheButtonOfTheOrientationInHalfASecondAfterHalfASecon
     AddBoostAnimated& animation = StartAnimation();
     animation.AnimateBoostAdding(Boost(*controller, "ra"), 1, {}, kOffset);
     const Engine::GameObject& target = GetParam().portraitDestination ? *portrait : *landscape;
-    const Engine::Vector3 destination = Icon(animation).Parent()->InverseTransformPoint(target.Position());
+    const Engine::Vector3 destination =
+        Icon(animation).Parent()->InverseTransformPoint(target.Position());
 
     Seconds(0.75f);
     const float halfWay = Icon(animation).LocalPosition().y;
@@ -168,7 +173,8 @@ TEST_F(AddBoostAnimatedTest, ALevelLeftDuringTheFlightStillHandsTheBoostOver) {
 
 TEST_F(AddBoostAnimatedTest, AGrantOfAnItemThatIsNoBoostAddsNothing) {
     AddBoostAnimated& animation = StartAnimation();
-    BoostItem life = *BoostController::GetBoostItemWithType(BoostType::Life, std::span(controller->Items()));
+    BoostItem life =
+        *BoostController::GetBoostItemWithType(BoostType::Life, std::span(controller->Items()));
     animation.AnimateBoostAdding(life, 1, {}, kOffset);
     Delivered();
     Seconds(1.6f);

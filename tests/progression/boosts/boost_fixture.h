@@ -57,7 +57,9 @@ protected:
         object.SetActive(false);
         auto& controller = object.AddComponent<BoostController>();
         world->Service<ProgramServices>().UseClock(&clock);
-        controller.ShowDialog = [this](const DialogRequest& request) { dialogs.push_back(request); };
+        controller.ShowDialog = [this](const DialogRequest& request) {
+            dialogs.push_back(request);
+        };
         controller.OpenMarket = [this] { ++marketOpenings; };
         if (build) build(controller);
         object.SetActive(true);

@@ -76,7 +76,8 @@ TEST_F(BoostControllerTest, WithoutAMarketTooFewCoinsDoNothing) {
 TEST_F(BoostControllerTest, KeysThatAreNoBoostPackSellNothing) {
     BoostController& controller = StartController();
     Player().SetCoins(10000);
-    for (const char* key : {"life", "special", "unknown", ""}) EXPECT_FALSE(controller.BuyBoost(key));
+    for (const char* key : {"life", "special", "unknown", ""})
+        EXPECT_FALSE(controller.BuyBoost(key));
     EXPECT_EQ(Player().Coins(), 10000);
     EXPECT_EQ(marketOpenings, 0);
 }

@@ -29,7 +29,8 @@ protected:
             Engine::GameObject& items = world->CreateObject("Items", &owner);
             for (int i = 0; i < 4; ++i) Row("BuyItem", items, {"Price", "Description"});
             Row("BuyItemSpecial", items, {"Price"}).SetActive(false);
-            world->CreateObject("Icon", items.FindChild("BuyItemSpecial")).AddComponent<Engine::Image>();
+            world->CreateObject("Icon", items.FindChild("BuyItemSpecial"))
+                .AddComponent<Engine::Image>();
             Row("BuyLifes", items, {"Price"});
             controller.ItemsContainer = items;
         });
@@ -48,7 +49,9 @@ protected:
         for (std::size_t i = 0; i < items.ChildCount(); ++i) {
             Engine::GameObject* candidate = items.Child(i);
             if (candidate->Name() != path.substr(0, slash) || seen++ != row) continue;
-            return candidate->FindChild(path.substr(slash + 1))->GetComponent<Engine::Text>()->GetText();
+            return candidate->FindChild(path.substr(slash + 1))
+                ->GetComponent<Engine::Text>()
+                ->GetText();
         }
         return "<none>";
     }
@@ -77,7 +80,8 @@ TEST_F(ShopPanelTest, RowsShowPricesDescriptionsAndTheDeal) {
     EXPECT_EQ(TextAt("BuyLifes/Price"), "400 coins");
     Engine::GameObject& special = *world->Find("BuyItemSpecial", Engine::Inactive::Include);
     EXPECT_TRUE(special.ActiveSelf());
-    EXPECT_EQ(special.FindChild("Icon")->GetComponent<Engine::Image>()->Sprite(), "Images/Game/boost-scrab");
+    EXPECT_EQ(special.FindChild("Icon")->GetComponent<Engine::Image>()->Sprite(),
+              "Images/Game/boost-scrab");
 }
 
 TEST_F(ShopPanelTest, WithoutADealTheSpecialRowStaysHidden) {

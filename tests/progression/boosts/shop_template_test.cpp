@@ -65,7 +65,8 @@ protected:
             return *Items().Child(static_cast<std::size_t>(boost - boosts.begin()));
         return *Items().FindChild(key == "life" ? "BuyLifes" : "BuyItemSpecial");
     }
-    [[nodiscard]] static std::string PartText(const Engine::GameObject& row, std::string_view part) {
+    [[nodiscard]] static std::string PartText(const Engine::GameObject& row,
+                                              std::string_view part) {
         const Engine::GameObject* object = row.FindInChildren(part);
         const auto* text = object != nullptr ? object->GetComponent<Engine::Text>() : nullptr;
         return text != nullptr ? text->GetText() : "<none>";
@@ -77,7 +78,8 @@ protected:
     }
 
     [[nodiscard]] Engine::Rect ScreenRect(const Engine::GameObject& object) const {
-        return world->Service<Engine::InterfaceLayout>().ScreenRectOf(object).value_or(Engine::Rect{});
+        return world->Service<Engine::InterfaceLayout>().ScreenRectOf(object).value_or(
+            Engine::Rect{});
     }
     void Send(const Input::RawEvent& event) {
         world->Service<Engine::GestureSystem>().Handle(event);
@@ -94,8 +96,10 @@ protected:
     void TapBuy(std::string_view key) { Tap(*Row(key).FindInChildren("Buy")); }
 
     [[nodiscard]] DialogInstance* OpenMessage() const {
-        for (DialogInstance* dialog : world->FindComponents<DialogInstance>(Engine::Inactive::Include))
-            if (dialog->IsShown && dialog->Owner().Name() == "GeneralMessageOkButton(Clone)") return dialog;
+        for (DialogInstance* dialog :
+             world->FindComponents<DialogInstance>(Engine::Inactive::Include))
+            if (dialog->IsShown && dialog->Owner().Name() == "GeneralMessageOkButton(Clone)")
+                return dialog;
         return nullptr;
     }
     [[nodiscard]] static std::string Shown(std::string_view key) {
@@ -107,11 +111,13 @@ protected:
         return PreferencesFactory::GetInt(key, -1);
     }
     [[nodiscard]] int Owned(std::string_view key) const {
-        return key == "life" ? Player().Lives() : BoostController::Instance()->Count(DealBoost(key));
+        return key == "life" ? Player().Lives()
+                             : BoostController::Instance()->Count(DealBoost(key));
     }
     // The boost a row adds to: its own, or the one of the day's deal.
     [[nodiscard]] static std::string DealBoost(std::string_view key) {
-        return key == "special" ? PreferencesFactory::GetString("SpecialDealBoostKey") : std::string(key);
+        return key == "special" ? PreferencesFactory::GetString("SpecialDealBoostKey")
+                                : std::string(key);
     }
 
     double now = 0.0;
@@ -124,7 +130,8 @@ TEST_F(ShopTemplate, EveryRowShowsItsOfferAndTheBadgesTheCountsOwned) {
     for (const BoostItem& boost : shop.GetBoostItems()) {
         const Engine::GameObject& row = Row(boost.Key);
         EXPECT_EQ(PartText(row, "Name"), boost.Name);
-        EXPECT_EQ(PartText(row, "Description"), Store::FormatValues(boost.DescriptionLanguageKey, 5));
+        EXPECT_EQ(PartText(row, "Description"),
+                  Store::FormatValues(boost.DescriptionLanguageKey, 5));
         EXPECT_EQ(PartText(row, "Price"), Store::FormatValues("Text.Coins", boost.Coins));
         EXPECT_EQ(row.FindInChildren("Icon")->GetComponent<Engine::Image>()->Sprite(),
                   "Images/Game/boost-" + boost.Key);
@@ -136,7 +143,8 @@ TEST_F(ShopTemplate, EveryRowShowsItsOfferAndTheBadgesTheCountsOwned) {
     EXPECT_TRUE(special.ActiveSelf());
     EXPECT_EQ(PartText(special, "Name"), "15 × " + dealt.Name);
     EXPECT_EQ(PartText(special, "Price"), Store::FormatValues("Text.Coins", 2 * dealt.Coins));
-    EXPECT_EQ(special.FindInChildren("Icon")->GetComponent<Engine::Image>()->Sprite(), "Images/Game/boost-" + deal);
+    EXPECT_EQ(special.FindInChildren("Icon")->GetComponent<Engine::Image>()->Sprite(),
+              "Images/Game/boost-" + deal);
     EXPECT_EQ(PartText(Row("life"), "Name"), Shown("Boost.Life"));
     EXPECT_EQ(PartText(Row("life"), "Price"), Store::FormatValues("Text.Coins", 400));
     EXPECT_EQ(BadgeOf(Row("life")), "x2");
@@ -146,7 +154,8 @@ TEST_F(ShopTemplate, EveryRowShowsItsOfferAndTheBadgesTheCountsOwned) {
 TEST_F(ShopTemplate, EveryPictureOfThePanelIsAResource) {
     OpenShop(0);
     const Engine::GameObject& shop = BoostController::Instance()->Owner();
-    for (const Engine::Image* image : shop.GetComponentsInChildren<Engine::Image>(Engine::Inactive::Include)) {
+    for (const Engine::Image* image :
+         shop.GetComponentsInChildren<Engine::Image>(Engine::Inactive::Include)) {
         if (image->Sprite().empty()) continue;
         EXPECT_TRUE(resources.Locate(image->Sprite(), {".svg", ".png"})) << image->Sprite();
     }
@@ -166,9 +175,11 @@ TEST_P(ShopPurchases, TheRowsBuyButtonTakesThePriceAddsThePackAndSavesBoth) {
     OpenShop(6000);
     const BoostController& shop = *BoostController::Instance();
     const std::string boost = DealBoost(purchase.key);
-    const int price = purchase.key == "life"      ? 400
-                      : purchase.key == "special" ? 2 * BoostController::GetBoostItemWithKey(boost, std::span(shop.Items()))->Coins
-                                                  : BoostController::GetBoostItemWithKey(boost, std::span(shop.Items()))->Coins;
+    const int price =
+        purchase.key == "life" ? 400
+        : purchase.key == "special"
+            ? 2 * BoostController::GetBoostItemWithKey(boost, std::span(shop.Items()))->Coins
+            : BoostController::GetBoostItemWithKey(boost, std::span(shop.Items()))->Coins;
     const int before = purchase.key == "special" ? Owned(purchase.key) : purchase.before;
     ASSERT_EQ(Owned(purchase.key), before);
 
@@ -183,13 +194,16 @@ TEST_P(ShopPurchases, TheRowsBuyButtonTakesThePriceAddsThePackAndSavesBoth) {
     EXPECT_EQ(PartText(message->Owner(), "ph_Text"),
               Shown(purchase.key == "life" ? "Boost.BuyLifeSuccess" : "Boost.SuccessDescr"));
     EXPECT_EQ(Saved("P0.TotalCoins"), 6000 - price);
-    EXPECT_EQ(Saved(purchase.key == "life" ? "P0.Lives" : "boost-" + boost), before + purchase.number);
+    EXPECT_EQ(Saved(purchase.key == "life" ? "P0.Lives" : "boost-" + boost),
+              before + purchase.number);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ShopPurchases,
-                         testing::Values(PurchaseCase{"scrab", 3, 5}, PurchaseCase{"time-machine", 3, 5},
+                         testing::Values(PurchaseCase{"scrab", 3, 5},
+                                         PurchaseCase{"time-machine", 3, 5},
                                          PurchaseCase{"pyramid", 1, 5}, PurchaseCase{"ra", 3, 5},
-                                         PurchaseCase{"special", 0, 15}, PurchaseCase{"life", 3, 1}),
+                                         PurchaseCase{"special", 0, 15},
+                                         PurchaseCase{"life", 3, 1}),
                          [](const testing::TestParamInfo<PurchaseCase>& row) {
                              std::string name = row.param.key;
                              std::erase(name, '-');
@@ -204,7 +218,8 @@ TEST_F(ShopTemplate, TooFewCoinsChangeNothingAndSayWhatThePriceIs) {
     const DialogInstance* message = OpenMessage();
     ASSERT_NE(message, nullptr) << "a dead end without it";
     EXPECT_EQ(PartText(message->Owner(), "ph_Title"), Shown("Boost.NotEnoughCoinsTitle"));
-    EXPECT_EQ(PartText(message->Owner(), "ph_Text"), Store::FormatValues("Boost.NotEnoughCoins", 1300, 1299));
+    EXPECT_EQ(PartText(message->Owner(), "ph_Text"),
+              Store::FormatValues("Boost.NotEnoughCoins", 1300, 1299));
     EXPECT_EQ(Saved("boost-scrab"), 3);
 }
 
@@ -257,7 +272,8 @@ TEST_F(ShopTemplate, APackWithTooFewCoinsSaysWhatItCosts) {
     EXPECT_EQ(Player().Coins(), 4000);
     const DialogInstance* message = OpenMessage();
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(PartText(message->Owner(), "ph_Text"), Store::FormatValues("Boost.NotEnoughCoins", 4300, 4000));
+    EXPECT_EQ(PartText(message->Owner(), "ph_Text"),
+              Store::FormatValues("Boost.NotEnoughCoins", 4300, 4000));
 }
 
 class ShopLayout : public ShopTemplate, public testing::WithParamInterface<WindowSize> {
@@ -269,14 +285,16 @@ protected:
                inner.y + inner.height <= outer.y + outer.height + kSlack;
     }
     [[nodiscard]] static bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
     }
 };
 
 TEST_P(ShopLayout, ThePanelAndEveryRowStayWholeInTheWindow) {
     const WindowSize window = GetParam();
     OpenShop(0, 3, window);
-    const Engine::Rect screen{0.0f, 0.0f, static_cast<float>(window.width), static_cast<float>(window.height)};
+    const Engine::Rect screen{0.0f, 0.0f, static_cast<float>(window.width),
+                              static_cast<float>(window.height)};
     const Engine::Rect panel = ScreenRect(Panel());
     EXPECT_TRUE(Inside(panel, screen));
     const std::vector<Engine::GameObject*> rows = Rows();
@@ -285,18 +303,23 @@ TEST_P(ShopLayout, ThePanelAndEveryRowStayWholeInTheWindow) {
         const Engine::Rect row = ScreenRect(*rows[i]);
         EXPECT_TRUE(Inside(row, panel)) << "row " << i;
         for (const char* part : {"Icon", "Name", "Description", "Buy"})
-            EXPECT_TRUE(Inside(ScreenRect(*rows[i]->FindInChildren(part)), row)) << part << " of row " << i;
-        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(row, ScreenRect(*rows[j]))) << i << " and " << j;
+            EXPECT_TRUE(Inside(ScreenRect(*rows[i]->FindInChildren(part)), row))
+                << part << " of row " << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(row, ScreenRect(*rows[j]))) << i << " and " << j;
     }
     const bool wide = window.width > window.height;
-    EXPECT_EQ(ScreenRect(*rows[0]).y == ScreenRect(*rows[1]).y, wide) << "two columns in a wide window";
+    EXPECT_EQ(ScreenRect(*rows[0]).y == ScreenRect(*rows[1]).y, wide)
+        << "two columns in a wide window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopLayout,
-                         testing::Values(WindowSize{720, 1280}, WindowSize{540, 960}, WindowSize{768, 1024},
-                                         WindowSize{1920, 1080}, WindowSize{2560, 1080}, WindowSize{1280, 1024}),
+                         testing::Values(WindowSize{720, 1280}, WindowSize{540, 960},
+                                         WindowSize{768, 1024}, WindowSize{1920, 1080},
+                                         WindowSize{2560, 1080}, WindowSize{1280, 1024}),
                          [](const testing::TestParamInfo<WindowSize>& size) {
-                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
                          });
 
 }  // namespace

@@ -13,11 +13,16 @@ namespace {
 
 using Velmora::Preferences::PreferencesFactory;
 
-std::string DealKey() { return PreferencesFactory::GetString("SpecialDealBoostKey", "<none>"); }
-std::string DealDay() { return PreferencesFactory::GetString("SpecialDealLastDate", "<none>"); }
+std::string DealKey() {
+    return PreferencesFactory::GetString("SpecialDealBoostKey", "<none>");
+}
+std::string DealDay() {
+    return PreferencesFactory::GetString("SpecialDealLastDate", "<none>");
+}
 
 const BoostItem& Special(const BoostController& controller) {
-    return *BoostController::GetBoostItemWithType(BoostType::Special, std::span(controller.Items()));
+    return *BoostController::GetBoostItemWithType(BoostType::Special,
+                                                  std::span(controller.Items()));
 }
 
 TEST_F(BoostControllerTest, TheFirstDealIsStoredWithTheLocalDayAtMidnight) {
@@ -42,8 +47,8 @@ TEST_F(BoostControllerTest, ANewDayDrawsAgainAndOverDaysEveryBoostComesUp) {
     for (int day = 1; day <= 40; ++day) {
         clock.Advance(24h);
         drawn.insert(controller.GenerateSpecialDeal()->Key);
-        EXPECT_EQ(DealDay(), Services::FormatDateText(
-                                 std::chrono::floor<std::chrono::days>(clock.Now())));
+        EXPECT_EQ(DealDay(),
+                  Services::FormatDateText(std::chrono::floor<std::chrono::days>(clock.Now())));
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"pyramid", "ra", "scrab", "time-machine"}));
 }

@@ -43,7 +43,8 @@ TEST_F(LevelSelection, PagesHoldSixteenLevelsInOrderAndOpenPacksHaveNoOverlay) {
     for (int pack = 1; pack <= 6; ++pack) {
         Engine::GameObject* page = Page(pack);
         ASSERT_NE(page, nullptr) << pack;
-        const auto pageButtons = page->GetComponentsInChildren<CustomLevelButton>(Engine::Inactive::Include);
+        const auto pageButtons =
+            page->GetComponentsInChildren<CustomLevelButton>(Engine::Inactive::Include);
         ASSERT_EQ(pageButtons.size(), 16u) << pack;
         EXPECT_EQ(pageButtons.front()->Number, (pack - 1) * 16 + 1);
         EXPECT_EQ(pageButtons.back()->Number, pack * 16);
@@ -165,7 +166,8 @@ TEST_F(LevelSelection, ALockedLevelSaysNotEnabledOnlyInAnOpenPack) {
     Open(32, 0, 0);
     Button(5).OnClick();
     Frames(1);
-    auto* message = world->FindComponent<Velmora::UI::Dialogs::Components::DialogInstance>(Engine::Inactive::Include);
+    auto* message = world->FindComponent<Velmora::UI::Dialogs::Components::DialogInstance>(
+        Engine::Inactive::Include);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(TextAt(*message->Owner().FindInChildren("ph_Text")->Parent(), "ph_Text"),
               Store::Get("Level.Buy.NotEnabled").value_or(""));
@@ -174,7 +176,9 @@ TEST_F(LevelSelection, ALockedLevelSaysNotEnabledOnlyInAnOpenPack) {
 
     Button(20).OnClick();  // pack 2 is locked: its overlay makes the offer
     Frames(1);
-    EXPECT_EQ(world->FindComponent<Velmora::UI::Dialogs::Components::DialogInstance>(Engine::Inactive::Include), nullptr);
+    EXPECT_EQ(world->FindComponent<Velmora::UI::Dialogs::Components::DialogInstance>(
+                  Engine::Inactive::Include),
+              nullptr);
     EXPECT_EQ(PreferencesFactory::GetInt(CustomLevelButton::KeyCountSelectLevelClicks, 0), 2);
 }
 

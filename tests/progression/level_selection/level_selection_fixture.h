@@ -68,7 +68,8 @@ protected:
         object.SetActive(true);
         world->DontDestroyOnLoad(object);
         // As the start scene leaves it: the dialogs live below the persistent game manager.
-        world->CreateObject("Dialogs", &object).AddComponent<Velmora::UI::Dialogs::Components::DialogManager>();
+        world->CreateObject("Dialogs", &object)
+            .AddComponent<Velmora::UI::Dialogs::Components::DialogManager>();
         Player().SetScore(stars);
         Player().SetCoins(coins);
         Player().SetLives(lives);
@@ -76,7 +77,9 @@ protected:
         if (auto* boosts = BoostController::Instance()) {
             boosts->OpenMarket = [this] { ++marketOpenings; };
             if (recordBoostDialogs)
-                boosts->ShowDialog = [this](const DialogRequest& request) { dialogs.push_back(request.Template); };
+                boosts->ShowDialog = [this](const DialogRequest& request) {
+                    dialogs.push_back(request.Template);
+                };
         }
         Frames(2);
     }
@@ -104,7 +107,8 @@ protected:
     }
     [[nodiscard]] Engine::GameObject* Overlay(int pack) const {
         Engine::GameObject* page = Page(pack);
-        Engine::GameObject* overlay = page != nullptr ? page->FindChild("UnlockLevelsPack") : nullptr;
+        Engine::GameObject* overlay =
+            page != nullptr ? page->FindChild("UnlockLevelsPack") : nullptr;
         return overlay != nullptr && !overlay->IsDestroyRequested() ? overlay : nullptr;
     }
     [[nodiscard]] static std::string TextAt(Engine::GameObject& parent, std::string_view path) {

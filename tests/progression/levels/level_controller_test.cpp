@@ -238,7 +238,8 @@ TEST_F(LevelControllerTest, TheListGrowsByAPageOnceTheLevelFiveFromTheEndIsOpen)
     LevelController::GenerateMoreLevels();
     EXPECT_EQ(LevelController::TotalLevels(), 128);
     EXPECT_EQ(StoredInt("NumberOfAdditionalCreatedLevels"), 32);
-    EXPECT_EQ(GameManager::Instance()->NumberOfAutoCreatedLevels, 128) << "a set-up again keeps the grown list";
+    EXPECT_EQ(GameManager::Instance()->NumberOfAutoCreatedLevels, 128)
+        << "a set-up again keeps the grown list";
 }
 
 TEST_F(LevelControllerTest, GrowthCountsFromTheConfiguredLevelsPlusThoseAddedBefore) {

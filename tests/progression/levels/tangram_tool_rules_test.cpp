@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-
-#include "tests/support/tool_run.h"
 #include <sstream>
 #include <string>
+
+#include "tests/support/tool_run.h"
 
 namespace {
 
@@ -16,7 +16,9 @@ using TestSupport::ToolRun;
 
 class TangramToolRules : public TestSupport::TangramToolTest {
 protected:
-    ToolRun Run(const std::string& arguments) const { return TangramToolTest::Run("rules " + arguments); }
+    ToolRun Run(const std::string& arguments) const {
+        return TangramToolTest::Run("rules " + arguments);
+    }
 
     nlohmann::json RunAndParse(const std::string& arguments) const {
         const ToolRun run = Run(arguments);

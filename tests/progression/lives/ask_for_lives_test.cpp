@@ -1,11 +1,12 @@
+#include "progression/lives/ask_for_lives.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/raw_image.h"
-#include "progression/lives/ask_for_lives.h"
-#include "velmora/facebook/messages/facebook_profile_picture_message.h"
 #include "tests/progression/lives/lives_dialogs_fixture.h"
+#include "velmora/facebook/messages/facebook_profile_picture_message.h"
 
 namespace LivesDialogsTest {
 namespace {
@@ -22,7 +23,9 @@ protected:
     Engine::GameObject& Row(AskForLives& asking, const std::string& userId) {
         Engine::GameObject* friends = dialog->Owner().FindInChildren("Friends");
         Engine::GameObject& row = world->CreateObject("Friend " + userId, friends);
-        world->CreateObject("Avatar", &row).AddComponent<Engine::RawImage>().SetTexture("Images/Game/friends");
+        world->CreateObject("Avatar", &row)
+            .AddComponent<Engine::RawImage>()
+            .SetTexture("Images/Game/friends");
         asking.AddFriendRow(userId, row);
         return row;
     }
@@ -100,8 +103,9 @@ TEST_F(AskingForLives, TheDialogTakesPicturesUntilItIsGone) {
     dialog->DoneFinished();
     Frames(1);
     GameManager::SafeTriggerMessage(Picture("zoe"));
-    EXPECT_EQ(after.Texts, std::vector<std::string>{
-                               "FacebookProfilePictureMessage: Facebook Profile Picture Message: zoe"});
+    EXPECT_EQ(after.Texts,
+              std::vector<std::string>{
+                  "FacebookProfilePictureMessage: Facebook Profile Picture Message: zoe"});
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/ui/text.h"
 #include "platform/services/corrected_clock.h"
 #include "platform/services/date_text.h"
-#include "platform/engine/ui/text.h"
+#include "platform/services/network_reachability.h"
+#include "platform/services/program_services.h"
+#include "platform/services/video_ads.h"
 #include "progression/lives/friend_requests.h"
 #include "progression/lives/screen_views.h"
 #include "progression/register_progression.h"
-#include "platform/services/network_reachability.h"
-#include "platform/services/video_ads.h"
-#include "platform/services/program_services.h"
 #include "tests/velmora/localisation/components/localised_game_fixture.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/preferences/preferences_factory.h"
@@ -93,13 +93,16 @@ protected:
     // The dialogs open now, by the name of the template they came from, oldest first.
     [[nodiscard]] std::vector<std::string> OpenDialogs() const {
         std::vector<std::string> names;
-        for (const DialogInstance* dialog : world->FindComponents<DialogInstance>(Engine::Inactive::Include))
+        for (const DialogInstance* dialog :
+             world->FindComponents<DialogInstance>(Engine::Inactive::Include))
             if (dialog->IsShown && !dialog->IsClosing()) names.push_back(TemplateOf(*dialog));
         return names;
     }
     [[nodiscard]] DialogInstance* OpenDialog(std::string_view templateName) const {
-        for (DialogInstance* dialog : world->FindComponents<DialogInstance>(Engine::Inactive::Include))
-            if (dialog->IsShown && !dialog->IsClosing() && TemplateOf(*dialog) == templateName) return dialog;
+        for (DialogInstance* dialog :
+             world->FindComponents<DialogInstance>(Engine::Inactive::Include))
+            if (dialog->IsShown && !dialog->IsClosing() && TemplateOf(*dialog) == templateName)
+                return dialog;
         return nullptr;
     }
     [[nodiscard]] static std::string TemplateOf(const DialogInstance& dialog) {

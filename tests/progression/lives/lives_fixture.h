@@ -64,7 +64,8 @@ protected:
     void Run(double seconds) {
         const auto frames = static_cast<int>(std::lround(seconds * 60.0));
         for (int i = 1; i <= frames; ++i) {
-            clock.Set(runStart_ + std::chrono::milliseconds(std::lround(elapsedFrames_ * 1000.0 / 60.0)));
+            clock.Set(runStart_ +
+                      std::chrono::milliseconds(std::lround(elapsedFrames_ * 1000.0 / 60.0)));
             ++elapsedFrames_;
             world->Frame();
         }

@@ -25,7 +25,8 @@ protected:
         return dialog->Owner().FindInChildren("Loading")->ActiveSelf();
     }
     void CloseAll() {
-        for (DialogInstance* open : world->FindComponents<DialogInstance>(Engine::Inactive::Include))
+        for (DialogInstance* open :
+             world->FindComponents<DialogInstance>(Engine::Inactive::Include))
             if (open->IsShown) open->DoneFinished();
         Frames(1);
     }
@@ -90,7 +91,8 @@ TEST_F(NoMoreLives, TwoFreeLivesOnTheFirstDayThenThreeOnEachLaterDay) {
     EXPECT_FALSE(AdShown());
     EXPECT_EQ(Player().Lives(), 5);
     EXPECT_EQ(PreferencesFactory::GetInt("FreeLivesTodayCount", -1), 2);
-    EXPECT_EQ(PreferencesFactory::GetString("FreeLivesDateTime"), Services::FormatDateText(LocalNow()));
+    EXPECT_EQ(PreferencesFactory::GetString("FreeLivesDateTime"),
+              Services::FormatDateText(LocalNow()));
 }
 
 TEST_F(NoMoreLives, AFreeLifeGoesAboveTheMaximumIsStoredAndSaysSo) {
@@ -104,7 +106,8 @@ TEST_F(NoMoreLives, AFreeLifeGoesAboveTheMaximumIsStoredAndSaysSo) {
     EXPECT_EQ(TextOf(*message, "ph_Text"), Shown("NoMoreLives.LifeAdded"));
 
     const std::string saved = Engine::ReadWholeFile(data.Path() / "playerprefs.json").value_or("");
-    EXPECT_NE(saved.find("\"FreeLivesDateTime\":\"" + Services::FormatDateText(LocalNow())), std::string::npos)
+    EXPECT_NE(saved.find("\"FreeLivesDateTime\":\"" + Services::FormatDateText(LocalNow())),
+              std::string::npos)
         << saved;
 }
 
@@ -125,7 +128,8 @@ TEST_F(NoMoreLives, AVideoWatchedToTheEndGivesALifeAnyOtherEndGivesNothing) {
         Result result;
         int livesAfter;
     };
-    for (const Case& c : {Case{Result::Finished, 1}, Case{Result::Skipped, 0}, Case{Result::Failed, 0}}) {
+    for (const Case& c :
+         {Case{Result::Finished, 1}, Case{Result::Skipped, 0}, Case{Result::Failed, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.result));
         Player().SetLives(0);
         NoMoreLivesController& controller = OpenNoMoreLives();
@@ -155,7 +159,8 @@ TEST_F(NoMoreLives, AVideoThatEndsAfterItsDialogWentStillGivesTheLife) {
     CloseAll();
     ads.End(Result::Finished);
     EXPECT_EQ(Player().Lives(), 1);
-    EXPECT_EQ(PreferencesFactory::GetString("FreeLivesDateTime"), Services::FormatDateText(LocalNow()));
+    EXPECT_EQ(PreferencesFactory::GetString("FreeLivesDateTime"),
+              Services::FormatDateText(LocalNow()));
 }
 
 TEST_F(NoMoreLives, AskingFriendsSwapsToTheAskForLivesDialog) {
@@ -173,7 +178,9 @@ protected:
         object.SetActive(false);
         if (withShopPanel) world->CreateObject("Dialog", &object).SetActive(false);
         auto& boosts = object.AddComponent<BoostController>();
-        boosts.ShowDialog = [this](const DialogRequest& request) { boostDialogs.push_back(request); };
+        boosts.ShowDialog = [this](const DialogRequest& request) {
+            boostDialogs.push_back(request);
+        };
         object.SetActive(true);
         Frames(1);
         return boosts;

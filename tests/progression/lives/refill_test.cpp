@@ -25,17 +25,18 @@ TEST_P(RefillAfterAbsence, AddsEveryWholePeriodAtOnceUpToTheMaximum) {
     EXPECT_EQ(StoredInt("P0.Lives"), GetParam().livesAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lives, RefillAfterAbsence,
-    testing::Values(AbsenceCase{"NotYetAPeriod", 2, 29min, 2},
-                    // The period must be passed, not only reached.
-                    AbsenceCase{"ExactlyOnePeriod", 2, 30min, 2},
-                    AbsenceCase{"JustOverAPeriod", 2, 30min + 1s, 3},
-                    AbsenceCase{"ThreePeriods", 0, 95min, 3},
-                    AbsenceCase{"OneAndAHalfPeriods", 0, 45min, 1},
-                    AbsenceCase{"ManyHoursCappedAtTheMaximum", 1, 10h, 3},
-                    AbsenceCase{"TwoPeriodsFromOne", 1, 61min, 3}),
-    [](const testing::TestParamInfo<AbsenceCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lives, RefillAfterAbsence,
+                         testing::Values(AbsenceCase{"NotYetAPeriod", 2, 29min, 2},
+                                         // The period must be passed, not only reached.
+                                         AbsenceCase{"ExactlyOnePeriod", 2, 30min, 2},
+                                         AbsenceCase{"JustOverAPeriod", 2, 30min + 1s, 3},
+                                         AbsenceCase{"ThreePeriods", 0, 95min, 3},
+                                         AbsenceCase{"OneAndAHalfPeriods", 0, 45min, 1},
+                                         AbsenceCase{"ManyHoursCappedAtTheMaximum", 1, 10h, 3},
+                                         AbsenceCase{"TwoPeriodsFromOne", 1, 61min, 3}),
+                         [](const testing::TestParamInfo<AbsenceCase>& param) {
+                             return param.param.name;
+                         });
 
 TEST_F(LivesTest, MinutesBeyondTheLastWholePeriodAreDropped) {
     LostLivesAgo(0, 45min);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/services/video_ads.h"
-#include "velmora/game_structure/constants.h"
 #include "tests/progression/results/results_fixture.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/ui/dialogs/rewarded_video_ads.h"
 
 namespace ResultsTest {
@@ -73,12 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Constants::KeyCountNextLevelClicks, 0, false, false, kFourPieceLevel},
         ButtonCase{"ContinueToALockedLevel", &LevelCompleted::Continue,
                    Constants::KeyCountNextLevelClicks, 2, true, false, kFourPieceLevel},
-        ButtonCase{"Retry", &LevelCompleted::Retry, Constants::KeyCountRetryLevelClicks, 2,
-                   false, true, kFourPieceLevel},
-        ButtonCase{"RetryWithoutLives", &LevelCompleted::Retry,
-                   Constants::KeyCountRetryLevelClicks, 0, false, false, kFourPieceLevel},
-        ButtonCase{"Close", &LevelCompleted::Close, Constants::KeyCountCloseLevelClicks, 2,
-                   false, false, kFourPieceLevel}),
+        ButtonCase{"Retry", &LevelCompleted::Retry, Constants::KeyCountRetryLevelClicks, 2, false,
+                   true, kFourPieceLevel},
+        ButtonCase{"RetryWithoutLives", &LevelCompleted::Retry, Constants::KeyCountRetryLevelClicks,
+                   0, false, false, kFourPieceLevel},
+        ButtonCase{"Close", &LevelCompleted::Close, Constants::KeyCountCloseLevelClicks, 2, false,
+                   false, kFourPieceLevel}),
     [](const testing::TestParamInfo<ButtonCase>& param) { return param.param.name; });
 
 TEST_F(ButtonsTest, TheLastLevelContinuesToTheLevelList) {

@@ -1,9 +1,8 @@
 // Opening the results of a finished level through the scene's dialog manager.
-#include "progression/results/open_level_results.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/log.h"
+#include "progression/results/open_level_results.h"
 #include "tests/progression/results/results_fixture.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
 

@@ -7,10 +7,10 @@
 #include "platform/engine/rendering/particle_system.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
+#include "platform/services/network_reachability.h"
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
 #include "progression/results/level_completed.h"
-#include "platform/services/network_reachability.h"
 #include "tests/velmora/game_fixture.h"
 #include "tests/velmora/localisation/localisation_fixture.h"
 #include "velmora/game_structure/levels/level_manager.h"
@@ -94,7 +94,8 @@ protected:
         return parent.GetWorld().CreateObject(name, &parent);
     }
 
-    [[nodiscard]] static Engine::GameObject& Part(const LevelCompleted& results, std::string_view name) {
+    [[nodiscard]] static Engine::GameObject& Part(const LevelCompleted& results,
+                                                  std::string_view name) {
         return *results.Owner().FindInChildren(name);
     }
     [[nodiscard]] static std::string TextOf(const LevelCompleted& results, std::string_view name) {

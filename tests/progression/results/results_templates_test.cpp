@@ -28,25 +28,29 @@ TEST_F(GameTemplates, TheResultsHaveEveryPartTheyFillIn) {
     Frames(1);
 
     const Engine::GameObject& root = results->Owner();
-    for (const char* name : {"Dialog", "Lost", "Won", "GameWon", "WorldWon", "LevelWon", "Stars", "StarWon",
-                             "Time", "Coins", "DoubleButtonContainer", "DoubleButton", "Score", "Boy",
-                             "NameContainer", "BackgroundImage", "Results", "Buttons", "Close"})
+    for (const char* name :
+         {"Dialog", "Lost", "Won", "GameWon", "WorldWon", "LevelWon", "Stars", "StarWon", "Time",
+          "Coins", "DoubleButtonContainer", "DoubleButton", "Score", "Boy", "NameContainer",
+          "BackgroundImage", "Results", "Buttons", "Close"})
         EXPECT_NE(root.FindInChildren(name), nullptr) << name;
-    for (const char* name : {"LevelName", "AchievementText", "TimeResult", "CoinsResult", "ScoreResult",
-                             "TargetCoins", "CompleteText"}) {
+    for (const char* name : {"LevelName", "AchievementText", "TimeResult", "CoinsResult",
+                             "ScoreResult", "TargetCoins", "CompleteText"}) {
         const Engine::GameObject* part = root.FindInChildren(name);
-        EXPECT_TRUE(part != nullptr && part->GetComponent<Engine::Text>() != nullptr) << name << " shows a text";
+        EXPECT_TRUE(part != nullptr && part->GetComponent<Engine::Text>() != nullptr)
+            << name << " shows a text";
     }
     const Engine::GameObject& stars = *root.FindInChildren("Stars");
     for (const char* star : {"Star1", "Star2", "Star3"})
         for (const char* state : {"NotWon", "Won"}) {
             const Engine::GameObject* part = stars.FindInChildren(star);
             part = part != nullptr ? part->FindChild(state) : nullptr;
-            EXPECT_TRUE(part != nullptr && part->GetComponent<Engine::Image>() != nullptr) << star << "/" << state;
+            EXPECT_TRUE(part != nullptr && part->GetComponent<Engine::Image>() != nullptr)
+                << star << "/" << state;
         }
     const Engine::GameObject* particle = stars.FindInChildren("CoinsParticle");
     EXPECT_TRUE(particle != nullptr && particle->GetComponent<Engine::ParticleSystem>() != nullptr);
-    EXPECT_TRUE(root.FindInChildren("Close")->GetComponent<Engine::Image>() != nullptr) << "it fades in";
+    EXPECT_TRUE(root.FindInChildren("Close")->GetComponent<Engine::Image>() != nullptr)
+        << "it fades in";
     EXPECT_FALSE(log.Contains("OnButtonClickDialogAction")) << testing::PrintToString(log.Lines());
     EXPECT_FALSE(log.Contains("Dialog/LevelCompleted")) << testing::PrintToString(log.Lines());
 }
@@ -80,13 +84,17 @@ TEST_P(ResultsButtons, EachButtonRunsItsOperation) {
 
     const Engine::Ref<DialogInstance> dialog(results->Dialog());
     button->OnClick().Invoke();
-    EXPECT_EQ(dialog && dialog->IsShown, !GetParam().doneAtOnce) << "the leaving buttons close at once";
+    EXPECT_EQ(dialog && dialog->IsShown, !GetParam().doneAtOnce)
+        << "the leaving buttons close at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ResultsButtons,
                          testing::Values(ButtonCase{"Continue", true}, ButtonCase{"Retry", true},
-                                         ButtonCase{"Close", true}, ButtonCase{"DoubleCoins", false}),
-                         [](const testing::TestParamInfo<ButtonCase>& param) { return param.param.action; });
+                                         ButtonCase{"Close", true},
+                                         ButtonCase{"DoubleCoins", false}),
+                         [](const testing::TestParamInfo<ButtonCase>& param) {
+                             return param.param.action;
+                         });
 
 struct AnswerCase {
     std::string name;
@@ -130,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, RatingAnswers,
                          testing::Values(AnswerCase{"Rate", "DoneYes", true, false},
                                          AnswerCase{"Later", "DoneCustom", false, true},
                                          AnswerCase{"Never", "DoneNo", false, false}),
-                         [](const testing::TestParamInfo<AnswerCase>& param) { return param.param.name; });
+                         [](const testing::TestParamInfo<AnswerCase>& param) {
+                             return param.param.name;
+                         });
 
 TEST_F(GameTemplates, TheRatingRequestShowsItsQuestion) {
     Engine::LogCapture log;

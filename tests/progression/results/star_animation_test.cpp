@@ -33,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoinEffectRule,
                                          CoinCase{2, 1, 25, false}));
 
 float WonAlpha(const LevelCompleted& results, const char* star) {
-    return results.Owner().FindInChildren(star)->FindChild("Won")->GetComponent<Engine::Image>()->Alpha();
+    return results.Owner()
+        .FindInChildren(star)
+        ->FindChild("Won")
+        ->GetComponent<Engine::Image>()
+        ->Alpha();
 }
 
 class StarAnimationTest : public ResultsTest {
@@ -74,7 +78,8 @@ TEST_F(StarAnimationTest, AFirstTwoStarPlayLightsStarOneThenTwoAndBurstsFromTwo)
     EXPECT_FLOAT_EQ(ParticleAt(results).x, Part(results, "Star2").Position().x);
     EXPECT_FLOAT_EQ(ParticleAt(results).y, Part(results, "Star2").Position().y);
     EXPECT_FLOAT_EQ(ParticleAt(results).z, 7.0f) << "keeps its own depth";
-    EXPECT_GT(Part(results, "CoinsParticle").GetComponent<Engine::ParticleSystem>()->ParticleCount(), 0);
+    EXPECT_GT(
+        Part(results, "CoinsParticle").GetComponent<Engine::ParticleSystem>()->ParticleCount(), 0);
 }
 
 TEST_F(StarAnimationTest, AReplayLightsOnlyTheThirdStarAtTwoSecondsWithoutCoins) {

@@ -4,10 +4,9 @@
 // medium triangle, square and parallelogram 3.38, a large triangle 6.76 (the set a square 5.2
 // units wide). On the workbench a template unit is 2 world units (scale 200 at 0.01).
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace PuzzleTest {
 
@@ -45,7 +44,8 @@ inline std::string TemplateText(const PieceShape& shape) {
         {"components",
          {{{"type", "PolygonCollider"}, {"Paths", {path}}},
           {{"type", "Area"}, {"area", shape.area}, {"originalLocalPosition", {0, 0}}}}}};
-    return nlohmann::json{{"name", std::string(shape.name) + "Pivot"}, {"children", {piece}}}.dump();
+    return nlohmann::json{{"name", std::string(shape.name) + "Pivot"}, {"children", {piece}}}
+        .dump();
 }
 
 }  // namespace PuzzleTest

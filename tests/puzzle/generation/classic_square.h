@@ -14,13 +14,13 @@ inline PolygonList ClassicSquare() {
     const Geometry::Vector2 midTop{2.6f, 5.2f}, midRight{5.2f, 2.6f};
     const Geometry::Vector2 midOB{3.9f, 1.3f}, midOC{3.9f, 3.9f}, midOD{1.3f, 3.9f};
     return {
-        {a, b, o},                   // large triangle
-        {a, o, d},                   // large triangle
-        {midRight, c, midTop},       // medium triangle
-        {midOB, b, midRight},        // small triangle
-        {o, midOC, midOD},           // small triangle
-        {o, midOB, midRight, midOC}, // square
-        {d, midOD, midOC, midTop},   // parallelogram
+        {a, b, o},                    // large triangle
+        {a, o, d},                    // large triangle
+        {midRight, c, midTop},        // medium triangle
+        {midOB, b, midRight},         // small triangle
+        {o, midOC, midOD},            // small triangle
+        {o, midOB, midRight, midOC},  // square
+        {d, midOD, midOC, midTop},    // parallelogram
     };
 }
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <tuple>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/log.h"
@@ -70,9 +70,10 @@ TEST_P(UnusableDefinition, IsGeneratedWithAWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnusableDefinition,
-    ::testing::Values("[]", R"({"level": 1})", R"({"pieces": {}})",
-                      R"({"pieces": [{"name": "Unknown", "centerx": 0, "centery": 0, "angle": 0}]})",
-                      R"({"pieces": [{"name": "Square", "centerx": "0", "centery": 0, "angle": 0}]})"));
+    ::testing::Values(
+        "[]", R"({"level": 1})", R"({"pieces": {}})",
+        R"({"pieces": [{"name": "Unknown", "centerx": 0, "centery": 0, "angle": 0}]})",
+        R"({"pieces": [{"name": "Square", "centerx": "0", "centery": 0, "angle": 0}]})"));
 
 TEST_F(GeneratePuzzleTest, LevelOneAttachesTheSecondPieceToTheFirst) {
     ASSERT_EQ(GenerateAndCount(2, nullptr), 1);
@@ -80,7 +81,8 @@ TEST_F(GeneratePuzzleTest, LevelOneAttachesTheSecondPieceToTheFirst) {
     ASSERT_EQ(pieces.size(), 2U);
     const Polygon first = GetPolygonFromPiece(*pieces[0]);
     const Polygon second = GetPolygonFromPiece(*pieces[1]);
-    EXPECT_FALSE(OverlapPolygons(PolygonClipper::Polygons({first, second}, ClipperLib::ctIntersection)));
+    EXPECT_FALSE(
+        OverlapPolygons(PolygonClipper::Polygons({first, second}, ClipperLib::ctIntersection)));
     EXPECT_EQ(PolygonClipper::Polygons({first, second}, ClipperLib::ctUnion).size(), 1U);
 }
 
@@ -124,9 +126,10 @@ TEST_F(GeneratePuzzleTest, FinishingSnapsTheOffsetOutlineBackToPieceVertices) {
     for (const Vector2 point : Outline().Points()) snapped.insert({point.x, point.y});
     ASSERT_EQ(snapped.size(), 4U);
     for (const auto& [x, y] : snapped) {
-        const bool isCorner = std::any_of(corners.begin(), corners.end(), [x = x, y = y](const auto& c) {
-            return std::abs(c.first - x) < 0.01f && std::abs(c.second - y) < 0.01f;
-        });
+        const bool isCorner =
+            std::any_of(corners.begin(), corners.end(), [x = x, y = y](const auto& c) {
+                return std::abs(c.first - x) < 0.01f && std::abs(c.second - y) < 0.01f;
+            });
         EXPECT_TRUE(isCorner) << x << ", " << y;
     }
 }

@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/register_components.h"
@@ -48,7 +47,8 @@ protected:
     }
 
     // Runs frames for `seconds` of game time and counts the callbacks.
-    int GenerateAndCount(int pieces, const nlohmann::json* definition, int level = 17, double seconds = 1.0) {
+    int GenerateAndCount(int pieces, const nlohmann::json* definition, int level = 17,
+                         double seconds = 1.0) {
         int callbacks = 0;
         bench.generator->Generate(level, pieces, definition, [&callbacks] { ++callbacks; });
         Frames(static_cast<int>(seconds * 60));

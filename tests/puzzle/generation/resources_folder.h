@@ -1,10 +1,10 @@
 #pragma once
 // A temporary resources folder for fixture files.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace PuzzleTest {
 

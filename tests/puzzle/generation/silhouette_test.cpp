@@ -34,7 +34,8 @@ TEST_P(SnapAfterPrevious, TakesThePreviousCoordinatesStrictlyWithinFive) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SnapAfterPrevious,
     ::testing::Values(SnapCase{"y exactly 5 away stays", {100.5f, 103}, {100, 103}},
-                      SnapCase{"both within 5 join the previous point", {100.5f, 102.5f}, {100, 98}},
+                      SnapCase{
+                          "both within 5 join the previous point", {100.5f, 102.5f}, {100, 98}},
                       SnapCase{"x exactly 5 away stays", {105, 98.5f}, {105, 98}},
                       SnapCase{"far in both stays", {140, 60}, {140, 60}}));
 
@@ -56,13 +57,13 @@ TEST_P(BoardFit, FitsTheLongerSideIntoTheRectangleAtMostAt07) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoardFit,
-                         ::testing::Values(FitCase{{2000, 1000}, 0.4f},
-                                           FitCase{{1000, 2000}, 0.4f},
+                         ::testing::Values(FitCase{{2000, 1000}, 0.4f}, FitCase{{1000, 2000}, 0.4f},
                                            FitCase{{500, 400}, 0.7f},
                                            FitCase{{0, 0}, std::nullopt}));
 
 TEST(ClassicSquareUnion, IsOneOutlineOfTheSquaresAreaGrownByTheOffset) {
-    const PolygonList fused = PolygonClipper::Polygons(PuzzleTest::ClassicSquare(), ClipperLib::ctUnion);
+    const PolygonList fused =
+        PolygonClipper::Polygons(PuzzleTest::ClassicSquare(), ClipperLib::ctUnion);
     ASSERT_EQ(fused.size(), 1U);
     const float side = PuzzleTest::kClassicSquareSide;
     const float grown = side + 2 * 0.01f;

@@ -26,18 +26,23 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, AspectFactorBands,
     ::testing::Values(
         AspectCase{"16:9 portrait is as authored", 1080, 1920, DeviceOrientation::Portrait, 1.0f},
-        AspectCase{"16:9 landscape", 1920, 1080, DeviceOrientation::LandscapeLeft, 1920.0f / 1080.0f},
-        AspectCase{"landscape right", 1920, 1080, DeviceOrientation::LandscapeRight, 1920.0f / 1080.0f},
+        AspectCase{"16:9 landscape", 1920, 1080, DeviceOrientation::LandscapeLeft,
+                   1920.0f / 1080.0f},
+        AspectCase{"landscape right", 1920, 1080, DeviceOrientation::LandscapeRight,
+                   1920.0f / 1080.0f},
         AspectCase{"4:3 tablet", 1536, 2048, DeviceOrientation::Portrait, 1.15f},
         AspectCase{"1.6", 1000, 1600, DeviceOrientation::Portrait, 1.05f},
         AspectCase{"1.45", 1000, 1450, DeviceOrientation::Portrait, 1.09f},
         AspectCase{"1.5 belongs to the 1.09 band", 1000, 1500, DeviceOrientation::Portrait, 1.09f},
         AspectCase{"1.4 is outside every band", 1000, 1400, DeviceOrientation::Portrait, 1.0f},
         AspectCase{"2.0", 1000, 2000, DeviceOrientation::Portrait, 1.0f},
-        AspectCase{"upside down counts as portrait", 1536, 2048, DeviceOrientation::PortraitUpsideDown, 1.15f},
+        AspectCase{"upside down counts as portrait", 1536, 2048,
+                   DeviceOrientation::PortraitUpsideDown, 1.15f},
         AspectCase{"unknown counts as portrait", 1920, 1080, DeviceOrientation::Unknown, 1.0f},
-        AspectCase{"face up on a wide screen is landscape", 1600, 1000, DeviceOrientation::FaceUp, 1.6f * 1.05f},
-        AspectCase{"face down on a tall screen is portrait", 1000, 1600, DeviceOrientation::FaceDown, 1.05f},
+        AspectCase{"face up on a wide screen is landscape", 1600, 1000, DeviceOrientation::FaceUp,
+                   1.6f * 1.05f},
+        AspectCase{"face down on a tall screen is portrait", 1000, 1600,
+                   DeviceOrientation::FaceDown, 1.05f},
         AspectCase{"no screen yet", 0, 0, DeviceOrientation::Portrait, 1.0f}));
 
 TEST(AspectMultiplier, BoundsAreExclusive) {

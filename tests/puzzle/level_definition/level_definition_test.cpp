@@ -8,8 +8,9 @@
 namespace {
 
 TEST(PlacedAngle, RoundsUpThenSnapsTo45Degrees) {
-    const std::vector<std::pair<float, int>> cases{
-        {44.2f, 45}, {22.0f, 0}, {22.4f, 45}, {-30.0f, 0}, {350.0f, 360}, {67.5f, 90}, {400.0f, 360}};
+    const std::vector<std::pair<float, int>> cases{{44.2f, 45},  {22.0f, 0},    {22.4f, 45},
+                                                   {-30.0f, 0},  {350.0f, 360}, {67.5f, 90},
+                                                   {400.0f, 360}};
     for (const auto& [angle, placed] : cases) EXPECT_EQ(PlacedAngle(angle), placed) << angle;
 }
 
@@ -52,15 +53,16 @@ TEST_P(BrokenEntry, IsAGapWithAWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, BrokenEntry,
-    ::testing::Values(R"({"centerx": 0, "centery": 0, "angle": 0})",
-                      R"({"name": 7, "centerx": 0, "centery": 0, "angle": 0})",
-                      R"({"name": "Square", "centery": 0, "angle": 0})",
-                      R"({"name": "Square", "centerx": "1", "centery": 0, "angle": 0})",
-                      R"({"name": "Square", "centerx": 0, "centery": null, "angle": 0})",
-                      R"({"name": "Square", "centerx": 0, "centery": 0})",
-                      R"({"name": "Square", "centerx": 0, "centery": 0, "angle": 1e300})",
-                      R"({"name": "Square", "centerx": 0, "centery": 0, "angle": 0, "localy": "2"})",
-                      R"("Square")"));
+    ::testing::Values(
+        R"({"centerx": 0, "centery": 0, "angle": 0})",
+        R"({"name": 7, "centerx": 0, "centery": 0, "angle": 0})",
+        R"({"name": "Square", "centery": 0, "angle": 0})",
+        R"({"name": "Square", "centerx": "1", "centery": 0, "angle": 0})",
+        R"({"name": "Square", "centerx": 0, "centery": null, "angle": 0})",
+        R"({"name": "Square", "centerx": 0, "centery": 0})",
+        R"({"name": "Square", "centerx": 0, "centery": 0, "angle": 1e300})",
+        R"({"name": "Square", "centerx": 0, "centery": 0, "angle": 0, "localy": "2"})",
+        R"("Square")"));
 
 TEST(DefinitionProblem, NamesWhatIsNotADefinition) {
     EXPECT_TRUE(DefinitionProblem(nlohmann::json::array()));

@@ -22,7 +22,8 @@ protected:
         return AllPieces(*bench.board);
     }
     // The pivot positions in the frame definitions are written in.
-    static Engine::Vector3 PivotAtOrigin(const Engine::GameObject& piece, const Engine::GameObject& board) {
+    static Engine::Vector3 PivotAtOrigin(const Engine::GameObject& piece,
+                                         const Engine::GameObject& board) {
         return board.InverseTransformPoint(piece.Parent()->Position()) * kWorkbenchUnitsPerPixel;
     }
 };
@@ -71,7 +72,8 @@ TEST_F(LevelReading, AnUnknownNameLeavesAGapInTheSilhouette) {
 TEST_F(LevelReading, EntriesBeyondTheTemplatesAreSkipped) {
     nlohmann::json definition{{"pieces", nlohmann::json::array()}};
     for (int i = 0; i < 9; ++i) {
-        definition["pieces"].push_back({{"name", "Square"}, {"centerx", 3 * i}, {"centery", 0}, {"angle", 0}});
+        definition["pieces"].push_back(
+            {{"name", "Square"}, {"centerx", 3 * i}, {"centery", 0}, {"angle", 0}});
     }
     Engine::LogCapture log;
     const auto pieces = Read(definition.dump());
@@ -107,7 +109,8 @@ TEST_F(LevelReading, WritingTheBoardAndReadingItBackReproducesPivotsAndAngles) {
     SetUp();
     const auto read = Read(*text);
     ASSERT_EQ(read.size(), 3U);
-    const std::vector<std::tuple<float, float, float>> expected{{0.5f, 1.25f, 225}, {-2, 0.75f, 90}, {1, -3, 45}};
+    const std::vector<std::tuple<float, float, float>> expected{
+        {0.5f, 1.25f, 225}, {-2, 0.75f, 90}, {1, -3, 45}};
     for (std::size_t i = 0; i < read.size(); ++i) {
         const auto [x, y, angle] = expected[i];
         EXPECT_EQ(read[i]->Name(), names[i]);

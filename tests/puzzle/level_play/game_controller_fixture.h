@@ -10,9 +10,9 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "puzzle/level_play/game_controller.h"
+#include "puzzle/level_play/register_puzzle.h"
 #include "puzzle/pieces/piece.h"
 #include "puzzle/placement/drag_controller.h"
-#include "puzzle/level_play/register_puzzle.h"
 #include "tests/velmora/game_fixture.h"
 #include "velmora/game_structure/players/object_model/player.h"
 
@@ -33,7 +33,8 @@ protected:
         portrait = &Layout("Portrait", "PiecesContainerPortraitCenter");
         landscape = &Layout("Landscape", "PiecesContainerLandscapeCenter");
         Engine::GameObject& board = world->CreateObject("Hint");
-        world->CreateObject("Square", &world->CreateObject("SquarePivot", &board)).AddComponent<Piece>();
+        world->CreateObject("Square", &world->CreateObject("SquarePivot", &board))
+            .AddComponent<Piece>();
         world->CreateObject("DragController").AddComponent<DragController>();
         Engine::GameObject& object = world->CreateObject("GameController");
         object.SetActive(false);
@@ -52,7 +53,8 @@ protected:
         world->CreateObject("Timer", &layout).AddComponent<Engine::Text>();
         world->CreateObject("sand", &layout).AddComponent<Engine::Image>();
         for (int star = 1; star <= 3; ++star)
-            world->CreateObject(std::string(GameController::kStarMarkPrefix) + std::to_string(star), &layout);
+            world->CreateObject(std::string(GameController::kStarMarkPrefix) + std::to_string(star),
+                                &layout);
         return layout;
     }
 
@@ -67,7 +69,10 @@ protected:
         return layout.FindChild("Timer")->GetComponent<Engine::Text>()->GetText();
     }
     [[nodiscard]] static float MarkScale(const Engine::GameObject& layout, int star) {
-        return layout.FindChild(std::string(GameController::kStarMarkPrefix) + std::to_string(star))->LocalScale().x;
+        return layout
+            .FindChild(std::string(GameController::kStarMarkPrefix) + std::to_string(star))
+            ->LocalScale()
+            .x;
     }
     [[nodiscard]] Velmora::GameStructure::Players::ObjectModel::Player& Player() const {
         return *GameManager::Instance()->Player();

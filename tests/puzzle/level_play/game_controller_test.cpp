@@ -3,9 +3,9 @@
 
 #include "platform/engine/view/gesture_system.h"
 #include "progression/levels/level_controller.h"
+#include "tests/puzzle/level_play/game_controller_fixture.h"
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
-#include "tests/puzzle/level_play/game_controller_fixture.h"
 
 namespace LevelPlayTest {
 namespace {
@@ -14,8 +14,10 @@ namespace {
 constexpr float kThirdStarLimit = 43.0f;
 
 TEST_F(GameControllerTest, TheBackKeyPausesTheLevelInPlayOnlyWhenNoDialogHoldsIt) {
-    auto& run = world->CreateObject("Run").AddComponent<Velmora::GameStructure::Levels::LevelManager>();
-    auto& dialogs = world->CreateObject("Dialogs").AddComponent<Velmora::UI::Dialogs::Components::DialogManager>();
+    auto& run =
+        world->CreateObject("Run").AddComponent<Velmora::GameStructure::Levels::LevelManager>();
+    auto& dialogs = world->CreateObject("Dialogs")
+                        .AddComponent<Velmora::UI::Dialogs::Components::DialogManager>();
     auto pressBack = [this] {
         world->Service<Engine::GestureSystem>().Handle(Input::BackPressed{});
         Frames(1);
@@ -40,7 +42,8 @@ TEST_F(GameControllerTest, WaitsPausedUntilThePuzzleIsReady) {
     Engine::GameObject& tray = *world->Find("PiecesContainer");
     ASSERT_EQ(controller->activePieces().size(), 1u);
     EXPECT_EQ(controller->activePieces().front()->Parent(), &tray);
-    EXPECT_TRUE(controller->activePieces().front()->ActiveSelf()) << "the tray piece of each hint piece comes into play";
+    EXPECT_TRUE(controller->activePieces().front()->ActiveSelf())
+        << "the tray piece of each hint piece comes into play";
     EXPECT_FALSE(controller->hintPieces.front()->ActiveSelf()) << "hint pieces are hidden";
 }
 
@@ -85,7 +88,8 @@ TEST_F(GameControllerTest, ALostStarMarkComesBackWhenTimeIsTakenOff) {
     controller->time = kThirdStarLimit + 1.0f;
     Seconds(1.1);
     EXPECT_EQ(controller->currentStars, 2);
-    EXPECT_FLOAT_EQ(MarkScale(*landscape, 3), GameController::kLostStarScale) << "the hidden layout shows it lost";
+    EXPECT_FLOAT_EQ(MarkScale(*landscape, 3), GameController::kLostStarScale)
+        << "the hidden layout shows it lost";
     EXPECT_FLOAT_EQ(MarkScale(*landscape, 2), 1.0f);
 
     controller->RemoveSecondsFromTime(60.0f);
@@ -100,7 +104,8 @@ TEST_F(GameControllerTest, StarsLostTogetherAllGo) {
     controller->time = 200.0f;  // past every limit of level 1 at once
     Seconds(1.1);
     EXPECT_EQ(controller->currentStars, 0);
-    for (int star = 1; star <= 3; ++star) EXPECT_FLOAT_EQ(MarkScale(*landscape, star), GameController::kLostStarScale);
+    for (int star = 1; star <= 3; ++star)
+        EXPECT_FLOAT_EQ(MarkScale(*landscape, star), GameController::kLostStarScale);
 }
 
 TEST_F(GameControllerTest, LivesNeverGoBelowZero) {
@@ -125,7 +130,7 @@ TEST_F(GameControllerTest, OnlyTheFirstFinishingCounts) {
     Play();
     controller->LevelFinishing();
     EXPECT_TRUE(controller->isPaused());
-    controller->Finishing();  // as the sparkle points meet
+    controller->Finishing();                         // as the sparkle points meet
     Seconds(GameController::kFinishingDelay + 0.5);  // and the timer after them
     controller->Finishing();
     EXPECT_EQ(results, 1);

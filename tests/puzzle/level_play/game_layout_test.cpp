@@ -20,13 +20,17 @@ using Engine::Rect;
 using Engine::Vector2;
 
 std::vector<Vector2> Box(float halfWidth, float halfHeight) {
-    return {{-halfWidth, -halfHeight}, {halfWidth, -halfHeight}, {halfWidth, halfHeight}, {-halfWidth, halfHeight}};
+    return {{-halfWidth, -halfHeight},
+            {halfWidth, -halfHeight},
+            {halfWidth, halfHeight},
+            {-halfWidth, halfHeight}};
 }
 
 Rect Union(const Rect& a, const Rect& b) {
     const float left = std::min(a.x, b.x);
     const float top = std::min(a.y, b.y);
-    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - top};
 }
 
 constexpr float kPixel = 0.5f;
@@ -42,8 +46,10 @@ protected:
         eye.SetPosition({0.0f, 0.0f, -10.0f});
         eye.AddComponent<Engine::Camera>();
         Draw(world->CreateObject(std::string(GameController::kBoardPanel)), Box(3.2f, 3.2f));
-        Furnish(*portrait, "PiecesContainerPortraitCenter", {0.0f, -5.2f}, Box(3.4f, 1.6f), {24, 210}, {-24, -280});
-        Furnish(*landscape, "PiecesContainerLandscapeCenter", {5.4f, 0.0f}, Box(1.8f, 3.4f), {600, 40}, {-40, -40});
+        Furnish(*portrait, "PiecesContainerPortraitCenter", {0.0f, -5.2f}, Box(3.4f, 1.6f),
+                {24, 210}, {-24, -280});
+        Furnish(*landscape, "PiecesContainerLandscapeCenter", {5.4f, 0.0f}, Box(1.8f, 3.4f),
+                {600, 40}, {-40, -40});
         controller->DeviceOrientationChanged();  // as when the scene starts with all of it
     }
 
@@ -58,12 +64,14 @@ protected:
         Draw(centre, std::move(trayPoints));
         Engine::GameObject& hud = world->CreateObject("Hud", &layout);
         hud.AddComponent<Engine::Canvas>().SetScaler(true, {1080, 1920}, 0.5f);
-        Engine::RectTransform& area = world->CreateObject(std::string(GameController::kPlayArea), &hud).AddRect();
+        Engine::RectTransform& area =
+            world->CreateObject(std::string(GameController::kPlayArea), &hud).AddRect();
         area.anchorMin = {0, 0};
         area.anchorMax = {1, 1};
         area.offsetMin = playMin;
         area.offsetMax = playMax;
-        Draw(world->CreateObject(&layout == portrait ? "portrait-bg" : "landscape-bg", &layout), Box(6.0f, 8.0f));
+        Draw(world->CreateObject(&layout == portrait ? "portrait-bg" : "landscape-bg", &layout),
+             Box(6.0f, 8.0f));
     }
 
     void ResizeTo(int width, int height) {
@@ -86,7 +94,8 @@ protected:
         const Engine::GameObject& centre =
             *(wide ? landscape->FindChild("PiecesContainerLandscapeCenter")
                    : portrait->FindChild("PiecesContainerPortraitCenter"));
-        return Union(DrawnInWindow(*world->Find(GameController::kBoardPanel)), DrawnInWindow(centre));
+        return Union(DrawnInWindow(*world->Find(GameController::kBoardPanel)),
+                     DrawnInWindow(centre));
     }
     [[nodiscard]] Rect PlayArea(const Engine::GameObject& layout) const {
         return *world->Service<Engine::InterfaceLayout>().ScreenRectOf(
@@ -117,7 +126,9 @@ TEST_P(FittedView, ShowsTheBoardAndTrayAsLargeAsThePlayAreaAllowsCentredInIt) {
         << "the frame fills the play area along one side";
 
     const Rect view = View().Viewport();
-    const Rect background = world->Find(wide ? "landscape-bg" : "portrait-bg")->GetComponent<Engine::SpriteRenderer>()->WorldBounds();
+    const Rect background = world->Find(wide ? "landscape-bg" : "portrait-bg")
+                                ->GetComponent<Engine::SpriteRenderer>()
+                                ->WorldBounds();
     EXPECT_LE(background.x, view.x + 1e-3f);
     EXPECT_LE(background.y, view.y + 1e-3f);
     EXPECT_GE(background.x + background.width, view.x + view.width - 1e-3f);
@@ -125,8 +136,9 @@ TEST_P(FittedView, ShowsTheBoardAndTrayAsLargeAsThePlayAreaAllowsCentredInIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonWindows, FittedView,
-                         ::testing::Values(WindowCase{720, 1280}, WindowCase{540, 960}, WindowCase{600, 800},
-                                           WindowCase{1080, 1920}, WindowCase{1920, 1080}, WindowCase{2560, 1080},
+                         ::testing::Values(WindowCase{720, 1280}, WindowCase{540, 960},
+                                           WindowCase{600, 800}, WindowCase{1080, 1920},
+                                           WindowCase{1920, 1080}, WindowCase{2560, 1080},
                                            WindowCase{1024, 768}));
 
 TEST_F(GameLayoutTest, WithoutAPlayAreaTheBoardAndTrayFillTheWindow) {

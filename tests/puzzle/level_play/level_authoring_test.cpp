@@ -71,8 +71,10 @@ TEST_P(AuthoringOnTheGameBoard, WritesTheDesignedLevelItWasBuiltFrom) {
     ASSERT_EQ(entries.size(), original.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i]["name"], original[i]["name"]) << i;
-        EXPECT_NEAR(entries[i]["centerx"].get<double>(), original[i]["centerx"].get<double>(), 1e-4) << i;
-        EXPECT_NEAR(entries[i]["centery"].get<double>(), original[i]["centery"].get<double>(), 1e-4) << i;
+        EXPECT_NEAR(entries[i]["centerx"].get<double>(), original[i]["centerx"].get<double>(), 1e-4)
+            << i;
+        EXPECT_NEAR(entries[i]["centery"].get<double>(), original[i]["centery"].get<double>(), 1e-4)
+            << i;
         EXPECT_EQ(PlacedAngle(entries[i]["angle"].get<float>()) % 360,
                   PlacedAngle(original[i]["angle"].get<float>()) % 360)
             << i;
@@ -81,7 +83,8 @@ TEST_P(AuthoringOnTheGameBoard, WritesTheDesignedLevelItWasBuiltFrom) {
     // Read again, the written level lies on the board as the designed one did.
     const std::vector<Engine::Vector3> firstPivots = [&] {
         std::vector<Engine::Vector3> pivots;
-        for (const Engine::GameObject* piece : AllPieces(board)) pivots.push_back(piece->Parent()->LocalPosition());
+        for (const Engine::GameObject* piece : AllPieces(board))
+            pivots.push_back(piece->Parent()->LocalPosition());
         return pivots;
     }();
     Engine::GameObject& again = Build(reread);

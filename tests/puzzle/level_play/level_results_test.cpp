@@ -19,7 +19,8 @@ protected:
             "name": "LevelCompleted",
             "components": [ { "type": "DialogInstance" }, { "type": "LevelCompleted", "PeriodicUpdateDelay": 0 } ],
             "children": [ { "name": "Dialog", "active": false } ] })");
-        world->CreateObject("Dialogs").AddComponent<Velmora::UI::Dialogs::Components::DialogManager>();
+        world->CreateObject("Dialogs")
+            .AddComponent<Velmora::UI::Dialogs::Components::DialogManager>();
     }
 };
 

@@ -14,12 +14,12 @@
 #include "platform/engine/view/camera.h"
 #include "platform/engine/view/gesture_system.h"
 #include "platform/input/raw_event.h"
+#include "puzzle/level_play/register_puzzle.h"
 #include "puzzle/pieces/draggable.h"
 #include "puzzle/pieces/fix_rotations.h"
 #include "puzzle/pieces/piece.h"
 #include "puzzle/pieces/piece_messages.h"
 #include "puzzle/placement/drag_controller.h"
-#include "puzzle/level_play/register_puzzle.h"
 #include "tests/velmora/game_fixture.h"
 
 namespace PuzzleTest {
@@ -69,7 +69,9 @@ protected:
             if (hint && hint->Name() == name) return *hint;
         throw std::runtime_error("no hint piece " + name);
     }
-    [[nodiscard]] static Draggable& Drag(const Engine::GameObject& piece) { return *piece.GetComponent<Draggable>(); }
+    [[nodiscard]] static Draggable& Drag(const Engine::GameObject& piece) {
+        return *piece.GetComponent<Draggable>();
+    }
     [[nodiscard]] static int Order(const Engine::GameObject& piece) {
         return piece.GetComponent<Engine::SpriteRenderer>()->SortingOrder();
     }
@@ -79,7 +81,9 @@ protected:
     [[nodiscard]] Engine::Vector2 Window(Engine::Vector2 point) const {
         return Engine::CameraView::Of(*world).WorldToWindow(point);
     }
-    [[nodiscard]] bool IsCorrect(const Engine::GameObject& piece) const { return controller->IsCorrectPiece(piece); }
+    [[nodiscard]] bool IsCorrect(const Engine::GameObject& piece) const {
+        return controller->IsCorrectPiece(piece);
+    }
 
     // Raw pointer events at world points, each followed by one frame.
     void Send(const Input::RawEvent& event) {
@@ -87,9 +91,15 @@ protected:
         world->Frame();
         now += 1.0 / 60.0;
     }
-    void Press(Engine::Vector2 at) { Send(Input::PointerDown{Input::kMousePointer, Window(at), now}); }
-    void Move(Engine::Vector2 at) { Send(Input::PointerMoved{Input::kMousePointer, Window(at), now}); }
-    void Release(Engine::Vector2 at) { Send(Input::PointerUp{Input::kMousePointer, Window(at), now}); }
+    void Press(Engine::Vector2 at) {
+        Send(Input::PointerDown{Input::kMousePointer, Window(at), now});
+    }
+    void Move(Engine::Vector2 at) {
+        Send(Input::PointerMoved{Input::kMousePointer, Window(at), now});
+    }
+    void Release(Engine::Vector2 at) {
+        Send(Input::PointerUp{Input::kMousePointer, Window(at), now});
+    }
     void Tap(Engine::Vector2 at) {
         Press(at);
         Release(at);
@@ -102,7 +112,8 @@ protected:
         const Engine::Vector2 from = piece.Position().XY();
         Press(from);
         constexpr int kSteps = 20;  // a third of a second, as long as a quick drag
-        for (int step = 1; step <= kSteps; ++step) Move(from + (to - from) * (static_cast<float>(step) / kSteps));
+        for (int step = 1; step <= kSteps; ++step)
+            Move(from + (to - from) * (static_cast<float>(step) / kSteps));
         Release(to);
     }
     // Lets every running animation end (boosts take 1 s, jumps 0.3 s).

@@ -42,8 +42,9 @@ TEST_F(Selection, TheFirstTapOnAPieceSelectsItAndTheSecondTurnsIt) {
     Frames(1);
     EXPECT_FLOAT_EQ(square.Rotation(), 45.0f) << "the piece shows its turn";
     EXPECT_EQ(Drag(triangle).targetRotation, 0);
-    EXPECT_THAT(recorder.Texts, ElementsAre("PieceMovedMessage: Piece Square", "PieceMovedMessage: Piece Square",
-                                            "PieceRotatedMessage: Piece Square"));
+    EXPECT_THAT(recorder.Texts,
+                ElementsAre("PieceMovedMessage: Piece Square", "PieceMovedMessage: Piece Square",
+                            "PieceRotatedMessage: Piece Square"));
 }
 
 TEST_F(Selection, ATapInTheTrayPicksThePieceUpAndPutsItBack) {
@@ -105,19 +106,22 @@ TEST_P(WheelOverAPiece, TurnsItInStepsWithoutMovingIt) {
     ASSERT_EQ(Drag(square).targetRotation, 0);
     const Engine::Vector3 laid = square.Position();
     recorder.Texts.clear();
-    for (const float notches : GetParam().notches) Wheel(laid.XY() + Engine::Vector2{0.1f, -0.1f}, notches);
+    for (const float notches : GetParam().notches)
+        Wheel(laid.XY() + Engine::Vector2{0.1f, -0.1f}, notches);
     Frames(1);
     EXPECT_EQ(Drag(square).targetRotation, GetParam().rotation);
     EXPECT_FLOAT_EQ(square.Rotation(), static_cast<float>(GetParam().rotation));
     EXPECT_EQ(square.Position(), laid);
     EXPECT_FALSE(Drag(square).isDragging);
-    for (const std::string& text : recorder.Texts) EXPECT_EQ(text, "PieceRotatedMessage: Piece Square");
+    for (const std::string& text : recorder.Texts)
+        EXPECT_EQ(text, "PieceRotatedMessage: Piece Square");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     UpAndDown, WheelOverAPiece,
     ::testing::Values(WheelCase{"Up", {1.0f}, 45}, WheelCase{"Down", {-1.0f}, 315},
-                      WheelCase{"DownTwice", {-1.0f, -1.0f}, 270}, WheelCase{"UpUpDown", {1.0f, 1.0f, -1.0f}, 45},
+                      WheelCase{"DownTwice", {-1.0f, -1.0f}, 270},
+                      WheelCase{"UpUpDown", {1.0f, 1.0f, -1.0f}, 45},
                       WheelCase{"ThreeNotchesAtOnce", {3.0f}, 135},
                       WheelCase{"TouchpadScrollsAddUp", {0.4f, 0.4f, 0.4f}, 45},
                       WheelCase{"LessThanAStep", {0.4f, -0.3f}, 0}),
@@ -146,9 +150,11 @@ TEST_F(Turning, TwoFingersOnAHeldPieceTurnItFreelyAndLettingGoSnapsIt) {
     Send(Input::PointerDown{2, Window(second), now});
     // The second finger goes 50 degrees round the first, counter-clockwise.
     const float radians = 50.0f * 3.14159265f / 180.0f;
-    Send(Input::PointerMoved{2, Window(held + Engine::Vector2{std::cos(radians), std::sin(radians)}), now});
+    Send(Input::PointerMoved{
+        2, Window(held + Engine::Vector2{std::cos(radians), std::sin(radians)}), now});
     EXPECT_NEAR(square.Rotation(), 50.0f, 1.0f);
-    Send(Input::PointerUp{2, Window(held + Engine::Vector2{std::cos(radians), std::sin(radians)}), now});
+    Send(Input::PointerUp{2, Window(held + Engine::Vector2{std::cos(radians), std::sin(radians)}),
+                          now});
     Release(held);
     Frames(1);
     EXPECT_EQ(Drag(square).targetRotation, 45);
@@ -190,10 +196,18 @@ TEST_P(TurnedOntoItsPlace, APieceCountsOnceItsTurnEnds) {
     ASSERT_FALSE(IsCorrect(triangle)) << "turned off its place it overlaps its neighbour";
     const Engine::Vector2 on = triangle.Position().XY();
     switch (GetParam().way) {
-    case TurnWay::WheelUp: Wheel(on, 1.0f); break;
-    case TurnWay::WheelDown: Wheel(on, -1.0f); break;
-    case TurnWay::TapOnThePiece: Tap(on); break;
-    case TurnWay::TapOnTheBoard: Tap({3.5f, 3.5f}); break;
+        case TurnWay::WheelUp:
+            Wheel(on, 1.0f);
+            break;
+        case TurnWay::WheelDown:
+            Wheel(on, -1.0f);
+            break;
+        case TurnWay::TapOnThePiece:
+            Tap(on);
+            break;
+        case TurnWay::TapOnTheBoard:
+            Tap({3.5f, 3.5f});
+            break;
     }
     EXPECT_EQ(Drag(triangle).targetRotation % 360, HintAngle("LargeTriangle1"));
     EXPECT_TRUE(IsCorrect(triangle));
@@ -202,7 +216,8 @@ TEST_P(TurnedOntoItsPlace, APieceCountsOnceItsTurnEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, TurnedOntoItsPlace,
-                         ::testing::Values(OntoCase{TurnWay::WheelUp, -45}, OntoCase{TurnWay::WheelDown, 45},
+                         ::testing::Values(OntoCase{TurnWay::WheelUp, -45},
+                                           OntoCase{TurnWay::WheelDown, 45},
                                            OntoCase{TurnWay::TapOnThePiece, -45},
                                            OntoCase{TurnWay::TapOnTheBoard, -45}));
 
@@ -215,7 +230,8 @@ TEST_P(TurnedOffItsPlace, ByTheWheelAPieceIsNoLongerCounted) {
     Wheel(triangle.Position().XY(), GetParam());
     EXPECT_NE(Drag(triangle).targetRotation % 360, HintAngle("LargeTriangle1"));
     EXPECT_FALSE(IsCorrect(triangle));
-    EXPECT_THAT(controller->correctPieces, ElementsAre(Engine::Ref<Engine::GameObject>(Player("LargeTriangle2"))));
+    EXPECT_THAT(controller->correctPieces,
+                ElementsAre(Engine::Ref<Engine::GameObject>(Player("LargeTriangle2"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(UpAndDown, TurnedOffItsPlace, ::testing::Values(1.0f, -1.0f));
@@ -239,8 +255,9 @@ TEST_P(Turns, StepBy45AndStayWithin0To360) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachSide, Turns,
-                         ::testing::Values(TurnCase{0, 45, 315}, TurnCase{315, 360, 270}, TurnCase{360, 45, 315},
-                                           TurnCase{45, 90, 0}, TurnCase{20, 45, 0}));
+                         ::testing::Values(TurnCase{0, 45, 315}, TurnCase{315, 360, 270},
+                                           TurnCase{360, 45, 315}, TurnCase{45, 90, 0},
+                                           TurnCase{20, 45, 0}));
 
 struct TwistCase {
     int rotation;
@@ -267,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(AcrossTheSeam, Twists,
 
 TEST(FixedAngles, SnapToTheNearestStepWithTiesUpwards) {
     Draggable draggable;
-    for (const auto& [angle, expected] : std::vector<std::pair<float, int>>{{352.0f, 360}, {22.5f, 45}, {22.4f, 0}, {-10.0f, 0}, {400.0f, 360}}) {
+    for (const auto& [angle, expected] : std::vector<std::pair<float, int>>{
+             {352.0f, 360}, {22.5f, 45}, {22.4f, 0}, {-10.0f, 0}, {400.0f, 360}}) {
         draggable.RotateInAngles(angle, true);
         EXPECT_EQ(draggable.targetRotation, expected) << angle;
     }
@@ -283,7 +301,8 @@ TEST_F(Dragging, APieceFollowsTheFingerFromWhereItWasGrabbed) {
     Move(grab + Engine::Vector2{1.0f, 2.0f});
     EXPECT_NEAR(square.Position().x - grab.x, 0.8f, 0.02f);
     EXPECT_NEAR(square.Position().y - grab.y, 1.9f, 0.02f);
-    EXPECT_EQ(Order(square), Draggable::kDraggingSortingOrder + 1) << "above every piece while dragged";
+    EXPECT_EQ(Order(square), Draggable::kDraggingSortingOrder + 1)
+        << "above every piece while dragged";
     Release(grab + Engine::Vector2{1.0f, 2.0f});
     EXPECT_FALSE(Drag(square).isDragging);
 }
@@ -305,7 +324,8 @@ TEST_P(KeptOnScreen, TheOutermostPointStopsAtTheEdge) {
     Move(start + GetParam().push);
     const Engine::CameraView camera = Engine::CameraView::Of(*world);
     float lowX = 1e9f, highX = -1e9f, lowY = 1e9f, highY = -1e9f;
-    for (const Engine::Vector2 point : square.GetComponent<Engine::PolygonCollider>()->WorldPath(0)) {
+    for (const Engine::Vector2 point :
+         square.GetComponent<Engine::PolygonCollider>()->WorldPath(0)) {
         const Engine::Vector2 screen = camera.WorldToScreen(point);
         lowX = std::min(lowX, screen.x);
         highX = std::max(highX, screen.x);
@@ -316,15 +336,17 @@ TEST_P(KeptOnScreen, TheOutermostPointStopsAtTheEdge) {
     EXPECT_LE(highX, 720.5f);
     EXPECT_GE(lowY, -0.5f);
     EXPECT_LE(highY, 1280.5f);
-    const float touching = std::min({std::abs(lowX), std::abs(highX - 720.0f), std::abs(lowY), std::abs(highY - 1280.0f)});
+    const float touching = std::min(
+        {std::abs(lowX), std::abs(highX - 720.0f), std::abs(lowY), std::abs(highY - 1280.0f)});
     EXPECT_LT(touching, 0.5f) << "the piece rests against the edge";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachEdge, KeptOnScreen,
-                         ::testing::Values(EdgeCase{"Right", {20.0f, 0.0f}}, EdgeCase{"Left", {-20.0f, 0.0f}},
-                                           EdgeCase{"Top", {0.0f, 30.0f}}, EdgeCase{"Bottom", {0.0f, -30.0f}},
-                                           EdgeCase{"TopRight", {20.0f, 30.0f}}),
-                         [](const ::testing::TestParamInfo<EdgeCase>& edge) { return std::string(edge.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EachEdge, KeptOnScreen,
+    ::testing::Values(EdgeCase{"Right", {20.0f, 0.0f}}, EdgeCase{"Left", {-20.0f, 0.0f}},
+                      EdgeCase{"Top", {0.0f, 30.0f}}, EdgeCase{"Bottom", {0.0f, -30.0f}},
+                      EdgeCase{"TopRight", {20.0f, 30.0f}}),
+    [](const ::testing::TestParamInfo<EdgeCase>& edge) { return std::string(edge.param.name); });
 
 TEST_F(Dragging, PickingUpSwellsThePieceBy15PercentAndSettlesAtTheBoardScale) {
     Engine::GameObject& square = Player("Square");
@@ -348,7 +370,8 @@ TEST_F(Dragging, ReleasedPiecesLieAboveTheOthersOnTheBoard) {
     EXPECT_EQ(Order(triangle), 22);
     DragTo(square, kBoardSpot + Engine::Vector2{-1.8f, -0.2f});
     EXPECT_EQ(Order(square), 23);
-    EXPECT_THAT(recorder.Texts, ElementsAre("PieceMovedMessage: Piece Square", "PieceMovedMessage: Piece SmallTriangle1",
+    EXPECT_THAT(recorder.Texts, ElementsAre("PieceMovedMessage: Piece Square",
+                                            "PieceMovedMessage: Piece SmallTriangle1",
                                             "PieceMovedMessage: Piece Square"));
 }
 

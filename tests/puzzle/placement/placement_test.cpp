@@ -70,7 +70,7 @@ TEST_F(Placement, PickingACorrectPieceUpUncountsIt) {
 }
 
 struct NudgeCase {
-    float gap;          // between the piece's edges and the silhouette's bottom and left edges
+    float gap;  // between the piece's edges and the silhouette's bottom and left edges
     bool closes;
 };
 
@@ -90,8 +90,9 @@ TEST_P(Nudge, ClosesGapsOfMoreThan002AndLessThan02) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, Nudge,
-                         ::testing::Values(NudgeCase{0.1f, true}, NudgeCase{0.19f, true}, NudgeCase{0.03f, true},
-                                           NudgeCase{0.01f, false}, NudgeCase{0.3f, false}));
+                         ::testing::Values(NudgeCase{0.1f, true}, NudgeCase{0.19f, true},
+                                           NudgeCase{0.03f, true}, NudgeCase{0.01f, false},
+                                           NudgeCase{0.3f, false}));
 
 struct EdgePairCase {
     const char* name;
@@ -103,7 +104,8 @@ struct EdgePairCase {
 class NudgeVector : public ::testing::TestWithParam<EdgePairCase> {};
 
 TEST_P(NudgeVector, ClosesTheGapBetweenParallelEdges) {
-    const Engine::Vector2 move = DragController::ClosestPointInSegment(GetParam().first, GetParam().second);
+    const Engine::Vector2 move =
+        DragController::ClosestPointInSegment(GetParam().first, GetParam().second);
     EXPECT_NEAR(move.x, GetParam().move.x, 1e-4f);
     EXPECT_NEAR(move.y, GetParam().move.y, 1e-4f);
 }
@@ -114,15 +116,24 @@ INSTANTIATE_TEST_SUITE_P(
     EdgePairs, NudgeVector,
     ::testing::Values(
         EdgePairCase{"GapAbove", kUnitSquare, {{0, 1.1f}, {1, 1.1f}, {1, 2}, {0, 2}}, {0, -0.1f}},
-        EdgePairCase{"SameDirectionInside", kUnitSquare, {{0.1f, 0.1f}, {0.9f, 0.1f}, {0.9f, 0.9f}, {0.1f, 0.9f}},
+        EdgePairCase{"SameDirectionInside",
+                     kUnitSquare,
+                     {{0.1f, 0.1f}, {0.9f, 0.1f}, {0.9f, 0.9f}, {0.1f, 0.9f}},
                      {-0.1f, 0.0f}},
         // Both edges run along +x: their directions read +180 and -179.9999 degrees.
-        EdgePairCase{"AcrossTheAngleSeam", kUnitSquare, {{0.2f, -0.100001f}, {0.8f, -0.1f}, {0.5f, -0.6f}},
+        EdgePairCase{"AcrossTheAngleSeam",
+                     kUnitSquare,
+                     {{0.2f, -0.100001f}, {0.8f, -0.1f}, {0.5f, -0.6f}},
                      {0.0f, 0.1f}},
         EdgePairCase{"TooClose", kUnitSquare, {{0, 1.01f}, {1, 1.01f}, {1, 2}, {0, 2}}, {0, 0}},
         EdgePairCase{"TooFar", kUnitSquare, {{0, 1.3f}, {1, 1.3f}, {1, 2}, {0, 2}}, {0, 0}},
-        EdgePairCase{"NotParallel", {{0, 0}, {1, 0}, {0.5f, 1}}, {{0.5f, 1.1f}, {1.5f, 1.15f}, {1, 2}}, {0, 0}}),
-    [](const ::testing::TestParamInfo<EdgePairCase>& pair) { return std::string(pair.param.name); });
+        EdgePairCase{"NotParallel",
+                     {{0, 0}, {1, 0}, {0.5f, 1}},
+                     {{0.5f, 1.1f}, {1.5f, 1.15f}, {1, 2}},
+                     {0, 0}}),
+    [](const ::testing::TestParamInfo<EdgePairCase>& pair) {
+        return std::string(pair.param.name);
+    });
 
 using Boosts = Placement;
 
@@ -137,7 +148,8 @@ TEST_F(Boosts, PyramidPlacesEveryPieceAndSolvesThePuzzle) {
     for (const auto& piece : *controller->pieces) {
         ExpectAt(*piece, Hint(piece->Name()).Position().XY());
         EXPECT_TRUE(Drag(*piece).Enabled());
-        EXPECT_EQ(Drag(*piece).targetRotation % 360, static_cast<int>(std::lround(Hint(piece->Name()).Rotation())) % 360);
+        EXPECT_EQ(Drag(*piece).targetRotation % 360,
+                  static_cast<int>(std::lround(Hint(piece->Name()).Rotation())) % 360);
     }
 }
 

@@ -6,9 +6,9 @@
 
 #include "platform/engine/audio/audio_source.h"
 #include "platform/services/date_text.h"
+#include "tests/shell/game_manager/custom_game_fixture.h"
 #include "velmora/game_structure/banner_height.h"
 #include "velmora/game_structure/constants.h"
-#include "tests/shell/game_manager/custom_game_fixture.h"
 
 namespace ShellTest {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/engine/audio/audio_source.h"
 #include "progression/levels/level_controller.h"
-#include "velmora/game_structure/constants.h"
 #include "tests/shell/game_manager/custom_game_fixture.h"
+#include "velmora/game_structure/constants.h"
 
 namespace ShellTest {
 namespace {
@@ -18,7 +18,8 @@ class SetUpSequenceTest : public CustomGameTest {};
 
 TEST_F(SetUpSequenceTest, AFirstStartRecordsTheDateCountsAndGivesDefaultLives) {
     CustomGameManager& game = StartGame([](CustomGameManager& m) { m.DefaultLives = 3; });
-    EXPECT_EQ(PreferencesFactory::GetString(Constants::KeyFirstAppStartDate), "03/07/2018 10:00:00");
+    EXPECT_EQ(PreferencesFactory::GetString(Constants::KeyFirstAppStartDate),
+              "03/07/2018 10:00:00");
     EXPECT_EQ(PreferencesFactory::GetString(Constants::KeyLastAppStartDate), "03/07/2018 10:00:00");
     EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyTimesAppStarted), 1);
     EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyNotificationsAllowed), 1);
@@ -32,7 +33,8 @@ TEST_F(SetUpSequenceTest, ALaterStartKeepsTheFirstDateAndLivesThatRanOut) {
     clock.Advance(24h);
 
     CustomGameManager& game = RestartGame([](CustomGameManager& m) { m.DefaultLives = 3; });
-    EXPECT_EQ(PreferencesFactory::GetString(Constants::KeyFirstAppStartDate), "03/07/2018 10:00:00");
+    EXPECT_EQ(PreferencesFactory::GetString(Constants::KeyFirstAppStartDate),
+              "03/07/2018 10:00:00");
     EXPECT_EQ(PreferencesFactory::GetString(Constants::KeyLastAppStartDate), "03/08/2018 10:00:00");
     EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyTimesAppStarted), 2);
     EXPECT_EQ(game.Player()->Lives(), 0);
@@ -41,7 +43,8 @@ TEST_F(SetUpSequenceTest, ALaterStartKeepsTheFirstDateAndLivesThatRanOut) {
 TEST_F(SetUpSequenceTest, LevelsAddedEarlierJoinTheConfiguredOnesOnceEvenWhenSetUpAgain) {
     PreferencesFactory::SetInt(Constants::KeyNumberOfAdditionalCreatedLevels, 16);
     PreferencesFactory::Save();
-    CustomGameManager& game = RestartGame([](CustomGameManager& m) { m.NumberOfAutoCreatedLevels = 96; });
+    CustomGameManager& game =
+        RestartGame([](CustomGameManager& m) { m.NumberOfAutoCreatedLevels = 96; });
     EXPECT_EQ(game.StartupLevels, 96);
     EXPECT_EQ(game.Levels->Items().size(), 112u);
     LevelController::GenerateMoreLevels();
@@ -84,11 +87,12 @@ TEST_P(VolumeCapTest, VolumesAreCappedAtStart) {
     EXPECT_FLOAT_EQ(game.EffectAudioVolume(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stored, VolumeCapTest,
-    ::testing::Values(VolumeCase{"Nothing", std::nullopt, 0.25f}, VolumeCase{"Full", 1.0f, 0.25f},
-                      VolumeCase{"Quiet", 0.1f, 0.1f}, VolumeCase{"Silent", 0.0f, 0.0f}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stored, VolumeCapTest,
+                         ::testing::Values(VolumeCase{"Nothing", std::nullopt, 0.25f},
+                                           VolumeCase{"Full", 1.0f, 0.25f},
+                                           VolumeCase{"Quiet", 0.1f, 0.1f},
+                                           VolumeCase{"Silent", 0.0f, 0.0f}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SetUpSequenceTest, SilentMusicIsStoppedAndTheCapReachesThePlayers) {
     PreferencesFactory::SetFloat("BackGroundAudioVolume", 0.0f, false);

@@ -9,7 +9,8 @@ namespace {
 
 using Level = Velmora::GameStructure::GameManager::DebugLevelType;
 
-class DebugLevelTest : public GameTest, public testing::WithParamInterface<std::pair<Level, int>> {};
+class DebugLevelTest : public GameTest,
+                       public testing::WithParamInterface<std::pair<Level, int>> {};
 
 TEST_P(DebugLevelTest, KeepsOnlyTheLinesAtItsThresholdOrAbove) {
     StartGame([](GameManager& game) { game.DebugLevel = GetParam().first; });
@@ -21,12 +22,14 @@ TEST_P(DebugLevelTest, KeepsOnlyTheLinesAtItsThresholdOrAbove) {
     world.reset();
     Engine::LogCapture after;
     Engine::Log().info("after the game");
-    EXPECT_EQ(after.Lines().size(), 1u) << "the engine's own threshold comes back with the game gone";
+    EXPECT_EQ(after.Lines().size(), 1u)
+        << "the engine's own threshold comes back with the game gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, DebugLevelTest,
-                         testing::Values(std::pair{Level::Information, 3}, std::pair{Level::Warning, 2},
-                                         std::pair{Level::Error, 1}, std::pair{Level::None, 0}));
+                         testing::Values(std::pair{Level::Information, 3},
+                                         std::pair{Level::Warning, 2}, std::pair{Level::Error, 1},
+                                         std::pair{Level::None, 0}));
 
 }  // namespace
 }  // namespace VelmoraTest

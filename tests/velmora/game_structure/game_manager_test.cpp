@@ -22,7 +22,9 @@ class GameManagerTest : public GameTest {};
 TEST_F(GameManagerTest, WithoutAGameManagerTheAccessPointsDoNothing) {
     EXPECT_FALSE(GameManager::IsActive());
     EXPECT_EQ(GameManager::Messenger(), nullptr);
-    EXPECT_FALSE(GameManager::SafeSubscribe<Messaging::DummyMessage>(&recorder, &MessageRecorder::Record).Active());
+    EXPECT_FALSE(
+        GameManager::SafeSubscribe<Messaging::DummyMessage>(&recorder, &MessageRecorder::Record)
+            .Active());
     EXPECT_FALSE(GameManager::SafeQueueMessage(Messaging::DummyMessage()));
     EXPECT_FALSE(GameManager::SafeTriggerMessage(Messaging::DummyMessage()));
     EXPECT_EQ(GameManager::GetIdentifierBase(), std::nullopt);

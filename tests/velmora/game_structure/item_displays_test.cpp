@@ -225,7 +225,8 @@ TEST_F(TemplateDisplay, InstantiateMakesOneCopyOfTheSelectedItemUnderItsParent) 
 }
 
 TEST_F(TemplateDisplay, AScenePicksTheItemByNumberThroughTheContextSetting) {
-    content.Write("Templates/Display.json", R"({"name": "Display", "components": [{"type": "ShowLevelTemplate",
+    content.Write("Templates/Display.json",
+                  R"({"name": "Display", "components": [{"type": "ShowLevelTemplate",
         "Type": 2, "Context": {"ContextMode": 1, "Number": 2}}]})");
     Engine::GameObject* display = world->Instantiate("Templates/Display");
     ASSERT_NE(display, nullptr);
@@ -236,15 +237,18 @@ TEST_F(TemplateDisplay, AScenePicksTheItemByNumberThroughTheContextSetting) {
 TEST_F(ItemDisplays, EveryItemComponentIsThereForScenes) {
     for (const char* kind : {"Level", "Player", "World", "Character", "GenericGameItem"})
         for (const char* family : {"Show{}Info", "Show{}Template", "Instantiate{}Template"})
-            EXPECT_NE(registry.Find(fmt::format(fmt::runtime(family), kind)), nullptr) << family << kind;
+            EXPECT_NE(registry.Find(fmt::format(fmt::runtime(family), kind)), nullptr)
+                << family << kind;
     for (const char* kind : {"Level", "Player", "World", "Character"})
         for (const char* family : {"SetImageTo{}Sprite", "SetSpriteRendererTo{}Sprite"})
-            EXPECT_NE(registry.Find(fmt::format(fmt::runtime(family), kind)), nullptr) << family << kind;
+            EXPECT_NE(registry.Find(fmt::format(fmt::runtime(family), kind)), nullptr)
+                << family << kind;
     for (const char* name :
-         {"UnlockLevelButton", "UnlockWorldButton", "UnlockCharacterButton", "UnlockGenericGameItemButton",
-          "CreateStarIcons", "CreateLivesIcons", "StarsWonHandlerCoins", "StarsWonHandlerScore",
-          "DecreaseLivesWhenHealthIsZero", "OnLifeLostEnableObject", "ShakeScreenWhenLivesLost", "CameraShake",
-          "ShowHealthImage", "SetHealth", "SetLives"})
+         {"UnlockLevelButton", "UnlockWorldButton", "UnlockCharacterButton",
+          "UnlockGenericGameItemButton", "CreateStarIcons", "CreateLivesIcons",
+          "StarsWonHandlerCoins", "StarsWonHandlerScore", "DecreaseLivesWhenHealthIsZero",
+          "OnLifeLostEnableObject", "ShakeScreenWhenLivesLost", "CameraShake", "ShowHealthImage",
+          "SetHealth", "SetLives"})
         EXPECT_NE(registry.Find(name), nullptr) << name;
 }
 

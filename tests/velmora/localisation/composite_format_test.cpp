@@ -14,7 +14,9 @@ struct FormatCase {
     const char* Expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.Text; }
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << c.Text;
+}
 
 class CompositeFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -26,35 +28,38 @@ TEST_P(CompositeFormatTest, FillsWhatItCanAndKeepsTheRestAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CompositeFormatTest,
-    ::testing::Values(
-        FormatCase{"Positional", "{0} has {1} coins", "Ana has 7 coins"},
-        FormatCase{"OutOfOrderAndRepeated", "{1}-{0}-{1}", "7-Ana-7"},
-        FormatCase{"DoubledBraces", "{{0}} is {0}", "{0} is Ana"},
-        FormatCase{"DoubledClosingBrace", "a }} b", "a } b"},
-        FormatCase{"Specifier", "[{1:>3}] {2:.2f}", "[  7] 2.50"},
-        FormatCase{"MissingArgumentStaysAsWritten", "{0} and {3}", "Ana and {3}"},
-        FormatCase{"HugeIndexStaysAsWritten", "{99999999999999999999}", "{99999999999999999999}"},
-        FormatCase{"SpecifierThatDoesNotFit", "{0:d}", "{0:d}"},
-        FormatCase{"LoneBraces", "{ {0 } 0}", "{ {0 } 0}"},
-        FormatCase{"NotANumber", "{name}", "{name}"},
-        FormatCase{"EmptyPlaceholder", "{}", "{}"},
-        FormatCase{"UnclosedAtTheEnd", "x {0", "x {0"},
-        FormatCase{"NestedSpecifierIsText", "{1:{0}}", "{1:Ana}"},
-        FormatCase{"NoPlaceholders", "Plain text", "Plain text"},
-        FormatCase{"FillDigitAndWidth", "{1:0>4}", "0007"},
-        FormatCase{"PrecisionAtTheCap", "{2:.256}", "2.5"}),
+    ::testing::Values(FormatCase{"Positional", "{0} has {1} coins", "Ana has 7 coins"},
+                      FormatCase{"OutOfOrderAndRepeated", "{1}-{0}-{1}", "7-Ana-7"},
+                      FormatCase{"DoubledBraces", "{{0}} is {0}", "{0} is Ana"},
+                      FormatCase{"DoubledClosingBrace", "a }} b", "a } b"},
+                      FormatCase{"Specifier", "[{1:>3}] {2:.2f}", "[  7] 2.50"},
+                      FormatCase{"MissingArgumentStaysAsWritten", "{0} and {3}", "Ana and {3}"},
+                      FormatCase{"HugeIndexStaysAsWritten", "{99999999999999999999}",
+                                 "{99999999999999999999}"},
+                      FormatCase{"SpecifierThatDoesNotFit", "{0:d}", "{0:d}"},
+                      FormatCase{"LoneBraces", "{ {0 } 0}", "{ {0 } 0}"},
+                      FormatCase{"NotANumber", "{name}", "{name}"},
+                      FormatCase{"EmptyPlaceholder", "{}", "{}"},
+                      FormatCase{"UnclosedAtTheEnd", "x {0", "x {0"},
+                      FormatCase{"NestedSpecifierIsText", "{1:{0}}", "{1:Ana}"},
+                      FormatCase{"NoPlaceholders", "Plain text", "Plain text"},
+                      FormatCase{"FillDigitAndWidth", "{1:0>4}", "0007"},
+                      FormatCase{"PrecisionAtTheCap", "{2:.256}", "2.5"}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 // A translator's typo must not make a text of hundreds of megabytes.
 TEST(CompositeFormatTest, HugeWidthsAndPrecisionsAreCapped) {
     const std::string capped(static_cast<std::size_t>(kMaxWidth), ' ');
-    for (const char* text : {"{0:300000000}", "{0:>99999999999999999999}", "{0:257}", "{0:^00000000000000000300}"}) {
+    for (const char* text :
+         {"{0:300000000}", "{0:>99999999999999999999}", "{0:257}", "{0:^00000000000000000300}"}) {
         const std::string formatted = CompositeFormatValues(text, std::string("Ana"));
         EXPECT_EQ(formatted.size(), capped.size()) << text;
         EXPECT_NE(formatted.find("Ana"), std::string::npos) << text;
     }
-    EXPECT_EQ(CompositeFormatValues("{0:.300000000f}", 2.5).size(), std::string("2.").size() + kMaxWidth);
-    EXPECT_EQ(CompositeFormatValues("{0:256}", std::string("Ana")).size(), 256U) << "the cap itself is kept";
+    EXPECT_EQ(CompositeFormatValues("{0:.300000000f}", 2.5).size(),
+              std::string("2.").size() + kMaxWidth);
+    EXPECT_EQ(CompositeFormatValues("{0:256}", std::string("Ana")).size(), 256U)
+        << "the cap itself is kept";
 }
 
 TEST(CompositeFormatTextsTest, TakesTextArgumentsAndCopesWithNone) {

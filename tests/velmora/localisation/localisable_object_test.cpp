@@ -1,14 +1,12 @@
-#include "velmora/localisation/object_model/localisable_sprite.h"
-#include "velmora/localisation/object_model/localisable_template.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 
 #include "tests/velmora/localisation/localisation_fixture.h"
+#include "velmora/localisation/object_model/localisable_sprite.h"
+#include "velmora/localisation/object_model/localisable_template.h"
 
 namespace Velmora::Localisation::ObjectModel {
 namespace {
@@ -74,12 +72,12 @@ TEST(LocalisableObjectJsonTest, ReadsNamesAndLanguagesByNameOrNumber) {
 TEST(LocalisableObjectJsonTest, AValueOfTheWrongShapeChangesNothing) {
     LocalisableSprite sprite;
     sprite.Default = "Kept";
-    for (const char* text : {R"("Flags/German")", R"({"Default": 3})",
-                             R"({"LocalisedObjects": {}})",
-                             R"({"LocalisedObjects": [{"Language": "Klingon"}]})",
-                             R"({"LocalisedObjects": [{"Language": 99}]})",
-                             R"({"LocalisedObjects": [{"Object": "NoLanguage"}]})",
-                             R"({"LocalisedObjects": [{"Language": "German", "Object": 1}]})"}) {
+    for (const char* text :
+         {R"("Flags/German")", R"({"Default": 3})", R"({"LocalisedObjects": {}})",
+          R"({"LocalisedObjects": [{"Language": "Klingon"}]})",
+          R"({"LocalisedObjects": [{"Language": 99}]})",
+          R"({"LocalisedObjects": [{"Object": "NoLanguage"}]})",
+          R"({"LocalisedObjects": [{"Language": "German", "Object": 1}]})"}) {
         EXPECT_FALSE(sprite.ReadJson(nlohmann::json::parse(text))) << text;
         EXPECT_EQ(sprite.Default, "Kept") << text;
         EXPECT_TRUE(sprite.LocalisedObjects.empty()) << text;

@@ -45,8 +45,8 @@ public:
     mutable int reads = 0;
 
 private:
-    static std::optional<std::string> Find(const std::map<std::string, std::string, std::less<>>& in,
-                                           std::string_view name) {
+    static std::optional<std::string> Find(
+        const std::map<std::string, std::string, std::less<>>& in, std::string_view name) {
         const auto found = in.find(name);
         return found != in.end() ? std::optional<std::string>(found->second) : std::nullopt;
     }

@@ -125,7 +125,9 @@ struct ChoiceCase {
     const char* Chosen;
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const ChoiceCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class LanguageChoiceTest : public LocalisationTest,
                            public ::testing::WithParamInterface<ChoiceCase> {};
@@ -217,7 +219,9 @@ struct GetCase {
     std::optional<std::string> Expected;
 };
 
-void PrintTo(const GetCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const GetCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class LocaliseTextGetTest : public LocalisationTest,
                             public ::testing::WithParamInterface<GetCase> {};
@@ -232,20 +236,21 @@ TEST_P(LocaliseTextGetTest, LooksUpOrFallsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, LocaliseTextGetTest,
-    ::testing::Values(
-        GetCase{"Current", "Both", std::nullopt, false, "Both in English"},
-        GetCase{"GivenLanguage", "Both", "German", false, "Beide auf Deutsch"},
-        GetCase{"MissingKeyIsItself", "Absent", std::nullopt, false, "Absent"},
-        GetCase{"MissingKeyIsNone", "Absent", std::nullopt, true, std::nullopt},
-        GetCase{"MissingKeyWithLanguageIsItself", "Absent", "German", false, "Absent"},
-        GetCase{"UnknownLanguageIsNone", "Both", "French", false, std::nullopt},
-        GetCase{"ShortRowIsNone", "EnglishOnly", "German", false, std::nullopt},
-        GetCase{"KeysAreExact", "both", std::nullopt, false, "both"}),
+    ::testing::Values(GetCase{"Current", "Both", std::nullopt, false, "Both in English"},
+                      GetCase{"GivenLanguage", "Both", "German", false, "Beide auf Deutsch"},
+                      GetCase{"MissingKeyIsItself", "Absent", std::nullopt, false, "Absent"},
+                      GetCase{"MissingKeyIsNone", "Absent", std::nullopt, true, std::nullopt},
+                      GetCase{"MissingKeyWithLanguageIsItself", "Absent", "German", false,
+                              "Absent"},
+                      GetCase{"UnknownLanguageIsNone", "Both", "French", false, std::nullopt},
+                      GetCase{"ShortRowIsNone", "EnglishOnly", "German", false, std::nullopt},
+                      GetCase{"KeysAreExact", "both", std::nullopt, false, "both"}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 // A broken table is read and reported once, not on every look-up (822 lines in one run before).
 TEST_F(LocalisationTest, AFailingMasterIsReadOnceAndItsFailureRemembered) {
-    for (const std::optional<std::string>& master : {std::optional<std::string>(), std::optional<std::string>("KEY\n")}) {
+    for (const std::optional<std::string>& master :
+         {std::optional<std::string>(), std::optional<std::string>("KEY\n")}) {
         host.resources.erase("Default/Localisation");
         if (master) SetMaster(*master);
         SetGameTable(kGame);
@@ -256,7 +261,8 @@ TEST_F(LocalisationTest, AFailingMasterIsReadOnceAndItsFailureRemembered) {
         EXPECT_EQ(LocaliseText::Get("Both"), std::nullopt);
         EXPECT_EQ(LocaliseText::Get("Absent"), std::nullopt);
         EXPECT_FALSE(LocaliseText::Exists("Both")) << "though the game's table holds it";
-        EXPECT_EQ(LocaliseText::Format("Coins.Count", std::vector<std::string>{"5"}), "Coins.Count");
+        EXPECT_EQ(LocaliseText::Format("Coins.Count", std::vector<std::string>{"5"}),
+                  "Coins.Count");
         EXPECT_EQ(log.CountContaining("Could not load localisation data"), 1);
         EXPECT_EQ(host.reads, 1) << "the master table is read once";
         EXPECT_EQ(LocaliseText::Language(), std::nullopt);
@@ -328,8 +334,9 @@ class LocaliseTextFormatTest : public LocalisationTest {
 protected:
     void SetUp() override {
         LocalisationTest::SetUp();
-        SetMaster("KEY,English,German\nCoins,{0} has {1} coins,{0} hat {1} Münzen\nBlank,,\n"
-                  "EnglishOnly,Only {0}\n");
+        SetMaster(
+            "KEY,English,German\nCoins,{0} has {1} coins,{0} hat {1} Münzen\nBlank,,\n"
+            "EnglishOnly,Only {0}\n");
     }
 };
 

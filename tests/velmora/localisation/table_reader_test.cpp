@@ -16,7 +16,9 @@ struct GrammarCase {
     Rows Expected;
 };
 
-void PrintTo(const GrammarCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const GrammarCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class TableGrammarTest : public ::testing::TestWithParam<GrammarCase> {};
 
@@ -34,16 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
         GrammarCase{"LeadingCommaGivesAnEmptyKey", ",x", {{"", "x"}}},
         GrammarCase{"SpacesBelongToTheCell", " a , b", {{" a ", " b"}}},
         GrammarCase{"QuoteAfterASpaceIsText", "a, \"b\"", {{"a", " \"b\""}}},
-        GrammarCase{"DoubleQuotedWithCommaAndLineEnds", "k,\"x, y\r\nz\"\nn",
-                    {{"k", "x, y\r\nz"}, {"n"}}},
+        GrammarCase{
+            "DoubleQuotedWithCommaAndLineEnds", "k,\"x, y\r\nz\"\nn", {{"k", "x, y\r\nz"}, {"n"}}},
         GrammarCase{"DoubledDoubleQuote", "k,\"say \"\"hi\"\"\"", {{"k", "say \"hi\""}}},
         GrammarCase{"ApostropheQuoted", "k,'it''s',z", {{"k", "it's", "z"}}},
         GrammarCase{"ApostropheInsideDoubleQuotes", "k,\"'quoted'\"", {{"k", "'quoted'"}}},
         GrammarCase{"DoubleQuoteInsideApostrophes", "k,'a \"b\" c'", {{"k", "a \"b\" c"}}},
         GrammarCase{"EmptyQuotedCell", "k,\"\",x", {{"k", "", "x"}}},
         GrammarCase{"TextAfterClosingQuoteStartsACell", "k,'ab'cd,e", {{"k", "ab", "cd", "e"}}},
-        GrammarCase{"LineEndAfterClosingQuoteEndsTheRow", "k,'ab'\r\nm,n",
-                    {{"k", "ab"}, {"m", "n"}}},
+        GrammarCase{
+            "LineEndAfterClosingQuoteEndsTheRow", "k,'ab'\r\nm,n", {{"k", "ab"}, {"m", "n"}}},
         GrammarCase{"UnclosedQuoteRunsToTheEnd", "k,'ab,\ncd", {{"k", "ab,\ncd"}}},
         GrammarCase{"UnclosedQuoteDropsAFinalSeparator", "k,\"ab\n", {{"k", "ab"}}},
         GrammarCase{"EmptyLinesAreSkipped", "\n\na\n\n\nb\n", {{"a"}, {"b"}}},
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TableLineEndsTest, BothStylesGiveTheSameRowsAndNoLineEndInTheLastText) {
     const Rows lf = ReadTableRows("KEY,English,German\nA,One,Eins\nB,Two,Zwei\n");
     const Rows crlf = ReadTableRows("KEY,English,German\r\nA,One,Eins\r\nB,Two,Zwei\r\n");
-    const Rows expected = {{"KEY", "English", "German"}, {"A", "One", "Eins"}, {"B", "Two", "Zwei"}};
+    const Rows expected = {
+        {"KEY", "English", "German"}, {"A", "One", "Eins"}, {"B", "Two", "Zwei"}};
     EXPECT_EQ(lf, expected);
     EXPECT_EQ(crlf, expected);
     EXPECT_EQ(ReadTableRows("A,One\r"), (Rows{{"A", "One"}})) << "a lone carriage return";

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace Velmora::Messaging {
 namespace {
 
@@ -212,8 +211,8 @@ TEST_F(MessengerTest, AHandlerForAParentClassGetsNothingForAChildMessage) {
 }
 
 TEST_F(MessengerTest, TypedHandlersReceiveTheirClassOnly) {
-    const Subscription ping =
-        bus.Subscribe<PingMessage>([this](const PingMessage& message) { return a.HandlePing(message); });
+    const Subscription ping = bus.Subscribe<PingMessage>(
+        [this](const PingMessage& message) { return a.HandlePing(message); });
     const Subscription pong = b.SubscribeTo<PongMessage>(bus);
     a.Handled = true;
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/engine/component.h"
+#include "tests/velmora/game_fixture.h"
 #include "velmora/messaging/dummy_message.h"
 #include "velmora/messaging/subscription.h"
-#include "tests/velmora/game_fixture.h"
 
 namespace {
 

@@ -51,7 +51,8 @@ TEST_F(CrashSafety, AKilledSaveLeavesTheOldOrTheNewDocument) {
         if (child == 0) SaveForever(saved[1]);
         ::close(saved[1]);  // so that a child that dies early ends the read below
         char done = 0;
-        ASSERT_EQ(::read(saved[0], &done, 1), 1) << "round " << round << ": the first save never finished";
+        ASSERT_EQ(::read(saved[0], &done, 1), 1)
+            << "round " << round << ": the first save never finished";
         std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
         ::kill(child, SIGKILL);
         int status = 0;

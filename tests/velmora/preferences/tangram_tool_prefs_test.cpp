@@ -33,7 +33,8 @@ TEST_F(TangramToolPrefs, WritesAndReadsValuesAsTheGameDoes) {
     EXPECT_EQ(JSONPrefs::GetInt("Coins"), 250) << "the game reads what the tool wrote";
     EXPECT_EQ(Tool(File() + " get Volume float").out, "0.5\n");
     EXPECT_EQ(Tool(File() + " get Name string").out, "Ada\n");
-    EXPECT_EQ(Tool(File() + " get Missing int").out, "0\n") << "a missing entry reads as the default";
+    EXPECT_EQ(Tool(File() + " get Missing int").out, "0\n")
+        << "a missing entry reads as the default";
     EXPECT_EQ(Tool(File() + " get Name int").out, "0\n") << "a mistyped entry reads as the default";
 }
 
@@ -44,7 +45,8 @@ TEST_F(TangramToolPrefs, ReadsAndWritesScrambledEntriesWithThePassPhrase) {
     EXPECT_EQ(Tool(File() + " get Coins int").out, "0\n") << "not readable as a plain entry";
     SecurePlayerJSONPrefs::SetPassPhrase("Kq7#tVm2!pZe");
     Restart();
-    EXPECT_EQ(SecurePlayerJSONPrefs::GetInt("Coins", 0, true), 99) << "the game reads it in secure mode";
+    EXPECT_EQ(SecurePlayerJSONPrefs::GetInt("Coins", 0, true), 99)
+        << "the game reads it in secure mode";
 }
 
 struct BadCall {
@@ -52,7 +54,8 @@ struct BadCall {
     const char* explains;
 };
 
-class TangramToolPrefsBadInput : public TangramToolPrefs, public ::testing::WithParamInterface<BadCall> {};
+class TangramToolPrefsBadInput : public TangramToolPrefs,
+                                 public ::testing::WithParamInterface<BadCall> {};
 
 TEST_P(TangramToolPrefsBadInput, ExplainsAndExitsWithTwo) {
     const TestSupport::ToolRun run = Tool(File() + " " + GetParam().arguments);

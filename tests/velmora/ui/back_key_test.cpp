@@ -26,11 +26,12 @@ protected:
         Frames(1);
     }
     DialogInstance& Open(Buttons buttons, std::optional<Result>* result = nullptr) {
-        DialogInstance* dialog = manager->Show("GeneralMessage", {.Text = "text"},
-                                               [result](DialogInstance& closed) {
-                                                   if (result != nullptr) *result = closed.DialogResult;
-                                               },
-                                               buttons);
+        DialogInstance* dialog = manager->Show(
+            "GeneralMessage", {.Text = "text"},
+            [result](DialogInstance& closed) {
+                if (result != nullptr) *result = closed.DialogResult;
+            },
+            buttons);
         if (dialog == nullptr) throw std::runtime_error("no dialog");
         return *dialog;
     }
@@ -47,8 +48,9 @@ TEST_F(BackKey, ClosesADialogAsItsCancelNoOrOkButtonWould) {
         Buttons buttons;
         Result result;
     };
-    for (const Case& c : {Case{Buttons::Ok, Result::Ok}, Case{Buttons::OkCancel, Result::Cancel},
-                          Case{Buttons::Cancel, Result::Cancel}, Case{Buttons::YesNo, Result::No}}) {
+    for (const Case& c :
+         {Case{Buttons::Ok, Result::Ok}, Case{Buttons::OkCancel, Result::Cancel},
+          Case{Buttons::Cancel, Result::Cancel}, Case{Buttons::YesNo, Result::No}}) {
         std::optional<Result> result;
         Open(c.buttons, &result);
         Frames(1);
@@ -90,7 +92,8 @@ TEST_F(BackKey, IsHeldForTheSceneWhileADialogIsOpenAndInTheFrameOneClosedOnIt) {
     bool heldWhenClosed = false;
     // Read after the manager's update, in the frame the key closed the dialog.
     world->AddFrameStep(Engine::FramePhase::AfterUpdate, [&] {
-        if (world->Service<Engine::GestureSystem>().BackPressed()) heldWhenClosed = manager->HoldsBackKey();
+        if (world->Service<Engine::GestureSystem>().BackPressed())
+            heldWhenClosed = manager->HoldsBackKey();
     });
     dialog.DoneFinished();  // closing at once, so that only the frame keeps the key
     Open(Buttons::Ok);

@@ -14,11 +14,15 @@ namespace {
 using Velmora::Preferences::PreferencesFactory;
 
 TEST_F(DialogTest, ShowFillsThePlaceholdersFromTextsAndKeys) {
-    DialogInstance* dialog = manager->Show(
-        "GeneralMessageOkButton",
-        {.Title = "Bought!", .TitleKey = {}, .Text = "ignored", .TextKey = "GeneralMessage.NoInternet",
-         .Text2 = "See you soon", .Text2Key = {}, .Sprite = "Images/Dialog/Coin"},
-        {}, Buttons::OkCancel);
+    DialogInstance* dialog = manager->Show("GeneralMessageOkButton",
+                                           {.Title = "Bought!",
+                                            .TitleKey = {},
+                                            .Text = "ignored",
+                                            .TextKey = "GeneralMessage.NoInternet",
+                                            .Text2 = "See you soon",
+                                            .Text2Key = {},
+                                            .Sprite = "Images/Dialog/Coin"},
+                                           {}, Buttons::OkCancel);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Owner().Name(), "GeneralMessageOkButton(Clone)");
     EXPECT_EQ(dialog->Owner().Parent(), &manager->Owner());
@@ -142,8 +146,7 @@ TEST_F(DialogTest, SwapClosesTheFirstThenOpensTheSecond) {
     std::vector<std::string> events;
     DialogInstance* second = manager->Create("GeneralMessageOkButton");
     DialogInstance* first = manager->Show("GeneralMessage", {}, [&](DialogInstance&) {
-        events.push_back(second->IsShown ? "first closed after second opened"
-                                         : "first closed");
+        events.push_back(second->IsShown ? "first closed after second opened" : "first closed");
     });
     first->SwapTo(*second);
     EXPECT_FALSE(second->IsShown) << "not before the first has closed";
@@ -154,7 +157,8 @@ TEST_F(DialogTest, SwapClosesTheFirstThenOpensTheSecond) {
     EXPECT_EQ(manager->Count, 1);
 
     second->DoneCallback = [&](DialogInstance& closed) {
-        events.push_back("second closed with " + std::to_string(static_cast<int>(closed.DialogResult)));
+        events.push_back("second closed with " +
+                         std::to_string(static_cast<int>(closed.DialogResult)));
     };
     second->DoneCancel();
     Settle();
@@ -203,8 +207,8 @@ TEST_F(DialogTest, CustomContentGoesIntoTheContentArea) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->CustomContentItem);
 
-    DialogInstance* withContent = manager->Create(
-        std::nullopt, "GeneralMessage", {{"Dialog/GeneralMessageOkButton"}}, "", 0);
+    DialogInstance* withContent =
+        manager->Create(std::nullopt, "GeneralMessage", {{"Dialog/GeneralMessageOkButton"}}, "", 0);
     ASSERT_TRUE(withContent->CustomContentItem);
     EXPECT_EQ(withContent->CustomContentItem->Name(), "GeneralMessageOkButton");
     EXPECT_EQ(withContent->CustomContentItem->Parent(), withContent->Content.Get());

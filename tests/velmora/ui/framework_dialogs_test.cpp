@@ -52,9 +52,8 @@ TEST_F(FrameworkDialogs, SettingsKeepTheMusicOnOkAndRestoreItOtherwise) {
         EXPECT_FLOAT_EQ(game->EffectAudioVolume(), c.effects) << c.button;
     }
     Velmora::Preferences::JSONPrefs::SetDataFolder(data.Path());  // read the file again
-    EXPECT_FLOAT_EQ(Velmora::Preferences::PreferencesFactory::GetFloat("BackGroundAudioVolume", 1,
-                                                                       false),
-                    0.4f)
+    EXPECT_FLOAT_EQ(
+        Velmora::Preferences::PreferencesFactory::GetFloat("BackGroundAudioVolume", 1, false), 0.4f)
         << "kept volumes are saved";
 }
 
@@ -73,11 +72,13 @@ class PauseWindowTest : public FrameworkDialogs {
 protected:
     void SetUp() override {
         FrameworkDialogs::SetUp();
-        run = &world->CreateObject("Level").AddComponent<Velmora::GameStructure::Levels::LevelManager>();
+        run = &world->CreateObject("Level")
+                   .AddComponent<Velmora::GameStructure::Levels::LevelManager>();
         run->StartLevel();
         Engine::GameObject& button = world->CreateObject("PauseButton");
         button.AddComponent<Engine::Button>();
-        pauseButton = &button.AddComponent<Velmora::UI::Dialogs::Components::OnButtonClickPauseLevel>();
+        pauseButton =
+            &button.AddComponent<Velmora::UI::Dialogs::Components::OnButtonClickPauseLevel>();
         Frames(1);
     }
     void PressPause() { pauseButton->Owner().GetComponent<Engine::Button>()->OnClick().Invoke(); }

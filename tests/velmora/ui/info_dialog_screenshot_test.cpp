@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/headless_picture.h"
-#include "tests/support/headless_sdl.h"
 #include "platform/engine/ui/interface_layout.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/system.h"
+#include "tests/support/headless_picture.h"
+#include "tests/support/headless_sdl.h"
 #include "tests/velmora/ui/dialog_fixture.h"
 
 namespace VelmoraTest {
@@ -59,7 +59,8 @@ TEST_P(InfoDialogScreenshot, ShowsTheLocalisedMessageWithOnlyTheOkButton) {
     ASSERT_NE(dialog, nullptr);
     Settle();
 
-    EXPECT_EQ(TextOf(*dialog, "ph_Title"), TextIn("GeneralMessage.Info.Title", GetParam().language));
+    EXPECT_EQ(TextOf(*dialog, "ph_Title"),
+              TextIn("GeneralMessage.Info.Title", GetParam().language));
     EXPECT_EQ(TextOf(*dialog, "ph_Text"), TextIn("GeneralMessage.NoInternet", GetParam().language));
     EXPECT_TRUE(Shows(*dialog, "ph_Title"));
     EXPECT_TRUE(Shows(*dialog, "ph_Text"));
@@ -78,10 +79,13 @@ TEST_P(InfoDialogScreenshot, ShowsTheLocalisedMessageWithOnlyTheOkButton) {
     const Sdl::Frame frame = Draw();
     const std::filesystem::path folder = std::filesystem::path(TANGRAM_BIN_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(Sdl::SavePng(frame, (folder / ("info_dialog_" + Name({GetParam(), 0}) + ".png")).string()));
+    EXPECT_TRUE(
+        Sdl::SavePng(frame, (folder / ("info_dialog_" + Name({GetParam(), 0}) + ".png")).string()));
 
     // The paper-coloured panel, the green header and the backdrop dimming the rest.
-    const auto at = [&frame](float x, float y) { return frame.At(static_cast<int>(x), static_cast<int>(y)); };
+    const auto at = [&frame](float x, float y) {
+        return frame.At(static_cast<int>(x), static_cast<int>(y));
+    };
     const Sdl::Colour paper = at(panel.x + 20, panel.y + panel.height / 2);
     EXPECT_GT(paper.r, 230);
     EXPECT_GT(paper.g, 220);
@@ -97,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, InfoDialogScreenshot,
                          ::testing::Values(Shot{"English", 1080, 1920}, Shot{"English", 1920, 1080},
                                            Shot{"German", 1080, 1920}, Shot{"German", 1920, 1080},
                                            Shot{"French", 1080, 1920}, Shot{"French", 1920, 1080},
-                                           Shot{"Spanish", 1080, 1920}, Shot{"Spanish", 1920, 1080}),
+                                           Shot{"Spanish", 1080, 1920},
+                                           Shot{"Spanish", 1920, 1080}),
                          Name);
 
 }  // namespace

@@ -13,7 +13,8 @@ using Messages::LocalisationChangedMessage;
 void EnableIfLanguage::OnEnable() {
     EnableDisableObject::OnEnable();
     if (!languageChanged_.Active())
-        languageChanged_ = GameManager::SafeSubscribe<LocalisationChangedMessage>(this, &EnableIfLanguage::OnLanguageChanged);
+        languageChanged_ = GameManager::SafeSubscribe<LocalisationChangedMessage>(
+            this, &EnableIfLanguage::OnLanguageChanged);
 }
 
 void EnableIfLanguage::OnDisable() {

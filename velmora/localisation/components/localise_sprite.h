@@ -14,9 +14,8 @@
 namespace Velmora::Localisation::Components {
 
 template <class Shown>
-class LocaliseSprite final
-    : public Messaging::Components::AbstractClasses::RunOnMessage<
-          Messages::LocalisationChangedMessage> {
+class LocaliseSprite final : public Messaging::Components::AbstractClasses::RunOnMessage<
+                                 Messages::LocalisationChangedMessage> {
 public:
     ObjectModel::LocalisableSprite Sprite;
 
@@ -34,8 +33,8 @@ protected:
     void Awake() override {
         shown_ = Owner().template GetComponent<Shown>();
         if (!shown_)
-            Engine::Log().warn("{} on '{}': the object has nothing that shows an image",
-                               TypeName(), Owner().PathFromRoot());
+            Engine::Log().warn("{} on '{}': the object has nothing that shows an image", TypeName(),
+                               Owner().PathFromRoot());
         Localise();
         RunOnMessage::Awake();
     }

@@ -13,9 +13,8 @@ namespace Velmora::Localisation::Components {
 
 // The base of the text components: takes the text and its key when created, localises then and
 // on every change of language.
-class LocalisedTextComponent
-    : public Messaging::Components::AbstractClasses::RunOnMessage<
-          Messages::LocalisationChangedMessage> {
+class LocalisedTextComponent : public Messaging::Components::AbstractClasses::RunOnMessage<
+                                   Messages::LocalisationChangedMessage> {
 public:
     std::string Key;
 

@@ -52,5 +52,6 @@ struct LocalisableText {
 template <>
 struct Engine::JsonValue<Velmora::Localisation::ObjectModel::LocalisableText> {
     static constexpr const char* kName = "a text or {\"Key\": key}";
-    static bool Read(const nlohmann::json& v, Velmora::Localisation::ObjectModel::LocalisableText& out);
+    static bool Read(const nlohmann::json& v,
+                     Velmora::Localisation::ObjectModel::LocalisableText& out);
 };

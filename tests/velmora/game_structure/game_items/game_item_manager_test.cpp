@@ -232,12 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{R"("Variables": {"IntVariables": [{"Tag": 5}]})", "has no \"Tag\""},
         BadField{R"("Variables": {"IntVariables": [{"Tag": "Kept", "DefaultValue": "x"}]})",
                  "\"DefaultValue\" must be an integer"},
-        BadField{R"("LocalisableSpriteEntries": {"Type": 1})", "\"LocalisableSpriteEntries\" must be a list"},
+        BadField{R"("LocalisableSpriteEntries": {"Type": 1})",
+                 "\"LocalisableSpriteEntries\" must be a list"},
         BadField{R"("LocalisableSpriteEntries": [{"Type": 9, "Asset": {"Default": "P"}}])",
                  "\"Type\" must be the number of a named value"},
         BadField{R"("LocalisableTemplateEntries": [{"Name": 5, "Asset": {"Default": "T"}}])",
                  "\"Name\" must be a string"},
-        BadField{R"("LocalisableTemplateEntries": [{"Name": "T", "Asset": 5}])", "no usable \"Asset\""}));
+        BadField{R"("LocalisableTemplateEntries": [{"Name": "T", "Asset": 5}])",
+                 "no usable \"Asset\""}));
 
 // Files that are no usable document at all: each is one log line naming it, and the level
 // goes on as if the file were not there.
@@ -249,11 +251,12 @@ TEST_F(GameItemManagerTest, DamagedLevelFilesAreLeftOutWithOneLineEach) {
         const char* logged;
         const char* named = nullptr;  // how the line names the file, when not by its path
     };
-    for (const Case& test : {Case{"Level/Level_1.item.json", R"({"Variables": )" + deep + "}", "nested deeper than"},
-                             Case{"Level/Level_1.item.json", "{\"StartUnlocked\": tru", "not valid JSON"},
-                             Case{"Level/Level_1.json", R"({"pieces": )" + deep + "}", "nested deeper than"},
-                             Case{"Level/Level_1.json", "{\"pieces\": [", "not valid JSON"},
-                             Case{"Level/Level_1.json", "[1, 2]", "not a JSON object", "Level\\Level_1"}}) {
+    for (const Case& test :
+         {Case{"Level/Level_1.item.json", R"({"Variables": )" + deep + "}", "nested deeper than"},
+          Case{"Level/Level_1.item.json", "{\"StartUnlocked\": tru", "not valid JSON"},
+          Case{"Level/Level_1.json", R"({"pieces": )" + deep + "}", "nested deeper than"},
+          Case{"Level/Level_1.json", "{\"pieces\": [", "not valid JSON"},
+          Case{"Level/Level_1.json", "[1, 2]", "not a JSON object", "Level\\Level_1"}}) {
         std::filesystem::remove_all(content.Path());
         resources.ForgetCached();
         content.Write(test.file, test.text);
@@ -261,7 +264,8 @@ TEST_F(GameItemManagerTest, DamagedLevelFilesAreLeftOutWithOneLineEach) {
         Engine::LogCapture log;
         Level& level = *StartWithLevels(2, true).GetItem(1);
         EXPECT_EQ(log.Lines().size(), 1U) << test.file << ::testing::PrintToString(log.Lines());
-        EXPECT_TRUE(log.Contains(test.named != nullptr ? test.named : test.file) && log.Contains(test.logged))
+        EXPECT_TRUE(log.Contains(test.named != nullptr ? test.named : test.file) &&
+                    log.Contains(test.logged))
             << test.file << ::testing::PrintToString(log.Lines());
         EXPECT_EQ(level.JsonData(), nullptr) << test.file;
         EXPECT_TRUE(level.IsUnlocked) << test.file << ": created as without definitions";

@@ -105,7 +105,8 @@ TYPED_TEST(LocalisedSprites, ShowTheLanguagesImageOrTheDefault) {
     this->Build("Flag", [&](Engine::GameObject& object) {
         shown = &object.template AddComponent<TypeParam>();
         auto& localise = object.template AddComponent<Components::LocaliseSprite<TypeParam>>();
-        ASSERT_TRUE(localise.Sprite.ReadJson(nlohmann::json::parse(R"({"Default": "Images/Dialog/Star",
+        ASSERT_TRUE(
+            localise.Sprite.ReadJson(nlohmann::json::parse(R"({"Default": "Images/Dialog/Star",
             "LocalisedObjects": [{"Language": "German", "Object": "Images/Dialog/Coin"}]})")));
     });
     EXPECT_EQ(shown->Sprite(), "Images/Dialog/Star");

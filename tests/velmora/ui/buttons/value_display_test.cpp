@@ -32,7 +32,9 @@ protected:
         object.SetActive(true);
         Frames(1);
     }
-    static Velmora::GameStructure::PlayerItem& Player() { return *GameManager::Instance()->Player(); }
+    static Velmora::GameStructure::PlayerItem& Player() {
+        return *GameManager::Instance()->Player();
+    }
     // Each distinct text shown over the frames, in order.
     std::vector<std::string> Shown(int frames) {
         std::vector<std::string> shown{text->GetText()};

@@ -9,7 +9,9 @@ namespace Velmora::GameStructure::Characters::Components {
 class CharacterButton final
     : public GameItems::Components::AbstractClasses::GameItemButton<ObjectModel::Character> {
 public:
-    static void DeclareSettings(Engine::Settings<CharacterButton>& s) { GameItemButtonBase::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<CharacterButton>& s) {
+        GameItemButtonBase::DeclareSettings(s);
+    }
 
     [[nodiscard]] Manager* GetGameItemManager() const override;
 };

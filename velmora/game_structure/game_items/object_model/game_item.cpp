@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/engine/json_values.h"
-
 #include "velmora/game_structure/game_items/messages/coins_changed_message.h"
 #include "velmora/game_structure/game_items/messages/high_score_changed_message.h"
 #include "velmora/game_structure/game_items/messages/score_changed_message.h"

@@ -6,7 +6,8 @@ namespace Velmora::GameStructure::GenericGameItems::Components {
 
 const CreateGenericGameItemButtons::ItemList* CreateGenericGameItemButtons::GetGameItems() const {
     const GenericGameItemManager* manager = GenericGameItemManager::Instance();
-    return manager != nullptr && manager->GenericGameItems ? &manager->GenericGameItems->Items() : nullptr;
+    return manager != nullptr && manager->GenericGameItems ? &manager->GenericGameItems->Items()
+                                                           : nullptr;
 }
 
 }  // namespace Velmora::GameStructure::GenericGameItems::Components

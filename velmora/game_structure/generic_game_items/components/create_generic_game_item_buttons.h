@@ -7,9 +7,13 @@
 
 namespace Velmora::GameStructure::GenericGameItems::Components {
 
-class CreateGenericGameItemButtons : public GameItems::Components::AbstractClasses::CreateGameItemButtons<GenericGameItemButton, ObjectModel::GenericGameItem> {
+class CreateGenericGameItemButtons
+    : public GameItems::Components::AbstractClasses::CreateGameItemButtons<
+          GenericGameItemButton, ObjectModel::GenericGameItem> {
 public:
-    static void DeclareSettings(Engine::Settings<CreateGenericGameItemButtons>& s) { CreateGameItemButtonsBase::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<CreateGenericGameItemButtons>& s) {
+        CreateGameItemButtonsBase::DeclareSettings(s);
+    }
 
     [[nodiscard]] const ItemList* GetGameItems() const override;
 };

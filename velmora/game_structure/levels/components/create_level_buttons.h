@@ -7,11 +7,15 @@
 
 namespace Velmora::GameStructure::Levels::Components {
 
-class CreateLevelButtons : public GameItems::Components::AbstractClasses::CreateGameItemButtons<LevelButton, ObjectModel::Level> {
+class CreateLevelButtons
+    : public GameItems::Components::AbstractClasses::CreateGameItemButtons<LevelButton,
+                                                                           ObjectModel::Level> {
 public:
     CreateLevelButtons() : CreateGameItemButtons("Game") {}
 
-    static void DeclareSettings(Engine::Settings<CreateLevelButtons>& s) { CreateGameItemButtonsBase::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<CreateLevelButtons>& s) {
+        CreateGameItemButtonsBase::DeclareSettings(s);
+    }
 
     [[nodiscard]] const ItemList* GetGameItems() const override;
 };

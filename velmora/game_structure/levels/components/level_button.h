@@ -12,13 +12,16 @@
 
 namespace Velmora::GameStructure::Levels::Components {
 
-class LevelButton : public GameItems::Components::AbstractClasses::GameItemButton<ObjectModel::Level> {
+class LevelButton
+    : public GameItems::Components::AbstractClasses::GameItemButton<ObjectModel::Level> {
 public:
     using Level = ObjectModel::Level;
 
     static constexpr int StarCount = 4;
 
-    static void DeclareSettings(Engine::Settings<LevelButton>& s) { GameItemButtonBase::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<LevelButton>& s) {
+        GameItemButtonBase::DeclareSettings(s);
+    }
 
     [[nodiscard]] Manager* GetGameItemManager() const override;
     void SetupDisplay() override;

@@ -7,11 +7,15 @@
 namespace Velmora::GameStructure::Levels::Components {
 
 class ShowLevelCoins final
-    : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<int, Messages::LevelCoinsChangedMessage> {
+    : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<
+          int, Messages::LevelCoinsChangedMessage> {
 public:
-    static void DeclareSettings(Engine::Settings<ShowLevelCoins>& s) { ShowValueAnimatedMessaging::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<ShowLevelCoins>& s) {
+        ShowValueAnimatedMessaging::DeclareSettings(s);
+    }
 
-    [[nodiscard]] int GetValueFromMessage(const Messages::LevelCoinsChangedMessage* message) const override;
+    [[nodiscard]] int GetValueFromMessage(
+        const Messages::LevelCoinsChangedMessage* message) const override;
 };
 
 }  // namespace Velmora::GameStructure::Levels::Components

@@ -4,7 +4,8 @@
 
 namespace Velmora::GameStructure::Levels::Components {
 
-int ShowLevelHighScore::GetValueFromMessage(const Messages::LevelHighScoreChangedMessage* message) const {
+int ShowLevelHighScore::GetValueFromMessage(
+    const Messages::LevelHighScoreChangedMessage* message) const {
     if (message != nullptr) return message->NewHighScore;
     const ObjectModel::Level* level = CurrentLevel();
     return level != nullptr ? level->HighScore() : 0;

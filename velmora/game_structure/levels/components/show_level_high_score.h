@@ -7,11 +7,15 @@
 namespace Velmora::GameStructure::Levels::Components {
 
 class ShowLevelHighScore final
-    : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<int, Messages::LevelHighScoreChangedMessage> {
+    : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<
+          int, Messages::LevelHighScoreChangedMessage> {
 public:
-    static void DeclareSettings(Engine::Settings<ShowLevelHighScore>& s) { ShowValueAnimatedMessaging::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<ShowLevelHighScore>& s) {
+        ShowValueAnimatedMessaging::DeclareSettings(s);
+    }
 
-    [[nodiscard]] int GetValueFromMessage(const Messages::LevelHighScoreChangedMessage* message) const override;
+    [[nodiscard]] int GetValueFromMessage(
+        const Messages::LevelHighScoreChangedMessage* message) const override;
 };
 
 }  // namespace Velmora::GameStructure::Levels::Components

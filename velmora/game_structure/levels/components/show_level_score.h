@@ -7,11 +7,15 @@
 namespace Velmora::GameStructure::Levels::Components {
 
 class ShowLevelScore final
-    : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<int, Messages::LevelScoreChangedMessage> {
+    : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<
+          int, Messages::LevelScoreChangedMessage> {
 public:
-    static void DeclareSettings(Engine::Settings<ShowLevelScore>& s) { ShowValueAnimatedMessaging::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<ShowLevelScore>& s) {
+        ShowValueAnimatedMessaging::DeclareSettings(s);
+    }
 
-    [[nodiscard]] int GetValueFromMessage(const Messages::LevelScoreChangedMessage* message) const override;
+    [[nodiscard]] int GetValueFromMessage(
+        const Messages::LevelScoreChangedMessage* message) const override;
 };
 
 }  // namespace Velmora::GameStructure::Levels::Components

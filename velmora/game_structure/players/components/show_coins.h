@@ -6,12 +6,15 @@
 
 namespace Velmora::GameStructure::Players::Components {
 
-class ShowCoins final
-    : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<int, Messages::PlayerCoinsChangedMessage> {
+class ShowCoins final : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<
+                            int, Messages::PlayerCoinsChangedMessage> {
 public:
-    static void DeclareSettings(Engine::Settings<ShowCoins>& s) { ShowValueAnimatedMessaging::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<ShowCoins>& s) {
+        ShowValueAnimatedMessaging::DeclareSettings(s);
+    }
 
-    [[nodiscard]] int GetValueFromMessage(const Messages::PlayerCoinsChangedMessage* message) const override;
+    [[nodiscard]] int GetValueFromMessage(
+        const Messages::PlayerCoinsChangedMessage* message) const override;
 };
 
 }  // namespace Velmora::GameStructure::Players::Components

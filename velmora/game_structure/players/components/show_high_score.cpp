@@ -4,7 +4,8 @@
 
 namespace Velmora::GameStructure::Players::Components {
 
-int ShowHighScore::GetValueFromMessage(const Messages::PlayerHighScoreChangedMessage* message) const {
+int ShowHighScore::GetValueFromMessage(
+    const Messages::PlayerHighScoreChangedMessage* message) const {
     if (message != nullptr) return message->NewHighScore;
     const GameManager* game = GameManager::Instance();
     const PlayerItem* player = game != nullptr ? game->Player() : nullptr;

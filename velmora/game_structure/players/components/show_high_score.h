@@ -7,11 +7,15 @@
 namespace Velmora::GameStructure::Players::Components {
 
 class ShowHighScore final
-    : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<int, Messages::PlayerHighScoreChangedMessage> {
+    : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<
+          int, Messages::PlayerHighScoreChangedMessage> {
 public:
-    static void DeclareSettings(Engine::Settings<ShowHighScore>& s) { ShowValueAnimatedMessaging::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<ShowHighScore>& s) {
+        ShowValueAnimatedMessaging::DeclareSettings(s);
+    }
 
-    [[nodiscard]] int GetValueFromMessage(const Messages::PlayerHighScoreChangedMessage* message) const override;
+    [[nodiscard]] int GetValueFromMessage(
+        const Messages::PlayerHighScoreChangedMessage* message) const override;
 };
 
 }  // namespace Velmora::GameStructure::Players::Components

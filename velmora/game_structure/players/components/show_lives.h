@@ -6,12 +6,15 @@
 
 namespace Velmora::GameStructure::Players::Components {
 
-class ShowLives final
-    : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<int, Messages::LivesChangedMessage> {
+class ShowLives final : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<
+                            int, Messages::LivesChangedMessage> {
 public:
-    static void DeclareSettings(Engine::Settings<ShowLives>& s) { ShowValueAnimatedMessaging::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<ShowLives>& s) {
+        ShowValueAnimatedMessaging::DeclareSettings(s);
+    }
 
-    [[nodiscard]] int GetValueFromMessage(const Messages::LivesChangedMessage* message) const override;
+    [[nodiscard]] int GetValueFromMessage(
+        const Messages::LivesChangedMessage* message) const override;
 };
 
 }  // namespace Velmora::GameStructure::Players::Components

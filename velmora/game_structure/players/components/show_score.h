@@ -6,12 +6,15 @@
 
 namespace Velmora::GameStructure::Players::Components {
 
-class ShowScore final
-    : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<int, Messages::PlayerScoreChangedMessage> {
+class ShowScore final : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<
+                            int, Messages::PlayerScoreChangedMessage> {
 public:
-    static void DeclareSettings(Engine::Settings<ShowScore>& s) { ShowValueAnimatedMessaging::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<ShowScore>& s) {
+        ShowValueAnimatedMessaging::DeclareSettings(s);
+    }
 
-    [[nodiscard]] int GetValueFromMessage(const Messages::PlayerScoreChangedMessage* message) const override;
+    [[nodiscard]] int GetValueFromMessage(
+        const Messages::PlayerScoreChangedMessage* message) const override;
 };
 
 }  // namespace Velmora::GameStructure::Players::Components

@@ -7,11 +7,15 @@
 
 namespace Velmora::GameStructure::Worlds::Components {
 
-class CreateWorldButtons : public GameItems::Components::AbstractClasses::CreateGameItemButtons<WorldButton, ObjectModel::World> {
+class CreateWorldButtons
+    : public GameItems::Components::AbstractClasses::CreateGameItemButtons<WorldButton,
+                                                                           ObjectModel::World> {
 public:
     CreateWorldButtons() : CreateGameItemButtons("Menu") {}
 
-    static void DeclareSettings(Engine::Settings<CreateWorldButtons>& s) { CreateGameItemButtonsBase::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<CreateWorldButtons>& s) {
+        CreateGameItemButtonsBase::DeclareSettings(s);
+    }
 
     [[nodiscard]] const ItemList* GetGameItems() const override;
 };

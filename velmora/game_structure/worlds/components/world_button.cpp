@@ -11,7 +11,8 @@ WorldButton::Manager* WorldButton::GetGameItemManager() const {
 
 void WorldButton::ClickUnlocked() {
     GameManager* game = GameManager::Instance();
-    if (const ObjectModel::World* world = CurrentItem(); game != nullptr && world != nullptr && world->Levels)
+    if (const ObjectModel::World* world = CurrentItem();
+        game != nullptr && world != nullptr && world->Levels)
         game->Levels = world->Levels;
     GameItemButton::ClickUnlocked();
 }

@@ -6,9 +6,12 @@
 
 namespace Velmora::GameStructure::Worlds::Components {
 
-class WorldButton final : public GameItems::Components::AbstractClasses::GameItemButton<ObjectModel::World> {
+class WorldButton final
+    : public GameItems::Components::AbstractClasses::GameItemButton<ObjectModel::World> {
 public:
-    static void DeclareSettings(Engine::Settings<WorldButton>& s) { GameItemButtonBase::DeclareSettings(s); }
+    static void DeclareSettings(Engine::Settings<WorldButton>& s) {
+        GameItemButtonBase::DeclareSettings(s);
+    }
 
     [[nodiscard]] Manager* GetGameItemManager() const override;
     void ClickUnlocked() override;

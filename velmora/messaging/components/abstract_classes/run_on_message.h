@@ -63,8 +63,10 @@ protected:
 
 private:
     void Subscribe() {
-        _subscription1 = GameStructure::GameManager::SafeSubscribe<T1>([this](const T1& message) { return RunMethod(message); });
-        _subscription2 = GameStructure::GameManager::SafeSubscribe<T2>([this](const T2& message) { return RunMethod(message); });
+        _subscription1 = GameStructure::GameManager::SafeSubscribe<T1>(
+            [this](const T1& message) { return RunMethod(message); });
+        _subscription2 = GameStructure::GameManager::SafeSubscribe<T2>(
+            [this](const T2& message) { return RunMethod(message); });
     }
     void Unsubscribe() {
         _subscription1.Reset();
@@ -91,7 +93,8 @@ protected:
 
 private:
     void Subscribe() {
-        _subscription = GameStructure::GameManager::SafeSubscribe<T>([this](const T& message) { return RunMethod(message); });
+        _subscription = GameStructure::GameManager::SafeSubscribe<T>(
+            [this](const T& message) { return RunMethod(message); });
     }
     void Unsubscribe() { _subscription.Reset(); }
 

@@ -173,7 +173,8 @@ void DialogInstance::SwapTo(DialogInstance& other) {
 bool DialogInstance::Back() {
     if (!IsShown || IsClosing()) return false;
     for (DialogActions* actions : Owner().GetComponents<DialogActions>())
-        if (actions != this && actions->HasAction(kBackAction)) return actions->RunAction(kBackAction, 0);
+        if (actions != this && actions->HasAction(kBackAction))
+            return actions->RunAction(kBackAction, 0);
     const std::pair<std::string_view, void (DialogInstance::*)()> buttons[] = {
         {"CancelButton", &DialogInstance::DoneCancel},
         {"NoButton", &DialogInstance::DoneNo},

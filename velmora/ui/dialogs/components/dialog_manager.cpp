@@ -79,8 +79,7 @@ DialogInstance* DialogManager::ShowError(DialogTexts texts, DoneCallbackType don
     return Show({}, texts, std::move(doneCallback), DialogButtonsType::Ok);
 }
 
-DialogInstance* DialogManager::ShowOnce(std::string_view dialogKey,
-                                        std::string_view templateName,
+DialogInstance* DialogManager::ShowOnce(std::string_view dialogKey, std::string_view templateName,
                                         const DialogTexts& texts, DoneCallbackType doneCallback,
                                         DialogButtonsType dialogButtons) {
     const std::string key = "GeneralMessage." + std::string(dialogKey);
@@ -116,8 +115,7 @@ DialogInstance* DialogManager::Create(const std::optional<DialogTemplate>& dialo
 DialogInstance* DialogManager::Create(const std::optional<DialogTemplate>& dialogTemplate,
                                       std::string_view templateName,
                                       const std::optional<DialogTemplate>& contentTemplate,
-                                      std::string_view contentTemplateName,
-                                      int contentSiblingIndex,
+                                      std::string_view contentTemplateName, int contentSiblingIndex,
                                       std::string_view contentAnimatorController) {
     DialogInstance* dialog = dialogTemplate ? Create(dialogTemplate) : Create(templateName);
     if (dialog == nullptr) return nullptr;

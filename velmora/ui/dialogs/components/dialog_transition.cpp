@@ -15,7 +15,7 @@ float DialogTransition::PlayShow() {
         // The offset is measured at rest and with the panel active, where its rectangle is real.
         panel.SetActive(true);
         tween_ = Engine::MoveIn(panel, Engine::OffscreenOffset(panel, Edge), ShowSeconds, {},
-                               Tween::Ease::OutBack);
+                                Tween::Ease::OutBack);
     }
     return ShowSeconds;
 }

@@ -9,8 +9,7 @@
 
 namespace Velmora::UI::Dialogs::Components {
 
-class OnButtonClickDialogAction final
-    : public Buttons::Components::AbstractClasses::OnButtonClick {
+class OnButtonClickDialogAction final : public Buttons::Components::AbstractClasses::OnButtonClick {
 public:
     std::string Action;
     int CustomReturnCode = 0;

@@ -10,7 +10,8 @@
 namespace Velmora::UI::Dialogs::Components {
 
 // If Source is open, Source.SwapTo(Target).
-void SwapIfOpen(const Engine::Ref<DialogInstance>& source, const Engine::Ref<DialogInstance>& target);
+void SwapIfOpen(const Engine::Ref<DialogInstance>& source,
+                const Engine::Ref<DialogInstance>& target);
 
 class OnButtonClickSwapDialogInstance final
     : public Buttons::Components::AbstractClasses::OnButtonClick {

@@ -47,11 +47,12 @@ void Settings::Show() {
     FillLanguages();
     const Engine::Ref<Settings> self = this;
     if (DialogInstance* dialog = Dialog())
-        dialog->Show({},
-                     [self](DialogInstance& closed) {
-                         if (self) self->OnClosed(closed);
-                     },
-                     false, DialogInstance::DialogButtonsType::Custom);
+        dialog->Show(
+            {},
+            [self](DialogInstance& closed) {
+                if (self) self->OnClosed(closed);
+            },
+            false, DialogInstance::DialogButtonsType::Custom);
 }
 
 void Settings::FillLanguages() {
@@ -62,8 +63,8 @@ void Settings::FillLanguages() {
     for (const std::string& language : _languages)
         names.push_back(Store::Get("Language.LocalisedName", language).value_or(language));
     dropdown->SetOptions(std::move(names));
-    const auto current = std::find(_languages.begin(), _languages.end(),
-                                   Store::Language().value_or(std::string()));
+    const auto current =
+        std::find(_languages.begin(), _languages.end(), Store::Language().value_or(std::string()));
     if (current != _languages.end())
         dropdown->SetValueWithoutNotify(static_cast<int>(current - _languages.begin()));
 }

@@ -2,7 +2,6 @@
 // An object template that builds a dialog, named as the engine instantiates it
 // ("Dialog/GeneralMessage"), and the configured replacements of templates by name.
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 
@@ -51,8 +50,8 @@ struct Engine::SettingTraits<Velmora::UI::Dialogs::ObjectModel::DialogTemplateOv
         out.Path = v["Path"].get<std::string>();
         out.Template.reset();
         if (templateName.is_string() && !templateName.get<std::string>().empty())
-            out.Template = Velmora::UI::Dialogs::ObjectModel::DialogTemplate{
-                templateName.get<std::string>()};
+            out.Template =
+                Velmora::UI::Dialogs::ObjectModel::DialogTemplate{templateName.get<std::string>()};
         return true;
     }
 };

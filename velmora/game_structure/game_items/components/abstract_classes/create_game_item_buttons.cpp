@@ -14,14 +14,16 @@ void CreateGameItemButtonsBase::Awake() {
         });
 }
 
-Engine::GameObject* CreateGameItemButtonsBase::InstantiateButton(int number, Engine::GameObject& parent,
+Engine::GameObject* CreateGameItemButtonsBase::InstantiateButton(int number,
+                                                                 Engine::GameObject& parent,
                                                                  const Configure& configure) {
     // Built below an inactive holder, so that the button wakes up with its number already set.
     Engine::World& world = GetWorld();
     Engine::GameObject& holder = world.CreateObject("ButtonHolder");
     holder.SetActive(false);
     Engine::GameObject* copy = world.Instantiate(ButtonTemplate, &holder);
-    GameItemButtonBase* button = copy != nullptr ? copy->GetComponent<GameItemButtonBase>() : nullptr;
+    GameItemButtonBase* button =
+        copy != nullptr ? copy->GetComponent<GameItemButtonBase>() : nullptr;
     if (button == nullptr) {
         Engine::Log().warn("{} on '{}': the template '{}' has no item button", TypeName(),
                            Owner().PathFromRoot(), ButtonTemplate);

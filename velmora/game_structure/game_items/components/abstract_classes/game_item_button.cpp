@@ -34,12 +34,14 @@ void GameItemButtonBase::Awake() {
 void GameItemButtonBase::Start() {
     OnButtonClick::Start();
     SetupDisplay();
-    if (const GameItem* item = Item(); item != nullptr && item->IsUnlocked && !item->IsUnlockedAnimationShown)
+    if (const GameItem* item = Item();
+        item != nullptr && item->IsUnlocked && !item->IsUnlockedAnimationShown)
         Unlock();
     SubscribeToManager();
-    localisationChanged_ =
-        GameManager::SafeSubscribe<LocalisationChangedMessage>(this, &GameItemButtonBase::OnLocalisationChanged);
-    coinsChanged_ = GameManager::SafeSubscribe<PlayerCoinsChangedMessage>(this, &GameItemButtonBase::OnPlayerCoinsChanged);
+    localisationChanged_ = GameManager::SafeSubscribe<LocalisationChangedMessage>(
+        this, &GameItemButtonBase::OnLocalisationChanged);
+    coinsChanged_ = GameManager::SafeSubscribe<PlayerCoinsChangedMessage>(
+        this, &GameItemButtonBase::OnPlayerCoinsChanged);
 }
 
 void GameItemButtonBase::OnDestroy() {
@@ -58,7 +60,8 @@ void GameItemButtonBase::SetupDisplay() {
     if (item == nullptr) return;
     SetText(nameText_.Get(), item->Name());
     if (Engine::Image* image = displayImage_.Get()) {
-        std::optional<std::string> sprite = item->GetSprite(GameItem::LocalisableSpriteType::SelectionMenu);
+        std::optional<std::string> sprite =
+            item->GetSprite(GameItem::LocalisableSpriteType::SelectionMenu);
         if (!sprite) sprite = item->Sprite();
         if (sprite) image->SetSprite(*sprite);
     }

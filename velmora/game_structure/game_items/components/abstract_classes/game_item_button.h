@@ -24,9 +24,9 @@ class LocalisationChangedMessage;
 
 namespace Velmora::GameStructure::GameItems::Components::AbstractClasses {
 
-using Players::Messages::PlayerCoinsChangedMessage;
 using ObjectModel::GameItem;
 using ObjectModel::PlayerItem;
+using Players::Messages::PlayerCoinsChangedMessage;
 
 // What does not depend on the item class.
 class GameItemButtonBase : public UI::Buttons::Components::AbstractClasses::OnButtonClick {

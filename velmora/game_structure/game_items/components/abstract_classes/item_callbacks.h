@@ -15,7 +15,8 @@ template <class... Args>
 class CallbackSubscription {
 public:
     CallbackSubscription() = default;
-    CallbackSubscription(std::function<void(Args...)>& slot, std::function<void(Args...)> listener) {
+    CallbackSubscription(std::function<void(Args...)>& slot,
+                         std::function<void(Args...)> listener) {
         std::shared_ptr<Engine::Event<Args...>> event = FanOutOf(slot);
         token_ = event->Add(std::move(listener));
         event_ = event;
@@ -24,7 +25,8 @@ public:
     CallbackSubscription(const CallbackSubscription&) = delete;
     CallbackSubscription& operator=(const CallbackSubscription&) = delete;
     CallbackSubscription(CallbackSubscription&& other) noexcept
-        : event_(std::move(other.event_)), token_(std::exchange(other.token_, Engine::ListenerToken::None)) {}
+        : event_(std::move(other.event_)),
+          token_(std::exchange(other.token_, Engine::ListenerToken::None)) {}
     CallbackSubscription& operator=(CallbackSubscription&& other) noexcept {
         if (this != &other) {
             Reset();

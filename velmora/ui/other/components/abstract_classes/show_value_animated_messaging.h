@@ -3,11 +3,11 @@
 // "Increased" trigger and a fall "Decreased"; the new value is written half-way through the
 // animation. Aggregated shows only the latest value once a running animation ends, Queued
 // shows every distinct value in turn, Immediate restarts the animation for each change.
+#include <fmt/format.h>
+
 #include <deque>
 #include <optional>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "platform/engine/object.h"
 #include "platform/engine/rendering/animator.h"
@@ -26,7 +26,8 @@ namespace Velmora::UI::Other::Components::AbstractClasses {
 enum class UpdateModeType { Immediate = 0, Aggregated = 1, Queued = 2 };
 
 template <class TValue, class TMessage>
-class ShowValueAnimatedMessaging : public Messaging::Components::AbstractClasses::RunOnMessage<TMessage> {
+class ShowValueAnimatedMessaging
+    : public Messaging::Components::AbstractClasses::RunOnMessage<TMessage> {
     using Base = Messaging::Components::AbstractClasses::RunOnMessage<TMessage>;
     using LocalisationChangedMessage = Localisation::Messages::LocalisationChangedMessage;
 
@@ -90,8 +91,9 @@ protected:
         TakeFormat();
         waiting_.push_back(GetValueFromMessage(nullptr));
         UpdateDisplay();
-        localisationChanged_ = GameStructure::GameManager::SafeSubscribe<LocalisationChangedMessage>(
-            this, &ShowValueAnimatedMessaging::OnLocalisationChanged);
+        localisationChanged_ =
+            GameStructure::GameManager::SafeSubscribe<LocalisationChangedMessage>(
+                this, &ShowValueAnimatedMessaging::OnLocalisationChanged);
         Base::Start();
     }
     void OnDestroy() override {
