@@ -6,9 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libpolyclipping-dev
-  libhowardhinnant-date-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick python3 python3-pil
+  xvfb xauth x11-utils python3 python3-pil
 )
 
 missing=()

@@ -22,8 +22,8 @@
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/game_structure/levels/object_model/level.h"
 #include "velmora/game_structure/players/object_model/player.h"
-#include "velmora/helper/approximately.h"
 #include "velmora/localisation/localise_text.h"
+#include "velmora/numbers/approximately.h"
 #include "velmora/preferences/preferences_factory.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
 #include "velmora/ui/dialogs/rewarded_video_ads.h"
@@ -182,7 +182,7 @@ void LevelCompleted::Show(bool isWon, float time) {
     if (GameManager::Instance()->TimesPlayedForRatingPrompt == TimesPlayedBeforeRatingPrompt)
         GameFeedback::ShowRatingRequest();
     if (ReportLevelCompleted) ReportLevelCompleted(level->Score(), coins_, time, level->Number());
-    if (!Velmora::Helper::Approximately(PeriodicUpdateDelay, 0.0f))
+    if (!Velmora::Numbers::Approximately(PeriodicUpdateDelay, 0.0f))
         StartRoutine(RefreshNeededCoins());
 }
 

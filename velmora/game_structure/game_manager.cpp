@@ -13,8 +13,8 @@
 #include "velmora/audio/messages/effect_volume_changed_message.h"
 #include "velmora/game_structure/game/messages/device_orientation_changed_message.h"
 #include "velmora/game_structure/game/messages/resolution_changed_message.h"
-#include "velmora/helper/approximately.h"
 #include "velmora/localisation/localise_text.h"
+#include "velmora/numbers/approximately.h"
 #include "velmora/preferences/json_prefs.h"
 #include "velmora/preferences/preferences_factory.h"
 
@@ -154,7 +154,7 @@ void GameManager::SetPlayerByNumber(int playerNumber) {
 void GameManager::SetBackGroundAudioVolume(float volume) {
     const float old = std::exchange(backGroundAudioVolume_, volume);
     if (Engine::AudioSource* player = BackGroundAudioSource.Get()) player->SetVolume(volume);
-    if (IsInitialised && !Helper::Approximately(old, volume))
+    if (IsInitialised && !Numbers::Approximately(old, volume))
         SafeQueueMessage(Audio::Messages::BackgroundVolumeChangedMessage(old, volume));
 }
 
@@ -162,7 +162,7 @@ void GameManager::SetEffectAudioVolume(float volume) {
     const float old = std::exchange(effectAudioVolume_, volume);
     for (const auto& effect : EffectAudioSources)
         if (Engine::AudioSource* player = effect.Get()) player->SetVolume(volume);
-    if (IsInitialised && !Helper::Approximately(old, volume))
+    if (IsInitialised && !Numbers::Approximately(old, volume))
         SafeQueueMessage(Audio::Messages::EffectVolumeChangedMessage(old, volume));
 }
 
@@ -202,7 +202,7 @@ void GameManager::GameSetup() {
     Localisation::LocaliseText::SetAllowedLanguages(SupportedLanguages);
     BuildItemManagers();
     StopRoutine(displayCheck_);
-    if (!Helper::Approximately(DisplayChangeCheckDelay, 0.0f))
+    if (!Numbers::Approximately(DisplayChangeCheckDelay, 0.0f))
         displayCheck_ = StartRoutine(DisplayChangeCheck());
     IsInitialised = true;
 }
@@ -368,8 +368,8 @@ void GameManager::CheckResolution(Engine::Vector2& remembered) {
     const Engine::Screen& screen = GetWorld().GetScreen();
     const Engine::Vector2 current{static_cast<float>(screen.Width()),
                                   static_cast<float>(screen.Height())};
-    if (Helper::Approximately(remembered.x, current.x) &&
-        Helper::Approximately(remembered.y, current.y))
+    if (Numbers::Approximately(remembered.x, current.x) &&
+        Numbers::Approximately(remembered.y, current.y))
         return;
     const Engine::Vector2 old = std::exchange(remembered, current);
     SetDisplayProperties();

@@ -15,7 +15,7 @@
 #include "velmora/game_structure/players/components/shake_screen_when_lives_lost.h"
 #include "velmora/game_structure/players/components/show_health_image.h"
 #include "velmora/game_structure/players/object_model/player.h"
-#include "velmora/ui/other/hsv_colour.h"
+#include "velmora/ui/colours/hsv_colour.h"
 
 namespace VelmoraTest {
 namespace {
@@ -143,12 +143,12 @@ TEST_F(IconBuilders, StarIconsOneForEachStarOfTheLevelShowTheStarsWon) {
 }
 
 TEST(HsvColour, ConvertsBothWaysAndBlendsThroughTheHuesBetween) {
-    using Velmora::UI::Other::LerpHsv;
-    using Velmora::UI::Other::ToHsv;
+    using Velmora::UI::Colours::LerpHsv;
+    using Velmora::UI::Colours::ToHsv;
     const Engine::Color colours[] = {
         {1, 0, 0, 1}, {0.2f, 0.8f, 0.4f, 0.5f}, {0.1f, 0.2f, 0.9f, 1}, {0.5f, 0.5f, 0.5f, 1}};
     for (const Engine::Color& colour : colours) {
-        const Engine::Color back = Velmora::UI::Other::ToRgb(ToHsv(colour));
+        const Engine::Color back = Velmora::UI::Colours::ToRgb(ToHsv(colour));
         EXPECT_NEAR(back.r, colour.r, kTolerance);
         EXPECT_NEAR(back.g, colour.g, kTolerance);
         EXPECT_NEAR(back.b, colour.b, kTolerance);

@@ -1,7 +1,7 @@
 #include "velmora/game_structure/levels/level_manager.h"
 
 #include "velmora/game_structure/game_manager.h"
-#include "velmora/helper/approximately.h"
+#include "velmora/numbers/approximately.h"
 
 namespace Velmora::GameStructure::Levels {
 
@@ -47,7 +47,7 @@ void LevelManager::CheckLoseConditions() {
     const bool outOfLives = GameOverWhenLivesIsZero && player != nullptr && player->Lives() == 0;
     const bool outOfHealth =
         GameOverWhenHealthIsZero && player != nullptr &&
-        (Helper::Approximately(player->Health(), 0.0f) || player->Health() < 0);
+        (Numbers::Approximately(player->Health(), 0.0f) || player->Health() < 0);
     const bool outOfTime =
         GameOverWhenTargetTimeReached && level != nullptr && SecondsRunning() >= level->TimeTarget;
     if (outOfLives || outOfHealth || outOfTime) GameOver(false, ShowGameOverDialogDelay);

@@ -35,7 +35,7 @@
 #include "velmora/game_structure/worlds/components/unlock_world_button.h"
 #include "velmora/game_structure/worlds/components/world_button.h"
 #include "velmora/game_structure/worlds/components/world_displays.h"
-#include "velmora/ui/other/components/camera_shake.h"
+#include "velmora/ui/effects/components/camera_shake.h"
 
 namespace Velmora::UI::Buttons {
 
@@ -101,7 +101,7 @@ void RegisterPlayerValueComponents(Engine::ComponentRegistry& registry) {
     registry.Register<P::DecreaseLivesWhenHealthIsZero>("DecreaseLivesWhenHealthIsZero");
     registry.Register<P::OnLifeLostEnableObject>("OnLifeLostEnableObject");
     registry.Register<P::ShakeScreenWhenLivesLost>("ShakeScreenWhenLivesLost");
-    registry.Register<Other::Components::CameraShake>("CameraShake");
+    registry.Register<Effects::Components::CameraShake>("CameraShake");
     registry.Register<P::ShowHealthImage>("ShowHealthImage");
     registry.Register<P::SetHealth>("SetHealth");
     registry.Register<P::SetLives>("SetLives");

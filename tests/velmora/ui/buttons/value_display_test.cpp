@@ -13,7 +13,7 @@ namespace VelmoraTest {
 namespace {
 
 using Velmora::GameStructure::Players::Components::ShowCoins;
-using Velmora::UI::Other::Components::AbstractClasses::UpdateModeType;
+using Velmora::UI::ValueDisplays::Components::AbstractClasses::UpdateModeType;
 
 // A coin counter, with or without an animator, and the texts it showed frame by frame.
 class CoinCounter : public GameTest {

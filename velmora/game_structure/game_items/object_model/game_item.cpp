@@ -8,8 +8,8 @@
 #include "velmora/game_structure/game_items/messages/score_changed_message.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/object_model/player.h"
-#include "velmora/helper/approximately.h"
 #include "velmora/localisation/localise_text.h"
+#include "velmora/numbers/approximately.h"
 #include "velmora/preferences/preferences_factory.h"
 
 namespace Velmora::GameStructure::GameItems::ObjectModel {
@@ -127,7 +127,7 @@ void GameItem::SetSetting(std::string_view key, bool value, bool defaultValue) c
 }
 
 void GameItem::SetSettingFloat(std::string_view key, float value, float defaultValue) const {
-    if (Helper::Approximately(value, defaultValue))
+    if (Numbers::Approximately(value, defaultValue))
         PreferencesFactory::DeleteKey(PlayerKey(key));
     else
         PreferencesFactory::SetFloat(PlayerKey(key), value);

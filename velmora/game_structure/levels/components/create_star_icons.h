@@ -2,11 +2,11 @@
 // One star icon per star (1 to `Stars`, or to the current level's star count), each showing
 // whether its star is won through its EnableBasedUponNumberOfStarsWon.
 #include "platform/engine/settings.h"
-#include "velmora/ui/other/components/abstract_classes/create_icons.h"
+#include "velmora/ui/value_displays/components/abstract_classes/create_icons.h"
 
 namespace Velmora::GameStructure::Levels::Components {
 
-class CreateStarIcons final : public UI::Other::Components::AbstractClasses::CreateIcons {
+class CreateStarIcons final : public UI::ValueDisplays::Components::AbstractClasses::CreateIcons {
 public:
     int Stars = 3;
     bool UseLevelStarCount = false;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "velmora/game_structure/game_items/components/item_managers.h"
-#include "velmora/helper/approximately.h"
+#include "velmora/numbers/approximately.h"
 
 namespace Velmora::GameStructure::Players::Components {
 
 bool DecreaseLivesWhenHealthIsZero::RunMethod(const Messages::HealthChangedMessage& message) {
-    if (message.NewHealth > 0.0f && !Helper::Approximately(message.NewHealth, 0.0f)) return true;
+    if (message.NewHealth > 0.0f && !Numbers::Approximately(message.NewHealth, 0.0f)) return true;
     ObjectModel::Player* player = GameItems::Components::CurrentPlayer();
     if (player == nullptr) return true;
     // A player without lives has none to lose.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "velmora/game_structure/game_items/components/item_managers.h"
-#include "velmora/ui/other/hsv_colour.h"
+#include "velmora/ui/colours/hsv_colour.h"
 
 namespace Velmora::GameStructure::Players::Components {
 
@@ -28,7 +28,7 @@ void ShowHealthImage::ShowHealth(float health) const {
     if (image == nullptr) return;
     health = std::clamp(health, 0.0f, 1.0f);
     image->SetFillAmount(health);
-    image->SetColor(UI::Other::LerpHsv(HealthTintEmpty, HealthTintFull, health));
+    image->SetColor(UI::Colours::LerpHsv(HealthTintEmpty, HealthTintFull, health));
 }
 
 }  // namespace Velmora::GameStructure::Players::Components

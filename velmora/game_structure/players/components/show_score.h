@@ -2,12 +2,13 @@
 // The player's score, following PlayerScoreChangedMessage.
 #include "platform/engine/settings.h"
 #include "velmora/game_structure/players/messages/player_score_changed_message.h"
-#include "velmora/ui/other/components/abstract_classes/show_value_animated_messaging.h"
+#include "velmora/ui/value_displays/components/abstract_classes/show_value_animated_messaging.h"
 
 namespace Velmora::GameStructure::Players::Components {
 
-class ShowScore final : public UI::Other::Components::AbstractClasses::ShowValueAnimatedMessaging<
-                            int, Messages::PlayerScoreChangedMessage> {
+class ShowScore final
+    : public UI::ValueDisplays::Components::AbstractClasses::ShowValueAnimatedMessaging<
+          int, Messages::PlayerScoreChangedMessage> {
 public:
     static void DeclareSettings(Engine::Settings<ShowScore>& s) {
         ShowValueAnimatedMessaging::DeclareSettings(s);

@@ -10,7 +10,7 @@
 #include "velmora/game_structure/players/messages/player_coins_changed_message.h"
 #include "velmora/game_structure/players/messages/player_high_score_changed_message.h"
 #include "velmora/game_structure/players/messages/player_score_changed_message.h"
-#include "velmora/helper/approximately.h"
+#include "velmora/numbers/approximately.h"
 
 namespace Velmora::GameStructure::Players::ObjectModel {
 
@@ -30,7 +30,7 @@ void Player::SetLives(int value) {
 
 void Player::SetHealth(float value) {
     const float old = std::exchange(health_, value);
-    if (IsInitialised() && !Helper::Approximately(old, value))
+    if (IsInitialised() && !Numbers::Approximately(old, value))
         GameManager::SafeQueueMessage(Messages::HealthChangedMessage(value, old));
 }
 

@@ -1,9 +1,9 @@
-#include "velmora/ui/other/components/abstract_classes/create_icons.h"
+#include "velmora/ui/value_displays/components/abstract_classes/create_icons.h"
 
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 
-namespace Velmora::UI::Other::Components::AbstractClasses {
+namespace Velmora::UI::ValueDisplays::Components::AbstractClasses {
 
 void CreateIcons::Awake() {
     const int count = Count();
@@ -23,4 +23,4 @@ void CreateIcons::WarnNoCounter() const {
                        Owner().PathFromRoot(), Template);
 }
 
-}  // namespace Velmora::UI::Other::Components::AbstractClasses
+}  // namespace Velmora::UI::ValueDisplays::Components::AbstractClasses

@@ -9,7 +9,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/settings.h"
 
-namespace Velmora::UI::Other::Components {
+namespace Velmora::UI::Effects::Components {
 
 class CameraShake final : public Engine::Component {
 public:
@@ -33,4 +33,4 @@ private:
     float amount_ = 0.0f;
 };
 
-}  // namespace Velmora::UI::Other::Components
+}  // namespace Velmora::UI::Effects::Components

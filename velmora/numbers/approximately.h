@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Velmora::Helper {
+namespace Velmora::Numbers {
 
 // Equality of floats up to a relative error of one part in a million, so that stored values
 // read back through text compare equal to the ones written.
@@ -13,4 +13,4 @@ namespace Velmora::Helper {
     return std::fabs(a - b) < tolerance;
 }
 
-}  // namespace Velmora::Helper
+}  // namespace Velmora::Numbers

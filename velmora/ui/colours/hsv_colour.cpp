@@ -1,9 +1,9 @@
-#include "velmora/ui/other/hsv_colour.h"
+#include "velmora/ui/colours/hsv_colour.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace Velmora::UI::Other {
+namespace Velmora::UI::Colours {
 
 HsvColour ToHsv(Engine::Color colour) {
     const float max = std::max({colour.r, colour.g, colour.b});
@@ -61,4 +61,4 @@ Engine::Color LerpHsv(Engine::Color from, Engine::Color to, float t) {
     return ToRgb({lerp(a.h, b.h), lerp(a.s, b.s), lerp(a.v, b.v), lerp(a.a, b.a)});
 }
 
-}  // namespace Velmora::UI::Other
+}  // namespace Velmora::UI::Colours

@@ -7,7 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/settings.h"
 
-namespace Velmora::UI::Other::Components::AbstractClasses {
+namespace Velmora::UI::ValueDisplays::Components::AbstractClasses {
 
 class CreateIcons : public Engine::Component {
 public:
@@ -40,4 +40,4 @@ private:
     void WarnNoCounter() const;
 };
 
-}  // namespace Velmora::UI::Other::Components::AbstractClasses
+}  // namespace Velmora::UI::ValueDisplays::Components::AbstractClasses

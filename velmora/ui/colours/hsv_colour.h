@@ -3,7 +3,7 @@
 // hues between two colours (red to green through yellow) instead of greying in the middle.
 #include "platform/engine/math.h"
 
-namespace Velmora::UI::Other {
+namespace Velmora::UI::Colours {
 
 struct HsvColour {
     float h = 0.0f;
@@ -17,4 +17,4 @@ struct HsvColour {
 // Each of hue, saturation, value and alpha blended on its own; t is clamped to [0, 1].
 [[nodiscard]] Engine::Color LerpHsv(Engine::Color from, Engine::Color to, float t);
 
-}  // namespace Velmora::UI::Other
+}  // namespace Velmora::UI::Colours

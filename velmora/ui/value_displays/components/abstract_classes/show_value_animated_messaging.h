@@ -21,7 +21,7 @@
 #include "velmora/messaging/components/abstract_classes/run_on_message.h"
 #include "velmora/messaging/subscription.h"
 
-namespace Velmora::UI::Other::Components::AbstractClasses {
+namespace Velmora::UI::ValueDisplays::Components::AbstractClasses {
 
 enum class UpdateModeType { Immediate = 0, Aggregated = 1, Queued = 2 };
 
@@ -151,4 +151,4 @@ private:
     Engine::RoutineHandle animation_;
 };
 
-}  // namespace Velmora::UI::Other::Components::AbstractClasses
+}  // namespace Velmora::UI::ValueDisplays::Components::AbstractClasses

@@ -1,8 +1,8 @@
-#include "velmora/ui/other/components/camera_shake.h"
+#include "velmora/ui/effects/components/camera_shake.h"
 
 #include "platform/engine/world.h"
 
-namespace Velmora::UI::Other::Components {
+namespace Velmora::UI::Effects::Components {
 
 CameraShake& CameraShake::Shake(Engine::GameObject& camera, float seconds, float amount) {
     auto* shake = camera.GetComponent<CameraShake>();
@@ -39,4 +39,4 @@ void CameraShake::Rest() {
     rest_.reset();
 }
 
-}  // namespace Velmora::UI::Other::Components
+}  // namespace Velmora::UI::Effects::Components
