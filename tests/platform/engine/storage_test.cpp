@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 #include "engine_fixture.h"
 #include "platform/engine/data_folder.h"
@@ -138,6 +139,21 @@ TEST(RandomSource, StaysInsideItsBoundsAndRepeatsWithTheSameSeed) {
     }
     EXPECT_TRUE(sawMaximum);
     EXPECT_EQ(first.Range(3, 3), 3) << "an empty range gives its minimum";
+}
+
+// A seed gives the same numbers with every standard library, so a generated level is the same
+// figure on every device: these are the draws of seed 42 and 7, whoever built the game.
+TEST(RandomSource, ASeedGivesTheSameNumbersEverywhere) {
+    Engine::Random whole(42);
+    for (const int expected : {406, 824, 450, 662, 381, 428})
+        EXPECT_EQ(whole.Range(0, 1000), expected);
+    Engine::Random fraction(42);
+    for (const float expected : {0.510311127f, 0.27806282f, 0.504290462f, -0.727454662f})
+        EXPECT_FLOAT_EQ(fraction.Range(-1.0f, 1.0f), expected);
+    Engine::Random widest(7);
+    for (const int expected : {746995417, -314955593, -1099414385, 1045686523})
+        EXPECT_EQ(widest.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+                  expected);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The banner room, the effect players, the come-back reminders and saving.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -93,7 +95,20 @@ TEST_F(GameHooksTest, RemindersFollowTheLanguageAndTheSwitch) {
     Frames(1);
     ASSERT_EQ(notifications.Pending().size(), 4u);
     const std::string text = notifications.Pending().begin()->second.Text;
-    EXPECT_NE(text.find_first_of("äöüßÄÖÜ"), std::string::npos) << "German text: " << text;
+    std::vector<std::string> german;
+    for (const char* key :
+         {"Notifications.NotPlayingRecently", "Notifications.FreeCoins", "Notifications.HaventSeen",
+          "Notifications.HelpBecomeBoy", "Notifications.FallInLove", "Notifications.PlayAtNight",
+          "Notifications.HighIQ", "Notifications.PredictFuture"})
+        german.push_back(Velmora::Localisation::LocaliseText::Get(key).value_or(key));
+    EXPECT_THAT(german, ::testing::Contains(text)) << "a German reminder text";
+    Velmora::Localisation::LocaliseText::SetLanguage("English");
+    EXPECT_EQ(
+        std::find(
+            german.begin(), german.end(),
+            Velmora::Localisation::LocaliseText::Get("Notifications.FallInLove").value_or("")),
+        german.end())
+        << "the English texts differ from the German ones";
 
     PreferencesFactory::SetInt(Constants::KeyNotificationsAllowed, 0);
     PreferencesFactory::Save();
