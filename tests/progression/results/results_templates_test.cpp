@@ -10,6 +10,7 @@
 #include "platform/engine/game_resources_folder.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/view/gesture_system.h"
 #include "progression/results/game_feedback.h"
 #include "progression/results/open_level_results.h"
 #include "tests/progression/results/results_templates_fixture.h"
@@ -121,10 +122,13 @@ TEST_P(RatingAnswers, RateLaterAndNever) {
     ASSERT_EQ(dialogs->Owner().ChildCount(), 1u);
     const Engine::GameObject& dialog = *dialogs->Owner().Child(0);
     EXPECT_TRUE(dialog.GetComponent<DialogInstance>()->IsShown);
-    Engine::Button* button = ButtonFor(dialog, answer.action);
-    ASSERT_TRUE(button != nullptr && button->Owner().ActiveInHierarchy()) << answer.action;
-
-    button->OnClick().Invoke();
+    if (answer.action == "BackKey") {
+        world->Service<Engine::GestureSystem>().Handle(Input::BackPressed{});
+    } else {
+        Engine::Button* button = ButtonFor(dialog, answer.action);
+        ASSERT_TRUE(button != nullptr && button->Owner().ActiveInHierarchy()) << answer.action;
+        button->OnClick().Invoke();
+    }
     Frames(30);  // the closing transition
 
     EXPECT_EQ(dialogs->Owner().ChildCount(), 0u) << "closed";
@@ -137,7 +141,10 @@ TEST_P(RatingAnswers, RateLaterAndNever) {
 INSTANTIATE_TEST_SUITE_P(Answers, RatingAnswers,
                          testing::Values(AnswerCase{"Rate", "DoneYes", true, false},
                                          AnswerCase{"Later", "DoneCustom", false, true},
-                                         AnswerCase{"Never", "DoneNo", false, false}),
+                                         AnswerCase{"Never", "DoneNo", false, false},
+                                         // The back key answers later: asking again is kinder
+                                         // than never asking.
+                                         AnswerCase{"BackKey", "BackKey", false, true}),
                          [](const testing::TestParamInfo<AnswerCase>& param) {
                              return param.param.name;
                          });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/world.h"
@@ -25,6 +26,14 @@ constexpr NamedActions<DialogInstance, 6> kActions{{
 }};
 constexpr std::string_view kDoneCustom = "DoneCustom";
 constexpr std::string_view kBackAction = "Back";
+
+// The named button below the dialog while it shows; none for an empty name.
+Engine::Button* ShownButton(const Engine::GameObject& dialog, std::string_view name) {
+    if (name.empty()) return nullptr;
+    const Engine::GameObject* object = dialog.FindInChildren(name);
+    if (object == nullptr || !object->ActiveInHierarchy()) return nullptr;
+    return object->GetComponent<Engine::Button>();
+}
 
 // A key's text in the current language; the key itself when the tables give none.
 std::optional<std::string> Resolve(const std::optional<std::string>& text,
@@ -175,6 +184,10 @@ bool DialogInstance::Back() {
     for (DialogActions* actions : Owner().GetComponents<DialogActions>())
         if (actions != this && actions->HasAction(kBackAction))
             return actions->RunAction(kBackAction, 0);
+    if (Engine::Button* button = ShownButton(Owner(), BackButton)) {
+        button->OnClick().Invoke();
+        return true;
+    }
     const std::pair<std::string_view, void (DialogInstance::*)()> buttons[] = {
         {"CancelButton", &DialogInstance::DoneCancel},
         {"NoButton", &DialogInstance::DoneNo},

@@ -36,11 +36,14 @@ public:
     DoneCallbackType DoneCallback;
     DialogResultType DialogResult = DialogResultType::Ok;
     int DialogResultCustom = 0;
+    // The button the back key clicks, for a dialog whose buttons are none of Cancel, No and OK.
+    std::string BackButton;
 
     static void DeclareSettings(Engine::Settings<DialogInstance>& s) {
         s.Field("ShowOnStart", &DialogInstance::ShowOnStart)
             .Field("Target", &DialogInstance::Target)
-            .Field("Content", &DialogInstance::Content);
+            .Field("Content", &DialogInstance::Content)
+            .Field("BackButton", &DialogInstance::BackButton);
     }
 
     void Show(const ObjectModel::DialogTexts& texts = {}, DoneCallbackType doneCallback = {},
@@ -59,8 +62,9 @@ public:
     // Closes this dialog and opens the other once this one has closed.
     void SwapTo(DialogInstance& other);
     // The back key: what a component of the dialog does for "Back" (the pause window resumes),
-    // else Cancel or No when the dialog shows that button, else a plain close when it shows OK
-    // (without the video that DoneOk asks for). False when the dialog has none of these.
+    // else a click of its back button, else Cancel or No when the dialog shows that button, else
+    // a plain close when it shows OK (without the video that DoneOk asks for). False when the
+    // dialog has none of these.
     bool Back();
 
     [[nodiscard]] DialogButtonsType DialogButtons() const { return _dialogButtons; }
