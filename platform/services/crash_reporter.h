@@ -1,6 +1,7 @@
 #pragma once
 // Where unexpected states of the game go so that they are seen after release: a crash-report
 // service records them as custom exceptions. The desktop one writes them to the engine log.
+// The game reaches the reporter through ProgramServices.
 #include <string_view>
 
 namespace Services {
@@ -21,10 +22,5 @@ class DesktopCrashReporter final : public CrashReporter {
 public:
     void RecordCustomException(std::string_view name, std::string_view reason) override;
 };
-
-// The process's reporter; the desktop one until another is set. Not owned: none gives the
-// desktop one back.
-[[nodiscard]] CrashReporter& CurrentCrashReporter();
-void SetCrashReporter(CrashReporter* reporter);
 
 }  // namespace Services

@@ -1,15 +1,17 @@
 #pragma once
-// What the program hands the game before the first scene loads: the corrected clock every
-// stored date comes from, the engine's own preferences, and the device's notification
-// scheduler. Components pull them from the world when they need them. Until the program hands
-// them over (tests, tools) the device's clock, no engine preferences (their values read as 0)
-// and a scheduler of the world's own serve. Nothing handed over is owned: each must outlive
-// the world.
+// The one way the game reaches the program's services: every component pulls them from its
+// world (world.Service<ProgramServices>()) when it needs them. The program installs its own once,
+// before the first scene loads; a test installs fakes the same way. Until something is
+// installed the desktop's serve: the device's clock, a scheduler that keeps what would be
+// pending, a crash reporter that writes to the log, and no engine preferences (their values
+// read as 0). Nothing installed is owned: each must outlive the world; none gives the desktop
+// one back.
 #include <string_view>
 
 #include "platform/engine/engine_preferences.h"
 #include "platform/engine/world.h"
 #include "platform/services/corrected_clock.h"
+#include "platform/services/crash_reporter.h"
 #include "platform/services/notification_scheduler.h"
 
 class ProgramServices final : public Engine::WorldService {
@@ -17,14 +19,18 @@ public:
     explicit ProgramServices(Engine::World& /*world*/) {}
 
     [[nodiscard]] const Services::CorrectedClock& Clock() const { return *clock_; }
-    // None gives the device's clock back.
     void UseClock(const Services::CorrectedClock* clock) {
         clock_ = clock != nullptr ? clock : &deviceClock_;
     }
 
     [[nodiscard]] Services::NotificationScheduler& Notifications() const { return *notifications_; }
     void UseNotifications(Services::NotificationScheduler* scheduler) {
-        notifications_ = scheduler != nullptr ? scheduler : &ownNotifications_;
+        notifications_ = scheduler != nullptr ? scheduler : &desktopNotifications_;
+    }
+
+    [[nodiscard]] Services::CrashReporter& CrashReporter() const { return *crashReporter_; }
+    void UseCrashReporter(Services::CrashReporter* reporter) {
+        crashReporter_ = reporter != nullptr ? reporter : &desktopCrashReporter_;
     }
 
     [[nodiscard]] Engine::EnginePreferences* EnginePreferences() const {
@@ -40,7 +46,9 @@ public:
 private:
     Services::DeviceCorrectedClock deviceClock_;
     const Services::CorrectedClock* clock_ = &deviceClock_;
-    Services::DesktopNotificationScheduler ownNotifications_;
-    Services::NotificationScheduler* notifications_ = &ownNotifications_;
+    Services::DesktopNotificationScheduler desktopNotifications_;
+    Services::NotificationScheduler* notifications_ = &desktopNotifications_;
+    Services::DesktopCrashReporter desktopCrashReporter_;
+    Services::CrashReporter* crashReporter_ = &desktopCrashReporter_;
     Engine::EnginePreferences* enginePreferences_ = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "platform/engine/log.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/world.h"
-#include "platform/services/crash_reporter.h"
 #include "platform/services/date_text.h"
 #include "platform/services/program_services.h"
 #include "progression/lives/register_notification.h"
@@ -25,9 +24,9 @@ using Velmora::GameStructure::Players::Messages::LivesChangedMessage;
 using Velmora::Localisation::LocaliseText;
 using Velmora::Preferences::PreferencesFactory;
 
-void ReportCountdownFailure(std::string_view reason) {
-    Services::CurrentCrashReporter().RecordCustomException(LifesController::CountdownCrashName,
-                                                           reason);
+void ReportCountdownFailure(Engine::World& world, std::string_view reason) {
+    world.Service<ProgramServices>().CrashReporter().RecordCustomException(
+        LifesController::CountdownCrashName, reason);
 }
 
 }  // namespace
@@ -96,7 +95,7 @@ void LifesController::StoreDateOfLoose(Services::UniversalTime since) {
 
 void LifesController::StartCountdown() {
     if (CurrentPlayer() == nullptr) {
-        ReportCountdownFailure("no player");
+        ReportCountdownFailure(GetWorld(), "no player");
         return;
     }
     if (!BelowMaximum()) return;
@@ -107,11 +106,11 @@ void LifesController::StartCountdown() {
     StartRefill();
 }
 
-void LifesController::StartCountdownOnScene() {
+void LifesController::StartCountdownOnScene(Engine::World& world) {
     if (LifesController* controller = Instance())
         controller->StartCountdown();
     else
-        ReportCountdownFailure("no lives controller in the scene");
+        ReportCountdownFailure(world, "no lives controller in the scene");
 }
 
 void LifesController::Reload() {

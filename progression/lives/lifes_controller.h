@@ -52,7 +52,7 @@ public:
     void StartCountdown();
     // The scene's controller starts its countdown; a scene without one is reported to the
     // crash reporter, and play goes on.
-    static void StartCountdownOnScene();
+    static void StartCountdownOnScene(Engine::World& world);
     // After the preferences were replaced (progress restored, signed out).
     void Reload();
     // Finds the countdown of the current orientation's header: "Portrait" or "Landscape",

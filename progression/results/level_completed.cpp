@@ -69,10 +69,10 @@ bool Applies(LevelCompleted::CopyType copy, bool isWon) {
 }
 
 // The life goes with the stored lives and starts the refill, as any other lost life does.
-void LoseLife(PlayerItem& player) {
+void LoseLife(Engine::World& world, PlayerItem& player) {
     player.SetLives(std::max(0, player.Lives() - 1));
     player.UpdatePlayerPrefs();
-    LifesController::StartCountdownOnScene();
+    LifesController::StartCountdownOnScene(world);
 }
 
 void CountClick(std::string_view key) {
@@ -194,7 +194,7 @@ void LevelCompleted::ApplyPlay(Level& level, float time) {
     level.SetStarsWon(oldStars | LevelController::StarsWonForTime(time, pieces, level.Number()));
     coins_ = LevelController::CoinsForLevel(level, oldStars, time);
     if ((level.StarsWon() & LevelController::ThirdStar) == 0)
-        if (PlayerItem* player = CurrentPlayer()) LoseLife(*player);
+        if (PlayerItem* player = CurrentPlayer()) LoseLife(GetWorld(), *player);
 }
 
 void LevelCompleted::ShowHeadings(bool isWon, const Level& level) const {

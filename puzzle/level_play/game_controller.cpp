@@ -265,7 +265,7 @@ void GameController::UpdateLives(int step) {
     player->SetLives(player->Lives() + step);
     player->UpdatePlayerPrefs();
     PreferencesFactory::Save();
-    LifesController::StartCountdownOnScene();
+    LifesController::StartCountdownOnScene(GetWorld());
 }
 
 void GameController::MainMenu() {

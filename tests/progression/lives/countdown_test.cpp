@@ -8,6 +8,7 @@
 
 #include "platform/engine/ui/text.h"
 #include "platform/services/crash_reporter.h"
+#include "platform/services/program_services.h"
 #include "tests/progression/lives/lives_fixture.h"
 
 namespace LivesTest {
@@ -103,18 +104,14 @@ class CrashReportTest : public LivesTest {
 protected:
     void SetUp() override {
         LivesTest::SetUp();
-        Services::SetCrashReporter(&reporter);
-    }
-    void TearDown() override {
-        Services::SetCrashReporter(nullptr);
-        LivesTest::TearDown();
+        world->Service<ProgramServices>().UseCrashReporter(&reporter);
     }
     RecordingReporter reporter;
 };
 
 TEST_F(CrashReportTest, ACountdownWithoutALivesControllerIsReportedAndPlayGoesOn) {
     Player().SetLives(1);
-    LifesController::StartCountdownOnScene();
+    LifesController::StartCountdownOnScene(*world);
     EXPECT_EQ(reporter.recorded,
               (std::vector<std::string>{"Lives StartCountdown: no lives controller in the scene"}));
     EXPECT_EQ(Player().Lives(), 1);
@@ -124,7 +121,7 @@ TEST_F(CrashReportTest, ACountdownWithoutALivesControllerIsReportedAndPlayGoesOn
 TEST_F(CrashReportTest, ACountdownOnTheScenesControllerStartsIt) {
     StartController();
     Player().SetLives(1);
-    LifesController::StartCountdownOnScene();
+    LifesController::StartCountdownOnScene(*world);
     EXPECT_TRUE(reporter.recorded.empty());
     EXPECT_EQ(StoredDate(), Services::FormatDateText(StartTime()));
 }
