@@ -1,0 +1,104 @@
+#include "server/admin.h"
+
+#include <chrono>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "server/json_input.h"
+#include "server/tokens.h"
+
+namespace TangramServer {
+namespace {
+
+constexpr std::size_t kMaxAwardBytes = 64 * 1024;
+
+Seconds Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The fields the game's awards dialog knows, each of its type; anything else is a typing
+// mistake of the administrator, not something the game could show.
+void CheckAward(const Json& award) {
+    Object(award, "award", {"boosterPack", "unlockedLevels", "coins"});
+    if (award.empty()) throw RequestError(400, "award", "grants nothing");
+    if (const auto pack = award.find("boosterPack"); pack != award.end()) {
+        Object(*pack, "award.boosterPack", {"key", "amount"});
+        if (Text(Field(*pack, "key", "award.boosterPack"), "award.boosterPack.key", 64).empty()) {
+            throw RequestError(400, "award.boosterPack.key", "must not be empty");
+        }
+        Integer(Field(*pack, "amount", "award.boosterPack"), "award.boosterPack.amount", 1,
+                1'000'000);
+    }
+    if (const auto coins = award.find("coins"); coins != award.end()) {
+        Integer(*coins, "award.coins", 1, 1'000'000'000);
+    }
+}
+
+}  // namespace
+
+int CreateAccount(Storage& storage, Seconds lifetime) {
+    const IssuedToken token = NewToken();
+    const Seconds now = Now();
+    const Account account =
+        storage.CreateDeviceAccount(NewUserId(), token.hash, now, now + lifetime);
+    std::cout << nlohmann::json{{"userId", account.userId}, {"accessToken", token.text}}.dump()
+              << '\n';
+    return 0;
+}
+
+int GrantAward(Storage& storage, const std::string& userId, const std::string& award) {
+    const auto account = storage.FindAccount(userId);
+    if (!account) {
+        std::cerr << "tangram-server: no account " << nlohmann::json(userId).dump() << '\n';
+        return 1;
+    }
+    if (award.size() > kMaxAwardBytes) {
+        std::cerr << "tangram-server: the award is larger than " << kMaxAwardBytes << " bytes\n";
+        return 2;
+    }
+    try {
+        const Json parsed = ParseBody(award);
+        CheckAward(parsed);
+        storage.GrantAward(account->id, parsed.dump(), Now());
+    } catch (const RequestError& error) {
+        std::cerr << "tangram-server: " << error.Key() << ": " << error.what() << '\n';
+        return 2;
+    }
+    std::cout << nlohmann::json{{"userId", userId}, {"granted", true}}.dump() << '\n';
+    return 0;
+}
+
+int ShowAccount(Storage& storage, const std::string& userId) {
+    const auto account = storage.FindAccount(userId);
+    if (!account) {
+        std::cerr << "tangram-server: no account " << nlohmann::json(userId).dump() << '\n';
+        return 1;
+    }
+    const AccountSummary summary = storage.Summary(account->id);
+    Json times = Json::array();
+    for (const auto& time : summary.bestTimes)
+        times.push_back({{"level", time.level}, {"time", time.time}});
+    Json scores = Json::array();
+    for (const auto& score : summary.scores) {
+        scores.push_back({{"score", score.score},
+                          {"levelScore", score.levelScore},
+                          {"submittedAt", score.submittedAt}});
+    }
+    Json out = {{"userId", summary.userId},
+                {"kind", summary.kind},
+                {"createdAt", summary.createdAt},
+                {"language", summary.language ? Json(*summary.language) : Json()},
+                {"maxLevel", summary.maxLevel ? Json(*summary.maxLevel) : Json()},
+                {"bestTimes", times},
+                {"scores", scores},
+                {"pendingAwards", summary.pendingAwards},
+                {"handedOutAwards", summary.handedOutAwards},
+                {"progressBytes", summary.progressBytes ? Json(*summary.progressBytes) : Json()},
+                {"activeTokens", summary.activeTokens}};
+    std::cout << out.dump() << '\n';
+    return 0;
+}
+
+}  // namespace TangramServer

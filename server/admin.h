@@ -1,0 +1,18 @@
+#pragma once
+// Administration from the command line, on the same database as a running server: each command
+// prints one JSON line on success and returns the process's exit code.
+#include <string>
+
+#include "server/storage.h"
+
+namespace TangramServer {
+
+// A device account with a token that expires after `lifetime` seconds (0 or less: already
+// expired, which tests use); prints {"userId", "accessToken"}.
+int CreateAccount(Storage& storage, Seconds lifetime);
+// Queues an awards object for the account; the next "Awards" event hands it out, once.
+int GrantAward(Storage& storage, const std::string& userId, const std::string& award);
+// Prints what is stored for the account.
+int ShowAccount(Storage& storage, const std::string& userId);
+
+}  // namespace TangramServer

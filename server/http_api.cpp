@@ -1,0 +1,130 @@
+#include "server/http_api.h"
+
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+
+#include "server/events.h"
+#include "server/json_input.h"
+#include "server/tokens.h"
+
+namespace TangramServer {
+namespace {
+
+constexpr const char* kJson = "application/json";
+
+Seconds Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void Refuse(httplib::Response& response, const RequestError& error) {
+    response.status = error.Status();
+    response.set_content(error.Body().dump(), kJson);
+}
+
+// The account of the request's bearer token, or a refusal with 401.
+Account Authenticate(Storage& storage, const httplib::Request& request, TokenHash& token) {
+    constexpr std::string_view scheme = "Bearer ";
+    const std::string header = request.get_header_value("Authorization");
+    if (header.empty()) {
+        throw RequestError(401, "authentication", "no access token (Authorization: Bearer …)");
+    }
+    if (header.rfind(scheme, 0) != 0) {
+        throw RequestError(401, "authentication", "the Authorization header is not Bearer");
+    }
+    const auto hash = HashToken(std::string_view(header).substr(scheme.size()));
+    if (!hash) throw RequestError(401, "authentication", "not an access token");
+    auto account = storage.AccountForToken(*hash, Now());
+    if (!account) {
+        throw RequestError(401, "authentication",
+                           "the access token is unknown, revoked or expired");
+    }
+    token = *hash;
+    return std::move(*account);
+}
+
+std::string StatusText(int status) {
+    switch (status) {
+        case 404:
+            return "no such endpoint";
+        case 405:
+            return "method not allowed here";
+        case 413:
+            return "the request body is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+        case 414:
+            return "the request line is too long";
+        default:
+            return status < 500 ? "bad request" : "server error";
+    }
+}
+
+}  // namespace
+
+void InstallApi(httplib::Server& server, Storage& storage, const ApiSettings& settings) {
+    server.set_payload_max_length(kMaxBodyBytes);
+
+    server.Post("/v1/device-sign-in",
+                [&storage, settings](const httplib::Request& request, httplib::Response& response) {
+                    try {
+                        // Nothing is needed; an empty body or an empty object both do.
+                        if (!request.body.empty()) Object(ParseBody(request.body), "", {});
+                        const IssuedToken token = NewToken();
+                        const Seconds now = Now();
+                        const Account account = storage.CreateDeviceAccount(
+                            NewUserId(), token.hash, now, now + settings.tokenLifetime);
+                        spdlog::info("new device account {}", account.userId);
+                        const nlohmann::json answer = {{"userId", account.userId},
+                                                       {"accessToken", token.text},
+                                                       {"displayName", ""},
+                                                       {"newPlayer", true}};
+                        response.set_content(answer.dump(), kJson);
+                    } catch (const RequestError& error) {
+                        Refuse(response, error);
+                    }
+                });
+
+    server.Post(
+        "/v1/event", [&storage](const httplib::Request& request, httplib::Response& response) {
+            try {
+                TokenHash token{};
+                const Account account = Authenticate(storage, request, token);
+                const nlohmann::json body = ParseBody(request.body);
+                response.set_content(AnswerEvent({storage, account, token, Now()}, body), kJson);
+            } catch (const RequestError& error) {
+                spdlog::debug("event refused: {} {}", error.Key(), error.what());
+                Refuse(response, error);
+            }
+        });
+
+    // Refusals by the HTTP library itself (no route, too large) get the same error object.
+    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (!response.body.empty()) return;
+        const std::string key = response.status == 413 ? "body" : "request";
+        response.set_content(
+            nlohmann::json{{"errors", {{key, StatusText(response.status)}}}}.dump(), kJson);
+    });
+
+    server.set_exception_handler([](const httplib::Request& request, httplib::Response& response,
+                                    std::exception_ptr failure) {
+        std::string what = "unknown";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            what = error.what();
+        } catch (...) {
+        }
+        spdlog::error("{} {} failed: {}", request.method, request.path, what);
+        response.status = 500;
+        response.set_content(nlohmann::json{{"errors", {{"server", "internal error"}}}}.dump(),
+                             kJson);
+    });
+
+    // Method, path and status only: headers and bodies hold tokens and players' data.
+    server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
+        spdlog::debug("{} {} {}", request.method, request.path, response.status);
+    });
+}
+
+}  // namespace TangramServer

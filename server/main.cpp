@@ -1,0 +1,211 @@
+// tangram-server: the game's backend. Without a subcommand it serves the HTTP API until SIGTERM
+// or SIGINT; the subcommands administer the same database (see README.md).
+#include <signal.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "server/admin.h"
+#include "server/http_api.h"
+#include "server/sqlite_storage.h"
+#include "server/tokens.h"
+
+namespace {
+
+using namespace TangramServer;
+
+struct Options {
+    std::string listen = "127.0.0.1:8787";
+    std::string dataDir;
+    std::string db = "sqlite";
+    std::string logLevel = "info";
+    int threads = 8;
+    int tokenDays = 365;
+};
+
+struct Address {
+    std::string host;
+    int port = 0;
+};
+
+std::optional<Address> ParseAddress(const std::string& text) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    std::string host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    const std::string port = text.substr(colon + 1);
+    if (port.empty() || port.size() > 5 ||
+        port.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const int number = std::stoi(port);
+    if (number > 65535) return std::nullopt;
+    return Address{host, number};
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "tangram-server";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "tangram-server";
+    }
+    return "tangram-server-data";
+}
+
+// The storage the options name; throws with a message for the operator.
+std::unique_ptr<SqliteStorage> OpenStorage(const Options& options) {
+    if (options.db.rfind("postgresql://", 0) == 0 || options.db.rfind("postgres://", 0) == 0) {
+        throw std::runtime_error(
+            "PostgreSQL storage is not built into this server yet; use --db sqlite");
+    }
+    std::filesystem::path file;
+    if (options.db == "sqlite") {
+        const std::filesystem::path folder =
+            options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+        if (!std::filesystem::exists(folder)) {
+            std::filesystem::create_directories(folder);
+            // The database holds players' progress: only its owner reads it.
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        }
+        file = folder / "tangram-server.sqlite3";
+    } else if (options.db.rfind("sqlite:", 0) == 0 && options.db.size() > 7) {
+        file = options.db.substr(7);
+    } else {
+        throw std::runtime_error("--db must be sqlite, sqlite:FILE or postgresql://…, not " +
+                                 options.db);
+    }
+    return std::make_unique<SqliteStorage>(file);
+}
+
+int Serve(const Options& options, Storage& storage, int schemaVersion) {
+    const auto address = ParseAddress(options.listen);
+    if (!address) {
+        spdlog::error("--listen must be HOST:PORT, not {}", options.listen);
+        return 2;
+    }
+
+    // SIGTERM and SIGINT are taken by one thread of ours, never by a request thread in the
+    // middle of its work; every thread started from here on inherits the blocked mask.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGTERM);
+    sigaddset(&stopping, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    httplib::Server server;
+    const auto threads = static_cast<std::size_t>(options.threads);
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    ApiSettings settings;
+    settings.tokenLifetime = static_cast<Seconds>(options.tokenDays) * 24 * 3600;
+    InstallApi(server, storage, settings);
+
+    int port = address->port;
+    if (port == 0) {
+        port = server.bind_to_any_port(address->host);
+    } else if (!server.bind_to_port(address->host, port)) {
+        port = -1;
+    }
+    if (port <= 0) {
+        spdlog::error("cannot listen on {}", options.listen);
+        return 1;
+    }
+    // The one line on standard output: scripts and tests that ask for port 0 read the port here.
+    std::cout << "listening on " << address->host << ":" << port << std::endl;
+    spdlog::info("listening on {}:{} (schema version {}, {} threads)", address->host, port,
+                 schemaVersion, threads);
+
+    std::atomic<bool> done = false;
+    std::thread stopper([&] {
+        const timespec wait{0, 200'000'000};
+        while (!done) {
+            const int signal = sigtimedwait(&stopping, nullptr, &wait);
+            if (signal == SIGTERM || signal == SIGINT) {
+                spdlog::info("stopping: finishing the requests in flight");
+                // Closes the listening socket; the thread pool then finishes what it holds.
+                server.stop();
+                return;
+            }
+        }
+    });
+    const bool clean = server.listen_after_bind();
+    done = true;
+    stopper.join();
+    spdlog::info("stopped");
+    return clean ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto log = spdlog::stderr_color_mt("tangram-server");
+    spdlog::set_default_logger(log);
+    spdlog::set_pattern("%Y-%m-%dT%H:%M:%S.%e %l %v");
+
+    Options options;
+    CLI::App app{"tangram-server: the tangram game's backend", "tangram-server"};
+    app.fallthrough();
+    app.add_option("--listen", options.listen, "HOST:PORT to serve on (port 0: any free port)")
+        ->capture_default_str();
+    app.add_option("--data-dir", options.dataDir,
+                   "folder of the SQLite database (default $XDG_DATA_HOME/tangram-server)");
+    app.add_option("--db", options.db, "sqlite, sqlite:FILE or postgresql://…")
+        ->capture_default_str();
+    app.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}))
+        ->capture_default_str();
+    app.add_option("--threads", options.threads, "request threads")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
+    app.add_option("--token-days", options.tokenDays, "days an access token stays valid")
+        ->check(CLI::Range(1, 3650))
+        ->capture_default_str();
+
+    auto* create =
+        app.add_subcommand("create-account", "make a device account and print its token");
+    long long expiresIn = -1;
+    create->add_option("--expires-in", expiresIn,
+                       "seconds the token stays valid (default: --token-days; 0: already expired)");
+    auto* grant = app.add_subcommand("grant-award", "queue an awards object for an account");
+    std::string userId;
+    std::string award;
+    grant->add_option("ACCOUNT", userId, "the account's user id")->required();
+    grant->add_option("JSON", award, R"(e.g. {"coins": 100})")->required();
+    auto* show = app.add_subcommand("account", "print what is stored for an account");
+    show->add_option("ACCOUNT", userId, "the account's user id")->required();
+    app.require_subcommand(0, 1);
+
+    CLI11_PARSE(app, argc, argv);
+    spdlog::set_level(spdlog::level::from_str(options.logLevel));
+
+    if (!InitialiseRandom()) {
+        spdlog::error("libsodium could not start");
+        return 1;
+    }
+    try {
+        auto storage = OpenStorage(options);
+        if (create->parsed()) {
+            return CreateAccount(*storage, expiresIn >= 0
+                                               ? expiresIn
+                                               : static_cast<Seconds>(options.tokenDays) * 86400);
+        }
+        if (grant->parsed()) return GrantAward(*storage, userId, award);
+        if (show->parsed()) return ShowAccount(*storage, userId);
+        return Serve(options, *storage, storage->SchemaVersion());
+    } catch (const std::exception& error) {
+        spdlog::error("{}", error.what());
+        return 1;
+    }
+}

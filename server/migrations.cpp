@@ -1,0 +1,62 @@
+#include "server/migrations.h"
+
+namespace TangramServer {
+
+const std::vector<std::string>& Migrations() {
+    static const std::vector<std::string> steps = {
+        // 1: device accounts, their tokens and what the game's events keep. Named accounts add
+        // their credentials in a table of their own keyed by the account, and reset tokens are
+        // rows of `tokens` with the purpose 'reset'.
+        R"sql(
+CREATE TABLE accounts (
+    id INTEGER PRIMARY KEY,
+    public_id TEXT NOT NULL UNIQUE,
+    kind TEXT NOT NULL CHECK (kind IN ('device', 'named')),
+    display_name TEXT NOT NULL DEFAULT '',
+    language TEXT,
+    max_level INTEGER,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE tokens (
+    hash BLOB PRIMARY KEY CHECK (length(hash) = 32),
+    account_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    purpose TEXT NOT NULL CHECK (purpose IN ('access', 'reset')),
+    created_at INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX tokens_by_account ON tokens (account_id);
+CREATE TABLE progress (
+    account_id INTEGER PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE,
+    document TEXT NOT NULL,
+    updated_at INTEGER NOT NULL
+);
+CREATE TABLE level_times (
+    account_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    level INTEGER NOT NULL,
+    best_time REAL NOT NULL,
+    updated_at INTEGER NOT NULL,
+    PRIMARY KEY (account_id, level)
+);
+CREATE TABLE scores (
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    score INTEGER NOT NULL,
+    level_score INTEGER NOT NULL,
+    submitted_at INTEGER NOT NULL
+);
+CREATE INDEX scores_by_account ON scores (account_id);
+CREATE INDEX scores_by_time ON scores (submitted_at);
+CREATE TABLE awards (
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    award TEXT NOT NULL,
+    granted_at INTEGER NOT NULL,
+    handed_out_at INTEGER
+);
+CREATE INDEX awards_pending ON awards (account_id) WHERE handed_out_at IS NULL;
+)sql",
+    };
+    return steps;
+}
+
+}  // namespace TangramServer

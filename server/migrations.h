@@ -1,0 +1,11 @@
+#pragma once
+// The schema as numbered steps: step N brings a database from version N-1 to N. A step, once
+// released, is never edited; a change of schema is a new step at the end.
+#include <string>
+#include <vector>
+
+namespace TangramServer {
+
+const std::vector<std::string>& Migrations();
+
+}  // namespace TangramServer

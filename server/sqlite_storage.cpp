@@ -1,0 +1,390 @@
+#include "server/sqlite_storage.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <utility>
+
+#include "server/migrations.h"
+
+namespace TangramServer {
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
+    throw StorageError(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+// One prepared statement; values are only ever bound, never pasted into the text.
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_,
+                               nullptr) != SQLITE_OK) {
+            Fail(db, "prepare");
+        }
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, std::int64_t value) {
+        Check(sqlite3_bind_int64(statement_, index, value));
+        return *this;
+    }
+    Statement& Bind(int index, double value) {
+        Check(sqlite3_bind_double(statement_, index, value));
+        return *this;
+    }
+    Statement& Bind(int index, std::string_view value) {
+        Check(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT,
+                                  SQLITE_UTF8));
+        return *this;
+    }
+    Statement& Bind(int index, const TokenHash& value) {
+        Check(sqlite3_bind_blob(statement_, index, value.data(), static_cast<int>(value.size()),
+                                SQLITE_TRANSIENT));
+        return *this;
+    }
+
+    // True while there is a row to read.
+    bool Step() {
+        const int result = sqlite3_step(statement_);
+        if (result == SQLITE_ROW) return true;
+        if (result == SQLITE_DONE) return false;
+        Fail(db_, "step");
+    }
+    void Run() {
+        while (Step()) {
+        }
+    }
+    // Ready to run again with new values.
+    void Reset() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+
+    [[nodiscard]] bool IsNull(int column) const {
+        return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+    }
+    [[nodiscard]] std::int64_t Integer(int column) const {
+        return sqlite3_column_int64(statement_, column);
+    }
+    [[nodiscard]] double Real(int column) const {
+        return sqlite3_column_double(statement_, column);
+    }
+    [[nodiscard]] std::string Text(int column) const {
+        const auto* text = sqlite3_column_text(statement_, column);
+        const int size = sqlite3_column_bytes(statement_, column);
+        return text == nullptr ? std::string()
+                               : std::string(reinterpret_cast<const char*>(text),
+                                             static_cast<std::size_t>(size));
+    }
+
+private:
+    void Check(int result) {
+        if (result != SQLITE_OK) Fail(db_, "bind");
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+void Execute(sqlite3* db, const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message != nullptr ? message : "unknown error";
+        sqlite3_free(message);
+        throw StorageError(std::string("execute: ") + text);
+    }
+}
+
+// A write transaction taken at once (BEGIN IMMEDIATE): two writers then queue on the busy timeout
+// instead of failing when both try to turn a read into a write. Rolled back unless committed.
+class Transaction {
+public:
+    explicit Transaction(sqlite3* db) : db_(db) { Execute(db_, "BEGIN IMMEDIATE"); }
+    ~Transaction() {
+        if (!done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit() {
+        Execute(db_, "COMMIT");
+        done_ = true;
+    }
+
+private:
+    sqlite3* db_;
+    bool done_ = false;
+};
+
+int ApplyMigrations(sqlite3* db) {
+    Execute(db,
+            "CREATE TABLE IF NOT EXISTS schema_migrations ("
+            " version INTEGER PRIMARY KEY, applied_at INTEGER NOT NULL)");
+    Transaction transaction(db);
+    Statement current(db, "SELECT coalesce(max(version), 0) FROM schema_migrations");
+    current.Step();
+    int version = static_cast<int>(current.Integer(0));
+    const auto& migrations = Migrations();
+    if (version > static_cast<int>(migrations.size())) {
+        throw StorageError("the database has schema version " + std::to_string(version) +
+                           ", newer than this server knows (" + std::to_string(migrations.size()) +
+                           ")");
+    }
+    for (auto next = static_cast<std::size_t>(version); next < migrations.size(); ++next) {
+        Execute(db, migrations[next].c_str());
+        Statement record(db,
+                         "INSERT INTO schema_migrations (version, applied_at) "
+                         "VALUES (?, unixepoch())");
+        record.Bind(1, static_cast<std::int64_t>(next + 1)).Run();
+        version = static_cast<int>(next + 1);
+    }
+    transaction.Commit();
+    return version;
+}
+
+}  // namespace
+
+class SqliteStorage::Lease {
+public:
+    explicit Lease(SqliteStorage& storage) : storage_(storage), db_(storage.Borrow()) {}
+    ~Lease() { storage_.Return(db_); }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    operator sqlite3*() const { return db_; }  // NOLINT: a lease stands for its connection
+
+private:
+    SqliteStorage& storage_;
+    sqlite3* db_;
+};
+
+SqliteStorage::SqliteStorage(std::filesystem::path file) : file_(std::move(file)) {
+    sqlite3* db = Open();
+    try {
+        Execute(db, "PRAGMA journal_mode = WAL");
+        schemaVersion_ = ApplyMigrations(db);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    idle_.push_back(db);
+}
+
+SqliteStorage::~SqliteStorage() {
+    for (sqlite3* db : idle_) sqlite3_close(db);
+}
+
+sqlite3* SqliteStorage::Open() {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file_.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        std::string message = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw StorageError("cannot open " + file_.string() + ": " + message);
+    }
+    try {
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_extended_result_codes(db, 1);
+        Execute(db, "PRAGMA foreign_keys = ON");
+        Execute(db, "PRAGMA synchronous = FULL");
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    return db;
+}
+
+sqlite3* SqliteStorage::Borrow() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!idle_.empty()) {
+            sqlite3* db = idle_.back();
+            idle_.pop_back();
+            return db;
+        }
+    }
+    return Open();
+}
+
+void SqliteStorage::Return(sqlite3* db) {
+    std::lock_guard lock(mutex_);
+    idle_.push_back(db);
+}
+
+Account SqliteStorage::CreateDeviceAccount(std::string_view userId, const TokenHash& token,
+                                           Seconds now, Seconds expiresAt) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement account(db,
+                      "INSERT INTO accounts (public_id, kind, created_at) VALUES (?, 'device', ?) "
+                      "RETURNING id");
+    account.Bind(1, userId).Bind(2, now);
+    account.Step();
+    const std::int64_t id = account.Integer(0);
+    account.Run();
+    Statement access(db,
+                     "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+                     "VALUES (?, ?, 'access', ?, ?)");
+    access.Bind(1, token).Bind(2, id).Bind(3, now).Bind(4, expiresAt).Run();
+    transaction.Commit();
+    return {id, std::string(userId)};
+}
+
+std::optional<Account> SqliteStorage::AccountForToken(const TokenHash& token, Seconds now) {
+    Lease db(*this);
+    Statement find(db,
+                   "SELECT a.id, a.public_id FROM tokens t JOIN accounts a ON a.id = t.account_id "
+                   "WHERE t.hash = ? AND t.purpose = 'access' AND t.expires_at > ?");
+    find.Bind(1, token).Bind(2, now);
+    if (!find.Step()) return std::nullopt;
+    return Account{find.Integer(0), find.Text(1)};
+}
+
+void SqliteStorage::RevokeToken(const TokenHash& token) {
+    Lease db(*this);
+    Statement(db, "DELETE FROM tokens WHERE hash = ?").Bind(1, token).Run();
+}
+
+std::optional<Account> SqliteStorage::FindAccount(std::string_view userId) {
+    Lease db(*this);
+    Statement find(db, "SELECT id, public_id FROM accounts WHERE public_id = ?");
+    find.Bind(1, userId);
+    if (!find.Step()) return std::nullopt;
+    return Account{find.Integer(0), find.Text(1)};
+}
+
+void SqliteStorage::SaveProgress(std::int64_t account, std::string_view document, Seconds now) {
+    Lease db(*this);
+    Statement(db,
+              "INSERT INTO progress (account_id, document, updated_at) VALUES (?, ?, ?) "
+              "ON CONFLICT (account_id) DO UPDATE SET document = excluded.document, "
+              "updated_at = excluded.updated_at")
+        .Bind(1, account)
+        .Bind(2, document)
+        .Bind(3, now)
+        .Run();
+}
+
+std::optional<std::string> SqliteStorage::LoadProgress(std::int64_t account) {
+    Lease db(*this);
+    Statement find(db, "SELECT document FROM progress WHERE account_id = ?");
+    find.Bind(1, account);
+    if (!find.Step()) return std::nullopt;
+    return find.Text(0);
+}
+
+void SqliteStorage::RecordBestTimes(std::int64_t account, const std::vector<LevelTime>& times,
+                                    std::int64_t maxLevel, Seconds now) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement best(db,
+                   "INSERT INTO level_times (account_id, level, best_time, updated_at) "
+                   "VALUES (?, ?, ?, ?) ON CONFLICT (account_id, level) DO UPDATE SET "
+                   "best_time = excluded.best_time, updated_at = excluded.updated_at "
+                   "WHERE excluded.best_time < level_times.best_time");
+    for (const LevelTime& time : times) {
+        best.Bind(1, account).Bind(2, time.level).Bind(3, time.time).Bind(4, now).Run();
+        best.Reset();
+    }
+    Statement(db, "UPDATE accounts SET max_level = ? WHERE id = ?")
+        .Bind(1, maxLevel)
+        .Bind(2, account)
+        .Run();
+    transaction.Commit();
+}
+
+void SqliteStorage::SetLanguage(std::int64_t account, std::string_view language) {
+    Lease db(*this);
+    Statement(db, "UPDATE accounts SET language = ? WHERE id = ?")
+        .Bind(1, language)
+        .Bind(2, account)
+        .Run();
+}
+
+void SqliteStorage::AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
+                             Seconds now) {
+    Lease db(*this);
+    Statement(db,
+              "INSERT INTO scores (account_id, score, level_score, submitted_at) "
+              "VALUES (?, ?, ?, ?)")
+        .Bind(1, account)
+        .Bind(2, score)
+        .Bind(3, levelScore)
+        .Bind(4, now)
+        .Run();
+}
+
+void SqliteStorage::GrantAward(std::int64_t account, std::string_view award, Seconds now) {
+    Lease db(*this);
+    Statement(db, "INSERT INTO awards (account_id, award, granted_at) VALUES (?, ?, ?)")
+        .Bind(1, account)
+        .Bind(2, award)
+        .Bind(3, now)
+        .Run();
+}
+
+std::optional<std::string> SqliteStorage::TakeAward(std::int64_t account, Seconds now) {
+    Lease db(*this);
+    Statement take(db,
+                   "UPDATE awards SET handed_out_at = ? WHERE id = (SELECT id FROM awards "
+                   "WHERE account_id = ? AND handed_out_at IS NULL ORDER BY id LIMIT 1) "
+                   "RETURNING award");
+    take.Bind(1, now).Bind(2, account);
+    if (!take.Step()) return std::nullopt;
+    std::string award = take.Text(0);
+    take.Run();
+    return award;
+}
+
+AccountSummary SqliteStorage::Summary(std::int64_t account) {
+    Lease db(*this);
+    AccountSummary summary;
+    Statement info(db,
+                   "SELECT public_id, kind, created_at, language, max_level FROM accounts "
+                   "WHERE id = ?");
+    info.Bind(1, account);
+    if (!info.Step()) throw StorageError("no account " + std::to_string(account));
+    summary.userId = info.Text(0);
+    summary.kind = info.Text(1);
+    summary.createdAt = info.Integer(2);
+    if (!info.IsNull(3)) summary.language = info.Text(3);
+    if (!info.IsNull(4)) summary.maxLevel = info.Integer(4);
+
+    Statement times(db,
+                    "SELECT level, best_time FROM level_times WHERE account_id = ? ORDER BY level");
+    times.Bind(1, account);
+    while (times.Step()) summary.bestTimes.push_back({times.Integer(0), times.Real(1)});
+
+    Statement scores(db,
+                     "SELECT score, level_score, submitted_at FROM scores WHERE account_id = ? "
+                     "ORDER BY id");
+    scores.Bind(1, account);
+    while (scores.Step()) {
+        summary.scores.push_back({scores.Integer(0), scores.Integer(1), scores.Integer(2)});
+    }
+
+    Statement awards(db,
+                     "SELECT count(*) FILTER (WHERE handed_out_at IS NULL), "
+                     "count(*) FILTER (WHERE handed_out_at IS NOT NULL) FROM awards "
+                     "WHERE account_id = ?");
+    awards.Bind(1, account);
+    awards.Step();
+    summary.pendingAwards = awards.Integer(0);
+    summary.handedOutAwards = awards.Integer(1);
+
+    Statement progress(db,
+                       "SELECT length(CAST(document AS BLOB)) FROM progress WHERE account_id = ?");
+    progress.Bind(1, account);
+    if (progress.Step()) summary.progressBytes = static_cast<std::size_t>(progress.Integer(0));
+
+    Statement tokens(db,
+                     "SELECT count(*) FROM tokens WHERE account_id = ? AND purpose = 'access' "
+                     "AND expires_at > unixepoch()");
+    tokens.Bind(1, account);
+    tokens.Step();
+    summary.activeTokens = tokens.Integer(0);
+    return summary;
+}
+
+}  // namespace TangramServer

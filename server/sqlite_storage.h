@@ -1,0 +1,55 @@
+#pragma once
+// The storage in one SQLite file: WAL mode (readers never wait for the writer), foreign keys on,
+// every commit synced before the answer goes out, so an acknowledged write survives a crash of
+// the server. Each request thread borrows a connection of its own from a small pool.
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "server/storage.h"
+
+struct sqlite3;
+
+namespace TangramServer {
+
+class SqliteStorage final : public Storage {
+public:
+    // Opens (or creates) the file and brings its schema up to date; throws StorageError.
+    explicit SqliteStorage(std::filesystem::path file);
+    ~SqliteStorage() override;
+    SqliteStorage(const SqliteStorage&) = delete;
+    SqliteStorage& operator=(const SqliteStorage&) = delete;
+
+    // The schema version after the migrations, for the start-up log.
+    [[nodiscard]] int SchemaVersion() const { return schemaVersion_; }
+
+    Account CreateDeviceAccount(std::string_view userId, const TokenHash& token, Seconds now,
+                                Seconds expiresAt) override;
+    std::optional<Account> AccountForToken(const TokenHash& token, Seconds now) override;
+    void RevokeToken(const TokenHash& token) override;
+    std::optional<Account> FindAccount(std::string_view userId) override;
+    void SaveProgress(std::int64_t account, std::string_view document, Seconds now) override;
+    std::optional<std::string> LoadProgress(std::int64_t account) override;
+    void RecordBestTimes(std::int64_t account, const std::vector<LevelTime>& times,
+                         std::int64_t maxLevel, Seconds now) override;
+    void SetLanguage(std::int64_t account, std::string_view language) override;
+    void AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
+                  Seconds now) override;
+    void GrantAward(std::int64_t account, std::string_view award, Seconds now) override;
+    std::optional<std::string> TakeAward(std::int64_t account, Seconds now) override;
+    AccountSummary Summary(std::int64_t account) override;
+
+private:
+    class Lease;
+    sqlite3* Borrow();
+    void Return(sqlite3* connection);
+    sqlite3* Open();
+
+    std::filesystem::path file_;
+    int schemaVersion_ = 0;
+    std::mutex mutex_;
+    std::vector<sqlite3*> idle_;
+};
+
+}  // namespace TangramServer

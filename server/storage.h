@@ -1,0 +1,87 @@
+#pragma once
+// What the server keeps, behind one interface so that another database can stand in for SQLite.
+// Every operation is safe to call from several request threads at once.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TangramServer {
+
+// Times are whole seconds since the Unix epoch.
+using Seconds = std::int64_t;
+using TokenHash = std::array<unsigned char, 32>;
+
+struct Account {
+    std::int64_t id = 0;  // the database's own key; never leaves the server
+    std::string userId;   // the public id the game sees
+};
+
+struct LevelTime {
+    std::int64_t level = 0;
+    double time = 0.0;
+};
+
+struct Score {
+    std::int64_t score = 0;
+    std::int64_t levelScore = 0;
+    Seconds submittedAt = 0;
+};
+
+// Everything stored for one account, for administrators and tests.
+struct AccountSummary {
+    std::string userId;
+    std::string kind;
+    Seconds createdAt = 0;
+    std::optional<std::string> language;
+    std::optional<std::int64_t> maxLevel;
+    std::vector<LevelTime> bestTimes;  // by level
+    std::vector<Score> scores;         // in submission order
+    std::int64_t pendingAwards = 0;
+    std::int64_t handedOutAwards = 0;
+    std::optional<std::size_t> progressBytes;
+    std::int64_t activeTokens = 0;
+};
+
+// A fault of the database itself (disk full, a file that is not a database): the request fails
+// with a server error and the server goes on.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    // A new anonymous account that signs in with the given access token until `expiresAt`.
+    virtual Account CreateDeviceAccount(std::string_view userId, const TokenHash& token,
+                                        Seconds now, Seconds expiresAt) = 0;
+    // The account of an access token that is neither revoked nor expired.
+    virtual std::optional<Account> AccountForToken(const TokenHash& token, Seconds now) = 0;
+    virtual void RevokeToken(const TokenHash& token) = 0;
+    virtual std::optional<Account> FindAccount(std::string_view userId) = 0;
+
+    // The progress document is kept whole, as text; the last one saved wins.
+    virtual void SaveProgress(std::int64_t account, std::string_view document, Seconds now) = 0;
+    virtual std::optional<std::string> LoadProgress(std::int64_t account) = 0;
+
+    // Keeps the lower of the stored and the reported time of each level.
+    virtual void RecordBestTimes(std::int64_t account, const std::vector<LevelTime>& times,
+                                 std::int64_t maxLevel, Seconds now) = 0;
+    virtual void SetLanguage(std::int64_t account, std::string_view language) = 0;
+    virtual void AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
+                          Seconds now) = 0;
+
+    virtual void GrantAward(std::int64_t account, std::string_view award, Seconds now) = 0;
+    // The oldest award not yet handed out, marked as handed out in the same step, so that two
+    // requests at once never both receive it.
+    virtual std::optional<std::string> TakeAward(std::int64_t account, Seconds now) = 0;
+
+    virtual AccountSummary Summary(std::int64_t account) = 0;
+};
+
+}  // namespace TangramServer

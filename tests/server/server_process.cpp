@@ -1,0 +1,201 @@
+#include "server_process.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+
+#include "tests/support/temporary_folder.h"
+
+extern char** environ;
+
+namespace ServerTest {
+namespace {
+
+pid_t Spawn(const std::vector<std::string>& arguments, int outFd) {
+    std::vector<std::string> all = {ServerProgram().string()};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& argument : all) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) throw std::runtime_error("cannot start " + all[0]);
+    return pid;
+}
+
+int ExitStatus(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+// Reads what the child writes until it closes its end, or one line when `oneLine`.
+std::string ReadFrom(int fd, bool oneLine, std::chrono::milliseconds limit) {
+    std::string text;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd poll_fd{fd, POLLIN, 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        if (::poll(&poll_fd, 1, static_cast<int>(std::max<long>(left.count(), 1))) <= 0) continue;
+        char buffer[4096];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (oneLine && text.find('\n') != std::string::npos) break;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::filesystem::path ServerProgram() {
+    return std::filesystem::path(TANGRAM_BIN_DIR) / "tangram-server";
+}
+
+CommandRun RunServer(const std::vector<std::string>& arguments) {
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    const pid_t pid = Spawn(arguments, pipeFds[1]);
+    ::close(pipeFds[1]);
+    CommandRun run;
+    run.out = ReadFrom(pipeFds[0], false, std::chrono::seconds(60));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.exitCode = ExitStatus(status);
+    return run;
+}
+
+ServerProcess::~ServerProcess() {
+    if (pid_ > 0) Kill();
+}
+
+void ServerProcess::Start() {
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    pid_ =
+        Spawn({"--listen", "127.0.0.1:0", "--data-dir", dataDir_.string(), "--log-level", "warn"},
+              pipeFds[1]);
+    ::close(pipeFds[1]);
+    const std::string line = ReadFrom(pipeFds[0], true, std::chrono::seconds(30));
+    ::close(pipeFds[0]);
+    const std::string prefix = "listening on 127.0.0.1:";
+    if (line.rfind(prefix, 0) != 0) {
+        Kill();
+        throw std::runtime_error("the server did not start: " + line);
+    }
+    port_ = std::stoi(line.substr(prefix.size()));
+}
+
+void ServerProcess::SendStop() const {
+    ::kill(pid_, SIGTERM);
+}
+
+int ServerProcess::Wait() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return ExitStatus(status);
+}
+
+int ServerProcess::Stop() {
+    SendStop();
+    return Wait();
+}
+
+void ServerProcess::Kill() {
+    ::kill(pid_, SIGKILL);
+    Wait();
+}
+
+std::unique_ptr<httplib::Client> ServerProcess::Client() const {
+    auto client = std::make_unique<httplib::Client>("127.0.0.1", port_);
+    client->set_connection_timeout(5);
+    client->set_read_timeout(10);
+    return client;
+}
+
+CommandRun ServerProcess::Admin(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), {"--data-dir", dataDir_.string()});
+    return RunServer(arguments);
+}
+
+namespace {
+
+class SharedServerEnvironment : public testing::Environment {
+public:
+    ServerProcess& Server() {
+        if (!server_) {
+            folder_ = std::make_unique<TestSupport::TemporaryFolder>("server");
+            server_ = std::make_unique<ServerProcess>(folder_->Path() / "data");
+            server_->Start();
+        }
+        return *server_;
+    }
+    void TearDown() override {
+        if (server_) {
+            EXPECT_EQ(server_->Stop(), 0) << "the server did not stop cleanly";
+        }
+        server_.reset();
+        folder_.reset();
+    }
+
+private:
+    std::unique_ptr<TestSupport::TemporaryFolder> folder_;
+    std::unique_ptr<ServerProcess> server_;
+};
+
+SharedServerEnvironment* const environment = dynamic_cast<SharedServerEnvironment*>(
+    testing::AddGlobalTestEnvironment(new SharedServerEnvironment));
+
+}  // namespace
+
+ServerProcess& SharedServer() {
+    return environment->Server();
+}
+
+Reply Post(httplib::Client& client, const std::string& path, const std::string& body,
+           const std::optional<std::string>& authorization) {
+    httplib::Headers headers;
+    if (authorization) headers.emplace("Authorization", *authorization);
+    const auto result = client.Post(path.c_str(), headers, body, "application/json");
+    if (!result) return {};
+    Reply reply{result->status, Json()};
+    reply.body = Json::parse(result->body, nullptr, false);
+    return reply;
+}
+
+DeviceAccount SignIn(httplib::Client& client) {
+    const Reply reply = Post(client, "/v1/device-sign-in", "{}");
+    if (reply.status != 200)
+        throw std::runtime_error("device sign-in failed: " + reply.body.dump());
+    return {reply.body.at("userId").get<std::string>(),
+            reply.body.at("accessToken").get<std::string>()};
+}
+
+Reply Event(httplib::Client& client, const std::string& token, const std::string& key,
+            const Json& attributes) {
+    return Post(client, "/v1/event", Json{{"eventKey", key}, {"attributes", attributes}}.dump(),
+                "Bearer " + token);
+}
+
+Json AccountSummary(const ServerProcess& server, const std::string& userId) {
+    const CommandRun run = server.Admin({"account", userId});
+    if (run.exitCode != 0) throw std::runtime_error("account " + userId + " failed");
+    return Json::parse(run.out);
+}
+
+}  // namespace ServerTest

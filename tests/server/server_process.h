@@ -1,0 +1,78 @@
+#pragma once
+// The real tangram-server as a child process on a free loopback port, and its administration
+// commands, for the server's tests.
+#include <httplib.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ServerTest {
+
+using Json = nlohmann::json;
+
+std::filesystem::path ServerProgram();
+
+struct CommandRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+// tangram-server with these arguments, run to its end; standard error goes to the test's own.
+CommandRun RunServer(const std::vector<std::string>& arguments);
+
+class ServerProcess {
+public:
+    explicit ServerProcess(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    // Starts the server on port 0 and reads the port it chose; throws when it does not come up.
+    void Start();
+    // SIGTERM, then the exit status (128 + signal when a signal ended it).
+    int Stop();
+    // SIGKILL: the server gets no chance to finish anything.
+    void Kill();
+    void SendStop() const;
+    int Wait();
+
+    [[nodiscard]] int Port() const { return port_; }
+    [[nodiscard]] const std::filesystem::path& DataDir() const { return dataDir_; }
+    [[nodiscard]] std::unique_ptr<httplib::Client> Client() const;
+    // An administration command on this server's database.
+    [[nodiscard]] CommandRun Admin(std::vector<std::string> arguments) const;
+
+private:
+    std::filesystem::path dataDir_;
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+// One server for the whole test program, started when first asked for and stopped at the end,
+// where the test program also checks that it stopped cleanly.
+ServerProcess& SharedServer();
+
+struct Reply {
+    int status = 0;  // 0: no answer at all
+    Json body;
+};
+
+Reply Post(httplib::Client& client, const std::string& path, const std::string& body,
+           const std::optional<std::string>& authorization = std::nullopt);
+
+struct DeviceAccount {
+    std::string userId;
+    std::string token;
+};
+
+DeviceAccount SignIn(httplib::Client& client);
+Reply Event(httplib::Client& client, const std::string& token, const std::string& key,
+            const Json& attributes = Json::object());
+// What the server stores for an account, from its `account` command.
+Json AccountSummary(const ServerProcess& server, const std::string& userId);
+
+}  // namespace ServerTest
