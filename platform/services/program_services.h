@@ -3,16 +3,20 @@
 // world (world.Service<ProgramServices>()) when it needs them. The program installs its own once,
 // before the first scene loads; a test installs fakes the same way. Until something is
 // installed the desktop's serve: the device's clock, a scheduler that keeps what would be
-// pending, a crash reporter that writes to the log, and no engine preferences (their values
-// read as 0). Nothing installed is owned: each must outlive the world; none gives the desktop
-// one back.
+// pending, a crash reporter that writes to the log, no video advertising (no video is ready,
+// none plays, nothing is paid), no network (nothing offers what only a network can deliver)
+// and no engine preferences (their values read as 0). Nothing installed is owned: each must outlive
+// the world; none gives the desktop one back.
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/engine_preferences.h"
 #include "platform/engine/world.h"
 #include "platform/services/corrected_clock.h"
 #include "platform/services/crash_reporter.h"
 #include "platform/services/notification_scheduler.h"
+#include "platform/services/video_ads.h"
 
 class ProgramServices final : public Engine::WorldService {
 public:
@@ -33,6 +37,18 @@ public:
         crashReporter_ = reporter != nullptr ? reporter : &desktopCrashReporter_;
     }
 
+    // None while no advertising is installed.
+    [[nodiscard]] VideoAds::IVideoAdService* VideoAdService() const { return videoAds_; }
+    void UseVideoAdService(VideoAds::IVideoAdService* ads) { videoAds_ = ads; }
+    [[nodiscard]] VideoAds::IRewardedVideoAds* RewardedVideoAds() const { return rewardedVideos_; }
+    void UseRewardedVideoAds(VideoAds::IRewardedVideoAds* ads) { rewardedVideos_ = ads; }
+    [[nodiscard]] VideoAds::VideoEndings& VideoEndings() { return videoEndings_; }
+
+    // Whether the device can reach the network, as the installed probe finds; none installed
+    // (an empty function) means no connection.
+    [[nodiscard]] bool IsReachable() const { return reachability_ && reachability_(); }
+    void UseReachability(std::function<bool()> probe) { reachability_ = std::move(probe); }
+
     [[nodiscard]] Engine::EnginePreferences* EnginePreferences() const {
         return enginePreferences_;
     }
@@ -50,5 +66,9 @@ private:
     Services::NotificationScheduler* notifications_ = &desktopNotifications_;
     Services::DesktopCrashReporter desktopCrashReporter_;
     Services::CrashReporter* crashReporter_ = &desktopCrashReporter_;
+    VideoAds::IVideoAdService* videoAds_ = nullptr;
+    VideoAds::IRewardedVideoAds* rewardedVideos_ = nullptr;
+    VideoAds::VideoEndings videoEndings_;
+    std::function<bool()> reachability_;
     Engine::EnginePreferences* enginePreferences_ = nullptr;
 };

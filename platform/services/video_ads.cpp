@@ -1,39 +1,23 @@
 #include "platform/services/video_ads.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace VideoAds {
 
-namespace {
-
-IVideoAdService* registered = nullptr;
-std::vector<IVideoAdListener*> listeners;
-
-}  // namespace
-
-void SetService(IVideoAdService* service) {
-    registered = service;
+void VideoEndings::Add(IVideoAdListener& listener) {
+    if (std::ranges::find(listeners_, &listener) == listeners_.end())
+        listeners_.push_back(&listener);
 }
 
-IVideoAdService* Service() {
-    return registered;
-}
-
-void AddListener(IVideoAdListener& listener) {
-    if (std::find(listeners.begin(), listeners.end(), &listener) == listeners.end())
-        listeners.push_back(&listener);
-}
-
-void RemoveListener(const IVideoAdListener& listener) {
-    std::erase(listeners, &listener);
+void VideoEndings::Remove(const IVideoAdListener& listener) {
+    std::erase(listeners_, &listener);
 }
 
 // On a copy: a listener may remove itself (or close its dialog) while it hears the news.
-void NotifyVideoEnded(std::string_view placement, ShowResult result) {
-    const std::vector<IVideoAdListener*> current = listeners;
+void VideoEndings::Notify(std::string_view placement, ShowResult result) {
+    const std::vector<IVideoAdListener*> current = listeners_;
     for (IVideoAdListener* listener : current)
-        if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end())
+        if (std::ranges::find(listeners_, listener) != listeners_.end())
             listener->OnVideoEnded(placement, result);
 }
 

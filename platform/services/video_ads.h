@@ -1,10 +1,12 @@
 #pragma once
-// What the game needs of the video advertising beyond asking for a rewarded video: whether a
-// video is ready, playing one with its outcome, and hearing about every video that ends. The
-// advertising registers its implementation and reports each ending through NotifyVideoEnded;
-// while none is registered no video is ready, none plays and nothing is ever paid.
+// What the game needs of the video advertising: whether a video is ready, playing one with its
+// outcome, asking for a rewarded video that pays for a reward reason, and hearing about every
+// video that ends. The advertising installs its implementation in ProgramServices and reports
+// each ending through its VideoEndings; while none is installed no video is ready, none plays
+// and nothing is ever paid.
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace VideoAds {
 
@@ -26,6 +28,21 @@ protected:
     IVideoAdService& operator=(const IVideoAdService&) = default;
 };
 
+// What the dialogs ask of the advertising.
+class IRewardedVideoAds {
+public:
+    virtual ~IRewardedVideoAds() = default;
+
+    // Stores the reward reason (the engine preference "R") and shows a rewarded video when one
+    // is loaded; coins is the amount a "C" reward pays.
+    virtual void RequestRewardedVideo(std::string_view rewardReason, int coins) = 0;
+
+protected:
+    IRewardedVideoAds() = default;
+    IRewardedVideoAds(const IRewardedVideoAds&) = default;
+    IRewardedVideoAds& operator=(const IRewardedVideoAds&) = default;
+};
+
 class IVideoAdListener {
 public:
     virtual ~IVideoAdListener() = default;
@@ -38,13 +55,16 @@ protected:
     IVideoAdListener& operator=(const IVideoAdListener&) = default;
 };
 
-// Not owned; none detaches.
-void SetService(IVideoAdService* service);
-[[nodiscard]] IVideoAdService* Service();
+// Who hears that a video ended. A listener must remove itself before it goes.
+class VideoEndings {
+public:
+    void Add(IVideoAdListener& listener);
+    void Remove(const IVideoAdListener& listener);
+    // Each listener present when it comes to its turn hears it once.
+    void Notify(std::string_view placement, ShowResult result);
 
-// A listener must remove itself before it goes.
-void AddListener(IVideoAdListener& listener);
-void RemoveListener(const IVideoAdListener& listener);
-void NotifyVideoEnded(std::string_view placement, ShowResult result);
+private:
+    std::vector<IVideoAdListener*> listeners_;
+};
 
 }  // namespace VideoAds

@@ -7,7 +7,6 @@
 #include "platform/engine/ui/text.h"
 #include "platform/engine/world.h"
 #include "platform/services/date_text.h"
-#include "platform/services/network_reachability.h"
 #include "platform/services/program_services.h"
 #include "platform/services/video_ads.h"
 #include "progression/boosts/boost_controller.h"
@@ -147,7 +146,7 @@ void NoMoreLivesController::BuyLives() {
 }
 
 void NoMoreLivesController::WatchVideoForLife() {
-    if (!NetworkReachability::IsReachable()) {
+    if (!GetWorld().Service<ProgramServices>().IsReachable()) {
         if (DialogManager* dialogs = DialogManager::Instance())
             dialogs->ShowInfo({.TextKey = "GeneralMessage.NoInternet"});
         return;
@@ -157,7 +156,7 @@ void NoMoreLivesController::WatchVideoForLife() {
 }
 
 void NoMoreLivesController::PlayVideoForLife() {
-    VideoAds::IVideoAdService* ads = VideoAds::Service();
+    VideoAds::IVideoAdService* ads = GetWorld().Service<ProgramServices>().VideoAdService();
     if (ads == nullptr || !ads->IsReady(VideoAds::RewardedPlacement)) {
         ShowLoading(false);
         return;

@@ -10,7 +10,7 @@
 #include "platform/engine/ui/text.h"
 #include "platform/engine/view/gesture_system.h"
 #include "platform/engine/world.h"
-#include "platform/services/network_reachability.h"
+#include "platform/services/program_services.h"
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
 #include "progression/results/game_feedback.h"
@@ -26,7 +26,6 @@
 #include "velmora/numbers/approximately.h"
 #include "velmora/preferences/preferences_factory.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
-#include "velmora/ui/dialogs/rewarded_video_ads.h"
 #include "velmora/ui/dialogs/scene_reload.h"
 
 namespace {
@@ -133,11 +132,11 @@ const std::map<int, std::array<std::string_view, 3>>& LevelCompleted::CompletedT
 }
 
 void LevelCompleted::GameSetup() {
-    VideoAds::AddListener(*this);
+    GetWorld().Service<ProgramServices>().VideoEndings().Add(*this);
 }
 
 void LevelCompleted::GameDestroy() {
-    VideoAds::RemoveListener(*this);
+    GetWorld().Service<ProgramServices>().VideoEndings().Remove(*this);
 }
 
 void LevelCompleted::Show(bool isWon, float time) {
@@ -271,7 +270,7 @@ void LevelCompleted::ShowCoinsEarned() const {
     SetPartActive("DoubleButtonContainer", shown);
     if (!shown) return;
     SetPartText("CoinsResult", std::to_string(coins_));
-    SetPartActive("DoubleButton", NetworkReachability::IsReachable());
+    SetPartActive("DoubleButton", GetWorld().Service<ProgramServices>().IsReachable());
 }
 
 void LevelCompleted::ShowScoreOf(const Level& level) const {
@@ -410,13 +409,14 @@ void LevelCompleted::CloseAtOnce() {
 }
 
 void LevelCompleted::DoubleCoins() {
-    if (!NetworkReachability::IsReachable()) {
+    const ProgramServices& services = GetWorld().Service<ProgramServices>();
+    if (!services.IsReachable()) {
         if (DialogManager* dialogs = DialogManager::Instance())
             dialogs->Show("GeneralMessageOkButton", {.TitleKey = "GeneralMessage.Info.Title",
                                                      .TextKey = "GeneralMessage.NoInternet"});
         return;
     }
-    Velmora::UI::Dialogs::IRewardedVideoAds* ads = Velmora::UI::Dialogs::RewardedVideoAds();
+    VideoAds::IRewardedVideoAds* ads = services.RewardedVideoAds();
     if (ads == nullptr) return;
     rewardRequested_ = true;
     ads->RequestRewardedVideo(DoubleCoinsReason, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component_registry.h"
@@ -74,6 +75,60 @@ TEST_F(ProgramServicesTest, TheWorldsOwnSchedulerServesUntilAnotherIsInstalled) 
     Services().Notifications().Schedule({7, 1h, "Tangram", "Come back"});
     EXPECT_EQ(tray.Pending().size(), 1U);
     EXPECT_TRUE(tray.Pending().contains(7));
+}
+
+TEST_F(ProgramServicesTest, WithoutAdvertisingOrAProbeNoVideoPlaysAndNoNetworkIsThere) {
+    EXPECT_EQ(Services().VideoAdService(), nullptr);
+    EXPECT_EQ(Services().RewardedVideoAds(), nullptr);
+    EXPECT_FALSE(Services().IsReachable());
+    bool online = true;
+    Services().UseReachability([&online] { return online; });
+    EXPECT_TRUE(Services().IsReachable());
+    online = false;
+    EXPECT_FALSE(Services().IsReachable());
+    Services().UseReachability({});
+    EXPECT_FALSE(Services().IsReachable());
+}
+
+// Hears each ending; the first one it hears, it removes itself and the next listener.
+class Listener final : public VideoAds::IVideoAdListener {
+public:
+    Listener(VideoAds::VideoEndings& endings, std::vector<std::string>& heard, std::string name)
+        : endings_(endings), heard_(heard), name_(std::move(name)) {}
+    void OnVideoEnded(std::string_view placement, VideoAds::ShowResult result) override {
+        heard_.push_back(name_ + ":" + std::string(placement) + ":" +
+                         std::to_string(static_cast<int>(result)));
+        if (leaveWith != nullptr) {
+            endings_.Remove(*this);
+            endings_.Remove(*leaveWith);
+            leaveWith = nullptr;
+        }
+    }
+    Listener* leaveWith = nullptr;
+
+private:
+    VideoAds::VideoEndings& endings_;
+    std::vector<std::string>& heard_;
+    std::string name_;
+};
+
+TEST_F(ProgramServicesTest, AVideoEndingReachesEachListenerStillThereOnce) {
+    VideoAds::VideoEndings& endings = Services().VideoEndings();
+    std::vector<std::string> heard;
+    Listener first(endings, heard, "first");
+    Listener second(endings, heard, "second");
+    Listener third(endings, heard, "third");
+    endings.Add(first);
+    endings.Add(first);
+    endings.Add(second);
+    endings.Add(third);
+    first.leaveWith = &second;
+    endings.Notify("rewardedVideo", VideoAds::ShowResult::Finished);
+    endings.Notify("rewardedVideo", VideoAds::ShowResult::Skipped);
+    endings.Remove(third);
+    endings.Notify("rewardedVideo", VideoAds::ShowResult::Failed);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first:rewardedVideo:2", "third:rewardedVideo:2",
+                                               "third:rewardedVideo:1"}));
 }
 
 TEST_F(ProgramServicesTest, EngineValuesReadAsZeroWithoutEnginePreferences) {

@@ -11,7 +11,6 @@
 #include "platform/engine/ui/text.h"
 #include "platform/services/corrected_clock.h"
 #include "platform/services/date_text.h"
-#include "platform/services/network_reachability.h"
 #include "platform/services/program_services.h"
 #include "platform/services/video_ads.h"
 #include "progression/lives/friend_requests.h"
@@ -66,9 +65,10 @@ protected:
         LocalisedGameTest::SetUp();
         Engine::GameObject& dialogs = world->CreateObject("Dialogs");
         dialogs.AddComponent<DialogManager>();
-        world->Service<ProgramServices>().UseClock(&clock);
-        VideoAds::SetService(&ads);
-        NetworkReachability::SetProbe([this] { return online; });
+        auto& services = world->Service<ProgramServices>();
+        services.UseClock(&clock);
+        services.UseVideoAdService(&ads);
+        services.UseReachability([this] { return online; });
         ScreenViews::SetSink([this](std::string_view screen, std::string_view kind) {
             screenViews.push_back(std::string(screen) + "/" + std::string(kind));
         });
@@ -78,8 +78,6 @@ protected:
     void TearDown() override {
         FriendRequests::SetAskForLife({});
         ScreenViews::SetSink({});
-        NetworkReachability::SetProbe({});
-        VideoAds::SetService(nullptr);
         LocalisedGameTest::TearDown();
     }
 

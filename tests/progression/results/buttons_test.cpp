@@ -7,7 +7,6 @@
 #include "platform/services/video_ads.h"
 #include "tests/progression/results/results_fixture.h"
 #include "velmora/game_structure/constants.h"
-#include "velmora/ui/dialogs/rewarded_video_ads.h"
 
 namespace ResultsTest {
 namespace {
@@ -88,7 +87,7 @@ TEST_F(ButtonsTest, TheLastLevelContinuesToTheLevelList) {
     EXPECT_EQ(world->SceneName(), "Levels");
 }
 
-class RecordingAds final : public Velmora::UI::Dialogs::IRewardedVideoAds {
+class RecordingAds final : public VideoAds::IRewardedVideoAds {
 public:
     void RequestRewardedVideo(std::string_view rewardReason, int coins) override {
         requests.push_back(std::string(rewardReason) + "/" + std::to_string(coins));
@@ -100,11 +99,7 @@ class DoubleCoinsTest : public ResultsTest {
 protected:
     void SetUp() override {
         ResultsTest::SetUp();
-        Velmora::UI::Dialogs::SetRewardedVideoAds(&ads);
-    }
-    void TearDown() override {
-        Velmora::UI::Dialogs::SetRewardedVideoAds(nullptr);
-        ResultsTest::TearDown();
+        Program().UseRewardedVideoAds(&ads);
     }
     LevelCompleted& FirstPlay() {
         Play(kFourPieceLevel);
@@ -112,15 +107,15 @@ protected:
         results.Show(true, 50.0f);
         return results;
     }
-    static void VideoEnds(VideoAds::ShowResult result) {
-        VideoAds::NotifyVideoEnded(VideoAds::RewardedPlacement, result);
+    void VideoEnds(VideoAds::ShowResult result) {
+        Program().VideoEndings().Notify(VideoAds::RewardedPlacement, result);
     }
 
     RecordingAds ads;
 };
 
 TEST_F(DoubleCoinsTest, AFinishedVideoDoublesTheCoinsOnce) {
-    NetworkReachability::SetProbe([] { return true; });
+    Program().UseReachability([] { return true; });
     LevelCompleted& results = FirstPlay();
     EXPECT_TRUE(Shows(results, "DoubleButton"));
     const int coins = Player().Coins();
@@ -140,7 +135,7 @@ TEST_F(DoubleCoinsTest, AFinishedVideoDoublesTheCoinsOnce) {
 }
 
 TEST_F(DoubleCoinsTest, AVideoThatDoesNotFinishOrWasNotAskedForPaysNothing) {
-    NetworkReachability::SetProbe([] { return true; });
+    Program().UseReachability([] { return true; });
     LevelCompleted& results = FirstPlay();
     const int coins = Player().Coins();
 
@@ -165,8 +160,8 @@ TEST_F(DoubleCoinsTest, WithoutANetworkNoVideoIsAskedForAndNothingIsPaid) {
 }
 
 TEST_F(DoubleCoinsTest, WithoutVideoAdvertisingNothingIsPaid) {
-    Velmora::UI::Dialogs::SetRewardedVideoAds(nullptr);
-    NetworkReachability::SetProbe([] { return true; });
+    Program().UseRewardedVideoAds(nullptr);
+    Program().UseReachability([] { return true; });
     LevelCompleted& results = FirstPlay();
     const int coins = Player().Coins();
     results.DoubleCoins();

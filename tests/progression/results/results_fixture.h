@@ -7,7 +7,7 @@
 #include "platform/engine/rendering/particle_system.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
-#include "platform/services/network_reachability.h"
+#include "platform/services/program_services.h"
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
 #include "progression/results/level_completed.h"
@@ -44,6 +44,7 @@ protected:
         StartGame(WithLevels(6));
         StartScene();
     }
+    [[nodiscard]] ProgramServices& Program() { return world->Service<ProgramServices>(); }
     // The scene's controllers the results work with.
     void StartScene() {
         world->CreateObject("LevelController").AddComponent<LevelController>();
@@ -51,7 +52,6 @@ protected:
         run = &world->CreateObject("LevelManager").AddComponent<LevelManager>();
     }
     void TearDown() override {
-        NetworkReachability::SetProbe({});
         GameTest::TearDown();
         LocaliseText::SetHost(nullptr);
         LocaliseText::ClearDictionaries();

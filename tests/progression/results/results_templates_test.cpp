@@ -11,6 +11,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/view/gesture_system.h"
+#include "platform/services/program_services.h"
 #include "progression/results/game_feedback.h"
 #include "progression/results/open_level_results.h"
 #include "tests/progression/results/results_templates_fixture.h"
@@ -75,7 +76,7 @@ struct ButtonCase {
 class ResultsButtons : public GameTemplates, public testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ResultsButtons, EachButtonRunsItsOperation) {
-    NetworkReachability::SetProbe([] { return true; });
+    world->Service<ProgramServices>().UseReachability([] { return true; });
     LevelCompleted* results = OpenLevelResults(true, 50.0f);
     ASSERT_NE(results, nullptr);
     Frames(1);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/engine/ui/image.h"
+#include "platform/services/program_services.h"
 #include "tests/velmora/ui/dialog_fixture.h"
 #include "velmora/preferences/preferences_factory.h"
-#include "velmora/ui/dialogs/rewarded_video_ads.h"
 
 namespace VelmoraTest {
 namespace {
@@ -215,7 +215,7 @@ TEST_F(DialogTest, CustomContentGoesIntoTheContentArea) {
     EXPECT_EQ(withContent->CustomContentItem->SiblingIndex(), 0u);
 }
 
-class RecordingAds final : public Velmora::UI::Dialogs::IRewardedVideoAds {
+class RecordingAds final : public VideoAds::IRewardedVideoAds {
 public:
     void RequestRewardedVideo(std::string_view rewardReason, int coins) override {
         requests.push_back(std::string(rewardReason) + " " + std::to_string(coins));
@@ -225,7 +225,7 @@ public:
 
 TEST_F(DialogTest, ConfirmingWithDoneOkAsksForTheFreeCoinsVideoFirst) {
     RecordingAds ads;
-    Velmora::UI::Dialogs::SetRewardedVideoAds(&ads);
+    world->Service<ProgramServices>().UseRewardedVideoAds(&ads);
     std::vector<std::string> seenAtClose;
     DialogInstance* dialog = manager->Show("GeneralMessage", {}, [&](DialogInstance& closed) {
         seenAtClose = ads.requests;
@@ -234,7 +234,7 @@ TEST_F(DialogTest, ConfirmingWithDoneOkAsksForTheFreeCoinsVideoFirst) {
     dialog->DoneOk();
     dialog->DoneOk();
     Settle();
-    Velmora::UI::Dialogs::SetRewardedVideoAds(nullptr);
+    world->Service<ProgramServices>().UseRewardedVideoAds(nullptr);
     EXPECT_EQ(seenAtClose, std::vector<std::string>{"DFC 0"});
 
     // Without advertising the dialog still closes with OK.

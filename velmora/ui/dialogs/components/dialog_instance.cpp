@@ -7,10 +7,10 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/world.h"
+#include "platform/services/program_services.h"
 #include "velmora/localisation/localise_text.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
 #include "velmora/ui/dialogs/components/dialog_transition.h"
-#include "velmora/ui/dialogs/rewarded_video_ads.h"
 
 namespace Velmora::UI::Dialogs::Components {
 
@@ -138,7 +138,8 @@ Engine::Routine DialogInstance::FinishAfter(float seconds) {
 
 void DialogInstance::DoneOk() {
     if (!IsShown || IsClosing()) return;
-    if (IRewardedVideoAds* ads = RewardedVideoAds()) ads->RequestRewardedVideo("DFC", 0);
+    if (VideoAds::IRewardedVideoAds* ads = GetWorld().Service<ProgramServices>().RewardedVideoAds())
+        ads->RequestRewardedVideo("DFC", 0);
     DoneWith(DialogResultType::Ok);
 }
 
