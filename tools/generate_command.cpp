@@ -29,7 +29,7 @@
 #include "puzzle/generation/silhouette_workbench.h"
 #include "puzzle/level_definition/all_pieces.h"
 #include "puzzle/level_definition/level_definition.h"
-#include "puzzle/pieces/area.h"
+#include "puzzle/level_play/register_puzzle.h"
 #include "tools/exit_codes.h"
 #include "tools/orientation_names.h"
 
@@ -124,7 +124,8 @@ int Generate(const GenerateQuery& query) {
     Engine::ComponentRegistry registry;
     Engine::RegisterEngineComponents(registry);
     RegisterGenerationComponents(registry);
-    if (registry.Find("Area") == nullptr) registry.Register<Area>("Area");
+    // The piece templates carry the puzzle's components; without them the hints stay half built.
+    RegisterPuzzleComponents(registry);
     Engine::World world(resources, registry, query.seed);
     world.GetScreen().Resize(size->first, size->second);
     if (!query.orientation.empty())

@@ -24,7 +24,9 @@ Engine::GameObject& MakeBoard(Engine::World& world) {
     Engine::GameObject& board = world.CreateObject(kBoardObjectName, &canvas);
     board.AddRect().SetSizeDelta({kWorkbenchBoardSize, kWorkbenchBoardSize});
     board.AddComponent<Engine::PolygonCollider>();
-    board.AddComponent<Engine::LineRenderer>();
+    // The outline is in the board's own units, as the polygon renderer sets it once it starts;
+    // a picture may be taken before that.
+    board.AddComponent<Engine::LineRenderer>().SetUseWorldSpace(false);
     board.AddComponent<Engine::MeshRenderer>().SetColor(kSilhouetteFill);
     board.AddComponent<PolygonRenderer>();
     board.AddComponent<ColliderToMesh>();
