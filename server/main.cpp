@@ -106,6 +106,12 @@ int Serve(const Options& options, Storage& storage, int schemaVersion) {
     signal(SIGPIPE, SIG_IGN);
 
     httplib::Server server;
+    // SO_REUSEADDR only: the library's default SO_REUSEPORT would let a second server share a
+    // port in use and take half of its requests to another database.
+    server.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     const auto threads = static_cast<std::size_t>(options.threads);
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     ApiSettings settings;

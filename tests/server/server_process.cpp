@@ -41,8 +41,10 @@ int ExitStatus(int status) {
     return -1;
 }
 
-// Reads what the child writes until it closes its end, or one line when `oneLine`.
-std::string ReadFrom(int fd, bool oneLine, std::chrono::milliseconds limit) {
+// Reads what the child writes until it closes its end (then `closed` is set), or one line when
+// `oneLine`, or until the time is up.
+std::string ReadFrom(int fd, bool oneLine, std::chrono::milliseconds limit,
+                     bool* closed = nullptr) {
     std::string text;
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
@@ -52,7 +54,10 @@ std::string ReadFrom(int fd, bool oneLine, std::chrono::milliseconds limit) {
         if (::poll(&poll_fd, 1, static_cast<int>(std::max<long>(left.count(), 1))) <= 0) continue;
         char buffer[4096];
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0) break;
+        if (got <= 0) {
+            if (closed != nullptr) *closed = true;
+            break;
+        }
         text.append(buffer, static_cast<std::size_t>(got));
         if (oneLine && text.find('\n') != std::string::npos) break;
     }
@@ -71,8 +76,11 @@ CommandRun RunServer(const std::vector<std::string>& arguments) {
     const pid_t pid = Spawn(arguments, pipeFds[1]);
     ::close(pipeFds[1]);
     CommandRun run;
-    run.out = ReadFrom(pipeFds[0], false, std::chrono::seconds(60));
+    bool closed = false;
+    run.out = ReadFrom(pipeFds[0], false, std::chrono::seconds(60), &closed);
     ::close(pipeFds[0]);
+    // A command that should have ended but serves on is stopped, not waited for forever.
+    if (!closed) ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     run.exitCode = ExitStatus(status);
@@ -100,8 +108,8 @@ void ServerProcess::Start() {
     port_ = std::stoi(line.substr(prefix.size()));
 }
 
-void ServerProcess::SendStop() const {
-    ::kill(pid_, SIGTERM);
+void ServerProcess::SendSignal(int signal) const {
+    ::kill(pid_, signal);
 }
 
 int ServerProcess::Wait() {
@@ -112,7 +120,7 @@ int ServerProcess::Wait() {
 }
 
 int ServerProcess::Stop() {
-    SendStop();
+    SendSignal(SIGTERM);
     return Wait();
 }
 

@@ -37,7 +37,8 @@ public:
     int Stop();
     // SIGKILL: the server gets no chance to finish anything.
     void Kill();
-    void SendStop() const;
+    void SendSignal(int signal) const;
+    // The exit status once the server has ended.
     int Wait();
 
     [[nodiscard]] int Port() const { return port_; }

@@ -1,0 +1,244 @@
+// The server as a process: how it starts, stops, restarts and survives being killed.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server_process.h"
+#include "tests/support/temporary_folder.h"
+
+namespace ServerTest {
+namespace {
+
+class Lifecycle : public testing::Test {
+protected:
+    TestSupport::TemporaryFolder folder_{"server-life"};
+    ServerProcess server_{folder_.Path() / "data"};
+};
+
+TEST_F(Lifecycle, ProgressAndTokensSurviveARestart) {
+    server_.Start();
+    auto client = server_.Client();
+    const DeviceAccount player = SignIn(*client);
+    const Json document = {{"Coins", 340}, {"LastProgressSyncDate", "01/02/2027 10:00:00"}};
+    ASSERT_EQ(Event(*client, player.token, "PlayerProgress", {{"data", document}}).status, 200);
+    ASSERT_EQ(server_.Stop(), 0);
+
+    server_.Start();
+    client = server_.Client();
+    const Reply loaded = Event(*client, player.token, "LoadPlayerProgress");
+    EXPECT_EQ(loaded.status, 200);
+    EXPECT_EQ(loaded.body["scriptData"]["data"], document);
+    EXPECT_EQ(server_.Stop(), 0);
+}
+
+TEST_F(Lifecycle, SigintStopsItCleanlyToo) {
+    server_.Start();
+    server_.SendSignal(SIGINT);
+    EXPECT_EQ(server_.Wait(), 0);
+}
+
+// Uploads from several players at once, a SIGKILL in the middle, then a fresh start on the same
+// data: every upload the server acknowledged is there (or a later one that was in flight).
+TEST_F(Lifecycle, AKillDuringUploadsLosesNoAcknowledgedUpload) {
+    server_.Start();
+    constexpr int kPlayers = 4;
+    std::vector<DeviceAccount> players;
+    {
+        auto client = server_.Client();
+        for (int player = 0; player < kPlayers; ++player) players.push_back(SignIn(*client));
+    }
+    std::vector<std::atomic<int>> acknowledged(kPlayers);
+    std::vector<std::atomic<int>> sent(kPlayers);
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> uploaders;
+    for (int player = 0; player < kPlayers; ++player) {
+        acknowledged[player] = 0;
+        sent[player] = 0;
+        uploaders.emplace_back([&, player] {
+            auto client = server_.Client();
+            for (int upload = 1; upload <= 10'000; ++upload) {
+                sent[player] = upload;
+                const Json document = {{"Upload", upload}, {"Padding", std::string(2000, 'p')}};
+                const Reply reply =
+                    Event(*client, players[player].token, "PlayerProgress", {{"data", document}});
+                if (reply.status == 0) return;  // the server is gone
+                if (reply.status != 200) ++refused;
+                acknowledged[player] = upload;
+            }
+        });
+    }
+    // Kill once every player has had a few uploads acknowledged.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto fewest = [&] {
+        int least = 1 << 30;
+        for (const auto& count : acknowledged) least = std::min(least, count.load());
+        return least;
+    };
+    while (fewest() < 20 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    server_.Kill();
+    for (auto& uploader : uploaders) uploader.join();
+    ASSERT_GE(fewest(), 20) << "too few uploads before the kill to show anything";
+    EXPECT_EQ(refused, 0);
+
+    server_.Start();
+    auto client = server_.Client();
+    for (int player = 0; player < kPlayers; ++player) {
+        const Reply loaded = Event(*client, players[player].token, "LoadPlayerProgress");
+        ASSERT_EQ(loaded.status, 200);
+        const int stored = loaded.body["scriptData"]["data"]["Upload"].get<int>();
+        EXPECT_GE(stored, acknowledged[player].load()) << "player " << player;
+        EXPECT_LE(stored, sent[player].load()) << "player " << player;
+    }
+    EXPECT_EQ(server_.Stop(), 0);
+}
+
+int Connect(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+void SendAll(int socket, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t sent = ::send(socket, text.data() + done, text.size() - done, MSG_NOSIGNAL);
+        ASSERT_GT(sent, 0);
+        done += static_cast<std::size_t>(sent);
+    }
+}
+
+TEST_F(Lifecycle, AStopFinishesTheRequestInFlight) {
+    server_.Start();
+    auto client = server_.Client();
+    const DeviceAccount player = SignIn(*client);
+    const std::string body =
+        Json{{"eventKey", "PlayerProgress"}, {"attributes", {{"data", {{"Coins", 77}}}}}}.dump();
+    const int socket = Connect(server_.Port());
+    ASSERT_GE(socket, 0);
+    SendAll(socket, "POST /v1/event HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                        player.token + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                        std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+                        body.substr(0, 10));
+    // The server has the request's head; it is told to stop before the rest of the body comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    server_.SendSignal(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    SendAll(socket, body.substr(10));
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) {
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(socket);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+    EXPECT_EQ(server_.Wait(), 0);
+
+    server_.Start();
+    client = server_.Client();
+    EXPECT_EQ(Event(*client, player.token, "LoadPlayerProgress").body["scriptData"]["data"],
+              (Json{{"Coins", 77}}));
+    EXPECT_EQ(server_.Stop(), 0);
+}
+
+// Runs one statement on the server's database file, as an older or newer program would have.
+void OnDatabase(const std::filesystem::path& dataDir, const char* sql,
+                std::string* result = nullptr) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDir / "tangram-server.sqlite3").c_str(), &db), SQLITE_OK);
+    auto keep = [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) = values[0] != nullptr ? values[0] : "";
+        return 0;
+    };
+    std::string ignored;
+    EXPECT_EQ(sqlite3_exec(db, sql, keep, result != nullptr ? result : &ignored, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST_F(Lifecycle, TheDatabaseIsInWalModeWithItsMigrationsRecorded) {
+    server_.Start();
+    ASSERT_EQ(server_.Stop(), 0);
+    std::string mode;
+    OnDatabase(server_.DataDir(), "PRAGMA journal_mode", &mode);
+    EXPECT_EQ(mode, "wal");
+    std::string version;
+    OnDatabase(server_.DataDir(), "SELECT max(version) FROM schema_migrations", &version);
+    EXPECT_EQ(version, "1");
+
+    // A second start applies nothing twice.
+    server_.Start();
+    ASSERT_EQ(server_.Stop(), 0);
+    std::string count;
+    OnDatabase(server_.DataDir(), "SELECT count(*) FROM schema_migrations", &count);
+    EXPECT_EQ(count, "1");
+}
+
+TEST_F(Lifecycle, ADatabaseOfANewerSchemaIsRefused) {
+    server_.Start();
+    ASSERT_EQ(server_.Stop(), 0);
+    OnDatabase(server_.DataDir(), "INSERT INTO schema_migrations VALUES (99, 0)");
+    EXPECT_THROW(server_.Start(), std::runtime_error);
+    EXPECT_EQ(server_.Admin({"create-account"}).exitCode, 1);
+}
+
+TEST_F(Lifecycle, APortInUseIsReportedNotServed) {
+    server_.Start();
+    const CommandRun second = RunServer({"--listen", "127.0.0.1:" + std::to_string(server_.Port()),
+                                         "--data-dir", (folder_.Path() / "other").string()});
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(server_.Stop(), 0);
+}
+
+struct BadStart {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+class RefusedStart : public testing::TestWithParam<BadStart> {};
+
+TEST_P(RefusedStart, EndsWithAnErrorAtOnce) {
+    TestSupport::TemporaryFolder folder("server-start");
+    std::vector<std::string> arguments = {"--data-dir", (folder.Path() / "data").string()};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const CommandRun run = RunServer(arguments);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.out.find("listening"), std::string::npos) << run.out;
+}
+
+const BadStart kBadStarts[] = {
+    {"ListenWithoutPort", {"--listen", "127.0.0.1"}},
+    {"ListenPortTooHigh", {"--listen", "127.0.0.1:70000"}},
+    {"ListenPortNotANumber", {"--listen", "127.0.0.1:http"}},
+    {"PostgresqlNotBuilt", {"--db", "postgresql://tangram@localhost/tangram"}},
+    {"UnknownDatabase", {"--db", "mysql"}},
+    {"UnknownLogLevel", {"--log-level", "loud"}},
+    {"NoThreads", {"--threads", "0"}},
+    {"UnknownSubcommand", {"delete-everything"}},
+    {"GrantWithoutAward", {"grant-award", "0123456789abcdef0123456789abcdef"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Server, RefusedStart, testing::ValuesIn(kBadStarts),
+                         [](const auto& named) { return std::string(named.param.name); });
+
+}  // namespace
+}  // namespace ServerTest
