@@ -1,7 +1,10 @@
 // The game's events on the server: what each keeps and what it answers.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "server_process.h"
 
@@ -133,6 +136,25 @@ TEST_F(Events, AwardsAreHandedOutOnceInTheOrderGranted) {
     EXPECT_EQ(Send("Awards").body, (Json{{"scriptData", {{"data", pack}}}}));
     EXPECT_EQ(Send("Awards").body, kEmptyAnswer);
     EXPECT_EQ(Summary()["handedOutAwards"], 2);
+}
+
+TEST_F(Events, AnAwardAskedForFromManyConnectionsAtOnceGoesToOneOfThem) {
+    ASSERT_EQ(SharedServer().Admin({"grant-award", player_.userId, R"({"coins":50})"}).exitCode, 0);
+    constexpr int kAsking = 8;
+    std::atomic<int> received = 0;
+    std::atomic<int> failed = 0;
+    std::vector<std::thread> askers;
+    for (int asker = 0; asker < kAsking; ++asker) {
+        askers.emplace_back([&] {
+            auto client = SharedServer().Client();
+            const Reply reply = Event(*client, player_.token, "Awards");
+            if (reply.status != 200) ++failed;
+            if (reply.body["scriptData"].contains("data")) ++received;
+        });
+    }
+    for (auto& asker : askers) asker.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(received, 1);
 }
 
 struct BadGrant {

@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -207,6 +209,29 @@ TEST_F(Lifecycle, APortInUseIsReportedNotServed) {
                                          "--data-dir", (folder_.Path() / "other").string()});
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_EQ(server_.Stop(), 0);
+}
+
+TEST(Logging, NoTokenEverReachesTheLog) {
+    TestSupport::TemporaryFolder folder("server-log");
+    const auto log = folder.Path() / "server.log";
+    ServerProcess server(folder.Path() / "data", "trace", log);
+    server.Start();
+    auto client = server.Client();
+    const DeviceAccount player = SignIn(*client);
+    EXPECT_EQ(Event(*client, player.token, "Language", {{"language", "English"}}).status, 200);
+    EXPECT_EQ(Event(*client, player.token, "Nonsense").status, 400);
+    const std::string wrong = std::string(42, 'Q') + "A";
+    EXPECT_EQ(Post(*client, "/v1/event", R"({"eventKey":"Awards"})", "Bearer " + wrong).status,
+              401);
+    EXPECT_EQ(Event(*client, player.token, "Logout", {{"PushRegistrationId", ""}}).status, 200);
+    EXPECT_EQ(Event(*client, player.token, "Awards").status, 401);
+    ASSERT_EQ(server.Stop(), 0);
+
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("POST /v1/event 401"), std::string::npos) << "the log was not written";
+    EXPECT_EQ(text.find(player.token), std::string::npos);
+    EXPECT_EQ(text.find(wrong), std::string::npos);
 }
 
 struct BadStart {

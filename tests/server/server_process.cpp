@@ -19,7 +19,8 @@ extern char** environ;
 namespace ServerTest {
 namespace {
 
-pid_t Spawn(const std::vector<std::string>& arguments, int outFd) {
+pid_t Spawn(const std::vector<std::string>& arguments, int outFd,
+            const std::filesystem::path& errFile = {}) {
     std::vector<std::string> all = {ServerProgram().string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -28,6 +29,10 @@ pid_t Spawn(const std::vector<std::string>& arguments, int outFd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    if (!errFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
+    }
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -94,9 +99,9 @@ ServerProcess::~ServerProcess() {
 void ServerProcess::Start() {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    pid_ =
-        Spawn({"--listen", "127.0.0.1:0", "--data-dir", dataDir_.string(), "--log-level", "warn"},
-              pipeFds[1]);
+    pid_ = Spawn(
+        {"--listen", "127.0.0.1:0", "--data-dir", dataDir_.string(), "--log-level", logLevel_},
+        pipeFds[1], logFile_);
     ::close(pipeFds[1]);
     const std::string line = ReadFrom(pipeFds[0], true, std::chrono::seconds(30));
     ::close(pipeFds[0]);

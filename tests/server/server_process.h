@@ -27,6 +27,9 @@ CommandRun RunServer(const std::vector<std::string>& arguments);
 class ServerProcess {
 public:
     explicit ServerProcess(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+    // Logs at `level` into `logFile` instead of the test's standard error.
+    ServerProcess(std::filesystem::path dataDir, std::string level, std::filesystem::path logFile)
+        : dataDir_(std::move(dataDir)), logLevel_(std::move(level)), logFile_(std::move(logFile)) {}
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -49,6 +52,8 @@ public:
 
 private:
     std::filesystem::path dataDir_;
+    std::string logLevel_ = "warn";
+    std::filesystem::path logFile_;
     pid_t pid_ = -1;
     int port_ = 0;
 };
