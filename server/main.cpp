@@ -16,6 +16,7 @@
 
 #include "server/admin.h"
 #include "server/http_api.h"
+#include "server/postgres_storage.h"
 #include "server/sqlite_storage.h"
 #include "server/tokens.h"
 
@@ -65,10 +66,9 @@ std::filesystem::path DefaultDataDir() {
 }
 
 // The storage the options name; throws with a message for the operator.
-std::unique_ptr<SqliteStorage> OpenStorage(const Options& options) {
+std::unique_ptr<Storage> OpenStorage(const Options& options) {
     if (options.db.rfind("postgresql://", 0) == 0 || options.db.rfind("postgres://", 0) == 0) {
-        throw std::runtime_error(
-            "PostgreSQL storage is not built into this server yet; use --db sqlite");
+        return std::make_unique<PostgresStorage>(options.db);
     }
     std::filesystem::path file;
     if (options.db == "sqlite") {
@@ -89,7 +89,7 @@ std::unique_ptr<SqliteStorage> OpenStorage(const Options& options) {
     return std::make_unique<SqliteStorage>(file);
 }
 
-int Serve(const Options& options, Storage& storage, int schemaVersion) {
+int Serve(const Options& options, Storage& storage) {
     const auto address = ParseAddress(options.listen);
     if (!address) {
         spdlog::error("--listen must be HOST:PORT, not {}", options.listen);
@@ -131,7 +131,7 @@ int Serve(const Options& options, Storage& storage, int schemaVersion) {
     // The one line on standard output: scripts and tests that ask for port 0 read the port here.
     std::cout << "listening on " << address->host << ":" << port << std::endl;
     spdlog::info("listening on {}:{} (schema version {}, {} threads)", address->host, port,
-                 schemaVersion, threads);
+                 storage.SchemaVersion(), threads);
 
     std::atomic<bool> done = false;
     std::thread stopper([&] {
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
         }
         if (grant->parsed()) return GrantAward(*storage, userId, award);
         if (show->parsed()) return ShowAccount(*storage, userId);
-        return Serve(options, *storage, storage->SchemaVersion());
+        return Serve(options, *storage);
     } catch (const std::exception& error) {
         spdlog::error("{}", error.what());
         return 1;

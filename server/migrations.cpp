@@ -2,7 +2,7 @@
 
 namespace TangramServer {
 
-const std::vector<std::string>& Migrations() {
+const std::vector<std::string>& SqliteMigrations() {
     static const std::vector<std::string> steps = {
         // 1: device accounts, their tokens and what the game's events keep. Named accounts add
         // their credentials in a table of their own keyed by the account, and reset tokens are
@@ -52,6 +52,61 @@ CREATE TABLE awards (
     award TEXT NOT NULL,
     granted_at INTEGER NOT NULL,
     handed_out_at INTEGER
+);
+CREATE INDEX awards_pending ON awards (account_id) WHERE handed_out_at IS NULL;
+)sql",
+    };
+    return steps;
+}
+
+const std::vector<std::string>& PostgresMigrations() {
+    static const std::vector<std::string> steps = {
+        // 1: as in SQLite.
+        R"sql(
+CREATE TABLE accounts (
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    public_id TEXT NOT NULL UNIQUE,
+    kind TEXT NOT NULL CHECK (kind IN ('device', 'named')),
+    display_name TEXT NOT NULL DEFAULT '',
+    language TEXT,
+    max_level BIGINT,
+    created_at BIGINT NOT NULL
+);
+CREATE TABLE tokens (
+    hash BYTEA PRIMARY KEY CHECK (length(hash) = 32),
+    account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    purpose TEXT NOT NULL CHECK (purpose IN ('access', 'reset')),
+    created_at BIGINT NOT NULL,
+    expires_at BIGINT NOT NULL
+);
+CREATE INDEX tokens_by_account ON tokens (account_id);
+CREATE TABLE progress (
+    account_id BIGINT PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE,
+    document TEXT NOT NULL,
+    updated_at BIGINT NOT NULL
+);
+CREATE TABLE level_times (
+    account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    level BIGINT NOT NULL,
+    best_time DOUBLE PRECISION NOT NULL,
+    updated_at BIGINT NOT NULL,
+    PRIMARY KEY (account_id, level)
+);
+CREATE TABLE scores (
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    score BIGINT NOT NULL,
+    level_score BIGINT NOT NULL,
+    submitted_at BIGINT NOT NULL
+);
+CREATE INDEX scores_by_account ON scores (account_id);
+CREATE INDEX scores_by_time ON scores (submitted_at);
+CREATE TABLE awards (
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    award TEXT NOT NULL,
+    granted_at BIGINT NOT NULL,
+    handed_out_at BIGINT
 );
 CREATE INDEX awards_pending ON awards (account_id) WHERE handed_out_at IS NULL;
 )sql",

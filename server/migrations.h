@@ -6,6 +6,8 @@
 
 namespace TangramServer {
 
-const std::vector<std::string>& Migrations();
+// The same steps in the two databases' own words.
+const std::vector<std::string>& SqliteMigrations();
+const std::vector<std::string>& PostgresMigrations();
 
 }  // namespace TangramServer

@@ -126,7 +126,7 @@ int ApplyMigrations(sqlite3* db) {
     Statement current(db, "SELECT coalesce(max(version), 0) FROM schema_migrations");
     current.Step();
     int version = static_cast<int>(current.Integer(0));
-    const auto& migrations = Migrations();
+    const auto& migrations = SqliteMigrations();
     if (version > static_cast<int>(migrations.size())) {
         throw StorageError("the database has schema version " + std::to_string(version) +
                            ", newer than this server knows (" + std::to_string(migrations.size()) +

@@ -21,8 +21,7 @@ public:
     SqliteStorage(const SqliteStorage&) = delete;
     SqliteStorage& operator=(const SqliteStorage&) = delete;
 
-    // The schema version after the migrations, for the start-up log.
-    [[nodiscard]] int SchemaVersion() const { return schemaVersion_; }
+    [[nodiscard]] int SchemaVersion() const override { return schemaVersion_; }
 
     Account CreateDeviceAccount(std::string_view userId, const TokenHash& token, Seconds now,
                                 Seconds expiresAt) override;

@@ -57,6 +57,9 @@ class Storage {
 public:
     virtual ~Storage() = default;
 
+    // The schema version the migrations brought the database to, for the start-up log.
+    [[nodiscard]] virtual int SchemaVersion() const = 0;
+
     // A new anonymous account that signs in with the given access token until `expiresAt`.
     virtual Account CreateDeviceAccount(std::string_view userId, const TokenHash& token,
                                         Seconds now, Seconds expiresAt) = 0;

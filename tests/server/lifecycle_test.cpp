@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -161,44 +160,22 @@ TEST_F(Lifecycle, AStopFinishesTheRequestInFlight) {
     EXPECT_EQ(server_.Stop(), 0);
 }
 
-// Runs one statement on the server's database file, as an older or newer program would have.
-void OnDatabase(const std::filesystem::path& dataDir, const char* sql,
-                std::string* result = nullptr) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dataDir / "tangram-server.sqlite3").c_str(), &db), SQLITE_OK);
-    auto keep = [](void* out, int, char** values, char**) {
-        *static_cast<std::string*>(out) = values[0] != nullptr ? values[0] : "";
-        return 0;
-    };
-    std::string ignored;
-    EXPECT_EQ(sqlite3_exec(db, sql, keep, result != nullptr ? result : &ignored, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-TEST_F(Lifecycle, TheDatabaseIsInWalModeWithItsMigrationsRecorded) {
+TEST_F(Lifecycle, TheMigrationsAreRecordedAndAppliedOnce) {
     server_.Start();
     ASSERT_EQ(server_.Stop(), 0);
-    std::string mode;
-    OnDatabase(server_.DataDir(), "PRAGMA journal_mode", &mode);
-    EXPECT_EQ(mode, "wal");
-    std::string version;
-    OnDatabase(server_.DataDir(), "SELECT max(version) FROM schema_migrations", &version);
-    EXPECT_EQ(version, "1");
-
-    // A second start applies nothing twice.
+    EXPECT_EQ(OnDatabase(server_, "SELECT max(version) FROM schema_migrations"), "1");
+    if (server_.Database() == "sqlite") {
+        EXPECT_EQ(OnDatabase(server_, "PRAGMA journal_mode"), "wal");
+    }
     server_.Start();
     ASSERT_EQ(server_.Stop(), 0);
-    std::string count;
-    OnDatabase(server_.DataDir(), "SELECT count(*) FROM schema_migrations", &count);
-    EXPECT_EQ(count, "1");
+    EXPECT_EQ(OnDatabase(server_, "SELECT count(*) FROM schema_migrations"), "1");
 }
 
 TEST_F(Lifecycle, ADatabaseOfANewerSchemaIsRefused) {
     server_.Start();
     ASSERT_EQ(server_.Stop(), 0);
-    OnDatabase(server_.DataDir(), "INSERT INTO schema_migrations VALUES (99, 0)");
+    OnDatabase(server_, "INSERT INTO schema_migrations VALUES (99, 0)");
     EXPECT_THROW(server_.Start(), std::runtime_error);
     EXPECT_EQ(server_.Admin({"create-account"}).exitCode, 1);
 }
@@ -254,7 +231,7 @@ const BadStart kBadStarts[] = {
     {"ListenWithoutPort", {"--listen", "127.0.0.1"}},
     {"ListenPortTooHigh", {"--listen", "127.0.0.1:70000"}},
     {"ListenPortNotANumber", {"--listen", "127.0.0.1:http"}},
-    {"PostgresqlNotBuilt", {"--db", "postgresql://tangram@localhost/tangram"}},
+    {"PostgresqlUnreachable", {"--db", "postgresql://tangram@/tangram?host=/nonexistent"}},
     {"UnknownDatabase", {"--db", "mysql"}},
     {"UnknownLogLevel", {"--log-level", "loud"}},
     {"NoThreads", {"--threads", "0"}},

@@ -5,11 +5,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <pqxx/pqxx>
 #include <stdexcept>
 
 #include "tests/support/temporary_folder.h"
@@ -92,6 +95,39 @@ CommandRun RunServer(const std::vector<std::string>& arguments) {
     return run;
 }
 
+std::optional<std::string> PostgresCluster() {
+    const char* folder = std::getenv("TANGRAM_TEST_POSTGRES");
+    if (folder == nullptr || *folder == '\0') return std::nullopt;
+    return std::string(folder);
+}
+
+namespace {
+
+// A schema of its own for each server of a test, so that tests running at once never meet;
+// schemas cost far less than databases, which copy a template each.
+std::string NewPostgresSchema(const std::string& cluster) {
+    static int made = 0;
+    const std::string name = "test_" + std::to_string(::getpid()) + "_" + std::to_string(++made);
+    const std::string base = "postgresql://tangram@/postgres?host=" + cluster;
+    pqxx::connection admin(base);
+    pqxx::nontransaction work(admin);
+    work.exec("CREATE SCHEMA " + work.quote_name(name));
+    return base + "&options=-csearch_path%3D" + name;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+    if (const auto cluster = PostgresCluster()) database_ = NewPostgresSchema(*cluster);
+}
+
+ServerProcess::ServerProcess(std::filesystem::path dataDir, std::string level,
+                             std::filesystem::path logFile)
+    : ServerProcess(std::move(dataDir)) {
+    logLevel_ = std::move(level);
+    logFile_ = std::move(logFile);
+}
+
 ServerProcess::~ServerProcess() {
     if (pid_ > 0) Kill();
 }
@@ -99,9 +135,9 @@ ServerProcess::~ServerProcess() {
 void ServerProcess::Start() {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    pid_ = Spawn(
-        {"--listen", "127.0.0.1:0", "--data-dir", dataDir_.string(), "--log-level", logLevel_},
-        pipeFds[1], logFile_);
+    pid_ = Spawn({"--listen", "127.0.0.1:0", "--data-dir", dataDir_.string(), "--db", database_,
+                  "--log-level", logLevel_},
+                 pipeFds[1], logFile_);
     ::close(pipeFds[1]);
     const std::string line = ReadFrom(pipeFds[0], true, std::chrono::seconds(30));
     ::close(pipeFds[0]);
@@ -142,7 +178,7 @@ std::unique_ptr<httplib::Client> ServerProcess::Client() const {
 }
 
 CommandRun ServerProcess::Admin(std::vector<std::string> arguments) const {
-    arguments.insert(arguments.begin(), {"--data-dir", dataDir_.string()});
+    arguments.insert(arguments.begin(), {"--data-dir", dataDir_.string(), "--db", database_});
     return RunServer(arguments);
 }
 
@@ -203,6 +239,32 @@ Reply Event(httplib::Client& client, const std::string& token, const std::string
             const Json& attributes) {
     return Post(client, "/v1/event", Json{{"eventKey", key}, {"attributes", attributes}}.dump(),
                 "Bearer " + token);
+}
+
+std::string OnDatabase(const ServerProcess& server, const std::string& sql) {
+    std::string last;
+    if (server.Database() != "sqlite") {
+        pqxx::connection connection(server.Database());
+        pqxx::work work(connection);
+        const pqxx::result rows = work.exec(sql);
+        if (!rows.empty() && !rows.back()[0].is_null()) last = rows.back()[0].as<std::string>();
+        work.commit();
+        return last;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open((server.DataDir() / "tangram-server.sqlite3").c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open the server's database");
+    }
+    auto keep = [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) = values[0] != nullptr ? values[0] : "";
+        return 0;
+    };
+    const int result = sqlite3_exec(db, sql.c_str(), keep, &last, nullptr);
+    const std::string error = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    if (result != SQLITE_OK) throw std::runtime_error(sql + ": " + error);
+    return last;
 }
 
 Json AccountSummary(const ServerProcess& server, const std::string& userId) {

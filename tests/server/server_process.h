@@ -26,10 +26,11 @@ CommandRun RunServer(const std::vector<std::string>& arguments);
 
 class ServerProcess {
 public:
-    explicit ServerProcess(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+    // On SQLite in `dataDir`, or on a new database of the test cluster when the tests run on
+    // PostgreSQL.
+    explicit ServerProcess(std::filesystem::path dataDir);
     // Logs at `level` into `logFile` instead of the test's standard error.
-    ServerProcess(std::filesystem::path dataDir, std::string level, std::filesystem::path logFile)
-        : dataDir_(std::move(dataDir)), logLevel_(std::move(level)), logFile_(std::move(logFile)) {}
+    ServerProcess(std::filesystem::path dataDir, std::string level, std::filesystem::path logFile);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -46,17 +47,23 @@ public:
 
     [[nodiscard]] int Port() const { return port_; }
     [[nodiscard]] const std::filesystem::path& DataDir() const { return dataDir_; }
+    // The --db option the server runs with: "sqlite" or a PostgreSQL address.
+    [[nodiscard]] const std::string& Database() const { return database_; }
     [[nodiscard]] std::unique_ptr<httplib::Client> Client() const;
     // An administration command on this server's database.
     [[nodiscard]] CommandRun Admin(std::vector<std::string> arguments) const;
 
 private:
     std::filesystem::path dataDir_;
+    std::string database_ = "sqlite";
     std::string logLevel_ = "warn";
     std::filesystem::path logFile_;
     pid_t pid_ = -1;
     int port_ = 0;
 };
+
+// The test cluster's socket folder when the tests run on PostgreSQL.
+std::optional<std::string> PostgresCluster();
 
 // One server for the whole test program, started when first asked for and stopped at the end,
 // where the test program also checks that it stopped cleanly.
@@ -78,6 +85,9 @@ struct DeviceAccount {
 DeviceAccount SignIn(httplib::Client& client);
 Reply Event(httplib::Client& client, const std::string& token, const std::string& key,
             const Json& attributes = Json::object());
+// Runs one SQL statement on the server's database and gives the first column of its last row.
+std::string OnDatabase(const ServerProcess& server, const std::string& sql);
+
 // What the server stores for an account, from its `account` command.
 Json AccountSummary(const ServerProcess& server, const std::string& userId);
 

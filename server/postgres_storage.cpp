@@ -1,0 +1,266 @@
+#include "server/postgres_storage.h"
+
+#include <sodium.h>
+
+#include <mutex>
+#include <pqxx/pqxx>
+#include <utility>
+#include <vector>
+
+#include "server/migrations.h"
+
+namespace TangramServer {
+namespace {
+
+// Token hashes travel as hexadecimal text and are decoded by the database.
+std::string Hex(const TokenHash& hash) {
+    std::string hex(hash.size() * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+    hex.pop_back();
+    return hex;
+}
+
+int ApplyMigrations(pqxx::work& work) {
+    // Servers starting together on one database take turns.
+    work.exec("SELECT pg_advisory_xact_lock(8787)");
+    work.exec(
+        "CREATE TABLE IF NOT EXISTS schema_migrations ("
+        " version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
+    int version =
+        work.exec1("SELECT coalesce(max(version), 0) FROM schema_migrations")[0].as<int>();
+    const auto& migrations = PostgresMigrations();
+    if (version > static_cast<int>(migrations.size())) {
+        throw StorageError("the database has schema version " + std::to_string(version) +
+                           ", newer than this server knows (" + std::to_string(migrations.size()) +
+                           ")");
+    }
+    for (auto next = static_cast<std::size_t>(version); next < migrations.size(); ++next) {
+        work.exec(migrations[next]);
+        work.exec_params(
+            "INSERT INTO schema_migrations (version, applied_at) "
+            "VALUES ($1, extract(epoch FROM now())::bigint)",
+            static_cast<int>(next + 1));
+        version = static_cast<int>(next + 1);
+    }
+    return version;
+}
+
+}  // namespace
+
+class PostgresStorage::Connections {
+public:
+    explicit Connections(std::string address) : address_(std::move(address)) {}
+
+    // Runs `work` in one transaction on a borrowed connection; database faults become
+    // StorageError, and a connection that broke is not kept.
+    template <typename Work>
+    auto Run(Work&& work) {
+        std::unique_ptr<pqxx::connection> connection;
+        try {
+            connection = Borrow();
+            pqxx::work transaction(*connection);
+            if constexpr (std::is_void_v<decltype(work(transaction))>) {
+                work(transaction);
+                transaction.commit();
+                Return(std::move(connection));
+            } else {
+                auto result = work(transaction);
+                transaction.commit();
+                Return(std::move(connection));
+                return result;
+            }
+        } catch (const pqxx::broken_connection& error) {
+            throw StorageError(std::string("PostgreSQL connection lost: ") + error.what());
+        } catch (const pqxx::failure& error) {
+            if (connection && connection->is_open()) Return(std::move(connection));
+            throw StorageError(std::string("PostgreSQL: ") + error.what());
+        }
+    }
+
+private:
+    std::unique_ptr<pqxx::connection> Borrow() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                auto connection = std::move(idle_.back());
+                idle_.pop_back();
+                return connection;
+            }
+        }
+        return std::make_unique<pqxx::connection>(address_);
+    }
+    void Return(std::unique_ptr<pqxx::connection> connection) {
+        std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(connection));
+    }
+
+    std::string address_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<pqxx::connection>> idle_;
+};
+
+PostgresStorage::PostgresStorage(std::string address)
+    : connections_(std::make_unique<Connections>(std::move(address))) {
+    schemaVersion_ = connections_->Run([](pqxx::work& work) { return ApplyMigrations(work); });
+}
+
+PostgresStorage::~PostgresStorage() = default;
+
+Account PostgresStorage::CreateDeviceAccount(std::string_view userId, const TokenHash& token,
+                                             Seconds now, Seconds expiresAt) {
+    return connections_->Run([&](pqxx::work& work) {
+        const auto id = work.exec_params1(
+                                "INSERT INTO accounts (public_id, kind, created_at) "
+                                "VALUES ($1, 'device', $2) RETURNING id",
+                                std::string(userId), now)[0]
+                            .as<std::int64_t>();
+        work.exec_params0(
+            "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+            "VALUES (decode($1, 'hex'), $2, 'access', $3, $4)",
+            Hex(token), id, now, expiresAt);
+        return Account{id, std::string(userId)};
+    });
+}
+
+std::optional<Account> PostgresStorage::AccountForToken(const TokenHash& token, Seconds now) {
+    return connections_->Run([&](pqxx::work& work) -> std::optional<Account> {
+        const auto rows = work.exec_params(
+            "SELECT a.id, a.public_id FROM tokens t JOIN accounts a ON a.id = t.account_id "
+            "WHERE t.hash = decode($1, 'hex') AND t.purpose = 'access' AND t.expires_at > $2",
+            Hex(token), now);
+        if (rows.empty()) return std::nullopt;
+        return Account{rows[0][0].as<std::int64_t>(), rows[0][1].as<std::string>()};
+    });
+}
+
+void PostgresStorage::RevokeToken(const TokenHash& token) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0("DELETE FROM tokens WHERE hash = decode($1, 'hex')", Hex(token));
+    });
+}
+
+std::optional<Account> PostgresStorage::FindAccount(std::string_view userId) {
+    return connections_->Run([&](pqxx::work& work) -> std::optional<Account> {
+        const auto rows = work.exec_params(
+            "SELECT id, public_id FROM accounts WHERE public_id = $1", std::string(userId));
+        if (rows.empty()) return std::nullopt;
+        return Account{rows[0][0].as<std::int64_t>(), rows[0][1].as<std::string>()};
+    });
+}
+
+void PostgresStorage::SaveProgress(std::int64_t account, std::string_view document, Seconds now) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0(
+            "INSERT INTO progress (account_id, document, updated_at) VALUES ($1, $2, $3) "
+            "ON CONFLICT (account_id) DO UPDATE SET document = excluded.document, "
+            "updated_at = excluded.updated_at",
+            account, std::string(document), now);
+    });
+}
+
+std::optional<std::string> PostgresStorage::LoadProgress(std::int64_t account) {
+    return connections_->Run([&](pqxx::work& work) -> std::optional<std::string> {
+        const auto rows =
+            work.exec_params("SELECT document FROM progress WHERE account_id = $1", account);
+        if (rows.empty()) return std::nullopt;
+        return rows[0][0].as<std::string>();
+    });
+}
+
+void PostgresStorage::RecordBestTimes(std::int64_t account, const std::vector<LevelTime>& times,
+                                      std::int64_t maxLevel, Seconds now) {
+    connections_->Run([&](pqxx::work& work) {
+        for (const LevelTime& time : times) {
+            work.exec_params0(
+                "INSERT INTO level_times (account_id, level, best_time, updated_at) "
+                "VALUES ($1, $2, $3, $4) ON CONFLICT (account_id, level) DO UPDATE SET "
+                "best_time = excluded.best_time, updated_at = excluded.updated_at "
+                "WHERE excluded.best_time < level_times.best_time",
+                account, time.level, time.time, now);
+        }
+        work.exec_params0("UPDATE accounts SET max_level = $1 WHERE id = $2", maxLevel, account);
+    });
+}
+
+void PostgresStorage::SetLanguage(std::int64_t account, std::string_view language) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0("UPDATE accounts SET language = $1 WHERE id = $2", std::string(language),
+                          account);
+    });
+}
+
+void PostgresStorage::AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
+                               Seconds now) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0(
+            "INSERT INTO scores (account_id, score, level_score, submitted_at) "
+            "VALUES ($1, $2, $3, $4)",
+            account, score, levelScore, now);
+    });
+}
+
+void PostgresStorage::GrantAward(std::int64_t account, std::string_view award, Seconds now) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0("INSERT INTO awards (account_id, award, granted_at) VALUES ($1, $2, $3)",
+                          account, std::string(award), now);
+    });
+}
+
+std::optional<std::string> PostgresStorage::TakeAward(std::int64_t account, Seconds now) {
+    return connections_->Run([&](pqxx::work& work) -> std::optional<std::string> {
+        // SKIP LOCKED: a second request at the same moment takes the next award, and the outer
+        // check keeps it from taking the same one once the first has committed.
+        const auto rows = work.exec_params(
+            "UPDATE awards SET handed_out_at = $1 WHERE handed_out_at IS NULL AND id = "
+            "(SELECT id FROM awards WHERE account_id = $2 AND handed_out_at IS NULL "
+            "ORDER BY id LIMIT 1 FOR UPDATE SKIP LOCKED) RETURNING award",
+            now, account);
+        if (rows.empty()) return std::nullopt;
+        return rows[0][0].as<std::string>();
+    });
+}
+
+AccountSummary PostgresStorage::Summary(std::int64_t account) {
+    return connections_->Run([&](pqxx::work& work) {
+        AccountSummary summary;
+        const auto info = work.exec_params(
+            "SELECT public_id, kind, created_at, language, max_level FROM accounts WHERE id = $1",
+            account);
+        if (info.empty()) throw StorageError("no account " + std::to_string(account));
+        summary.userId = info[0][0].as<std::string>();
+        summary.kind = info[0][1].as<std::string>();
+        summary.createdAt = info[0][2].as<Seconds>();
+        if (!info[0][3].is_null()) summary.language = info[0][3].as<std::string>();
+        if (!info[0][4].is_null()) summary.maxLevel = info[0][4].as<std::int64_t>();
+        for (const auto& row : work.exec_params(
+                 "SELECT level, best_time FROM level_times WHERE account_id = $1 ORDER BY level",
+                 account)) {
+            summary.bestTimes.push_back({row[0].as<std::int64_t>(), row[1].as<double>()});
+        }
+        for (const auto& row : work.exec_params(
+                 "SELECT score, level_score, submitted_at FROM scores WHERE account_id = $1 "
+                 "ORDER BY id",
+                 account)) {
+            summary.scores.push_back(
+                {row[0].as<std::int64_t>(), row[1].as<std::int64_t>(), row[2].as<Seconds>()});
+        }
+        const auto awards = work.exec_params1(
+            "SELECT count(*) FILTER (WHERE handed_out_at IS NULL), "
+            "count(*) FILTER (WHERE handed_out_at IS NOT NULL) FROM awards WHERE account_id = $1",
+            account);
+        summary.pendingAwards = awards[0].as<std::int64_t>();
+        summary.handedOutAwards = awards[1].as<std::int64_t>();
+        const auto progress = work.exec_params(
+            "SELECT octet_length(document) FROM progress WHERE account_id = $1", account);
+        if (!progress.empty()) summary.progressBytes = progress[0][0].as<std::size_t>();
+        summary.activeTokens =
+            work.exec_params1(
+                    "SELECT count(*) FROM tokens WHERE account_id = $1 AND purpose = 'access' "
+                    "AND expires_at > extract(epoch FROM now())::bigint",
+                    account)[0]
+                .as<std::int64_t>();
+        return summary;
+    });
+}
+
+}  // namespace TangramServer

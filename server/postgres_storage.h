@@ -1,0 +1,45 @@
+#pragma once
+// The storage in a PostgreSQL database, for more than one server process behind a load
+// balancer: nothing a second process would need is kept in memory. Each request thread borrows a
+// connection of its own from a small pool; a connection that broke is dropped, not returned.
+#include <memory>
+#include <string>
+
+#include "server/storage.h"
+
+namespace TangramServer {
+
+class PostgresStorage final : public Storage {
+public:
+    // Connects with a libpq address (postgresql://user@host/database?…) and brings the schema up
+    // to date; throws StorageError.
+    explicit PostgresStorage(std::string address);
+    ~PostgresStorage() override;
+    PostgresStorage(const PostgresStorage&) = delete;
+    PostgresStorage& operator=(const PostgresStorage&) = delete;
+
+    [[nodiscard]] int SchemaVersion() const override { return schemaVersion_; }
+
+    Account CreateDeviceAccount(std::string_view userId, const TokenHash& token, Seconds now,
+                                Seconds expiresAt) override;
+    std::optional<Account> AccountForToken(const TokenHash& token, Seconds now) override;
+    void RevokeToken(const TokenHash& token) override;
+    std::optional<Account> FindAccount(std::string_view userId) override;
+    void SaveProgress(std::int64_t account, std::string_view document, Seconds now) override;
+    std::optional<std::string> LoadProgress(std::int64_t account) override;
+    void RecordBestTimes(std::int64_t account, const std::vector<LevelTime>& times,
+                         std::int64_t maxLevel, Seconds now) override;
+    void SetLanguage(std::int64_t account, std::string_view language) override;
+    void AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
+                  Seconds now) override;
+    void GrantAward(std::int64_t account, std::string_view award, Seconds now) override;
+    std::optional<std::string> TakeAward(std::int64_t account, Seconds now) override;
+    AccountSummary Summary(std::int64_t account) override;
+
+private:
+    class Connections;
+    std::unique_ptr<Connections> connections_;
+    int schemaVersion_ = 0;
+};
+
+}  // namespace TangramServer
