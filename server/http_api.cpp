@@ -64,6 +64,11 @@ std::string StatusText(int status) {
 
 void InstallApi(httplib::Server& server, Storage& storage, const ApiSettings& settings) {
     server.set_payload_max_length(kMaxBodyBytes);
+    // One request per connection: the library gives each connection a thread of its own, and a
+    // game idling on a kept-alive connection would hold that thread until the keep-alive time
+    // ran out while other players' requests waited. A game sends a request now and then, so a
+    // new connection each time costs it nothing it would notice.
+    server.set_keep_alive_max_count(1);
 
     server.Post("/v1/device-sign-in",
                 [&storage, settings](const httplib::Request& request, httplib::Response& response) {

@@ -211,6 +211,28 @@ TEST(Logging, NoTokenEverReachesTheLog) {
     EXPECT_EQ(text.find(wrong), std::string::npos);
 }
 
+// Players that keep their connection open after a request must not hold up the next player: the
+// server has fewer request threads than there are such players here.
+TEST(Connections, IdlePlayersDoNotHoldUpTheNextOne) {
+    TestSupport::TemporaryFolder folder("server-idle");
+    ServerProcess server(folder.Path() / "data", std::vector<std::string>{"--threads", "2"});
+    server.Start();
+    std::vector<std::unique_ptr<httplib::Client>> idle;
+    for (int player = 0; player < 4; ++player) {
+        idle.push_back(server.Client());
+        idle.back()->set_keep_alive(true);
+        ASSERT_EQ(Post(*idle.back(), "/v1/device-sign-in", "{}").status, 200);
+    }
+    // The library keeps an idle connection's thread for 5 seconds; a request that waits for one
+    // would take that long.
+    const auto start = std::chrono::steady_clock::now();
+    auto next = server.Client();
+    EXPECT_EQ(Post(*next, "/v1/device-sign-in", "{}").status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    idle.clear();
+    EXPECT_EQ(server.Stop(), 0);
+}
+
 struct BadStart {
     const char* name;
     std::vector<std::string> arguments;

@@ -121,6 +121,11 @@ ServerProcess::ServerProcess(std::filesystem::path dataDir) : dataDir_(std::move
     if (const auto cluster = PostgresCluster()) database_ = NewPostgresSchema(*cluster);
 }
 
+ServerProcess::ServerProcess(std::filesystem::path dataDir, std::vector<std::string> options)
+    : ServerProcess(std::move(dataDir)) {
+    options_ = std::move(options);
+}
+
 ServerProcess::ServerProcess(std::filesystem::path dataDir, std::string level,
                              std::filesystem::path logFile)
     : ServerProcess(std::move(dataDir)) {
@@ -135,9 +140,11 @@ ServerProcess::~ServerProcess() {
 void ServerProcess::Start() {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    pid_ = Spawn({"--listen", "127.0.0.1:0", "--data-dir", dataDir_.string(), "--db", database_,
-                  "--log-level", logLevel_},
-                 pipeFds[1], logFile_);
+    std::vector<std::string> arguments = {"--listen",        "127.0.0.1:0", "--data-dir",
+                                          dataDir_.string(), "--db",        database_,
+                                          "--log-level",     logLevel_};
+    arguments.insert(arguments.end(), options_.begin(), options_.end());
+    pid_ = Spawn(arguments, pipeFds[1], logFile_);
     ::close(pipeFds[1]);
     const std::string line = ReadFrom(pipeFds[0], true, std::chrono::seconds(30));
     ::close(pipeFds[0]);

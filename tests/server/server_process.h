@@ -29,6 +29,8 @@ public:
     // On SQLite in `dataDir`, or on a new database of the test cluster when the tests run on
     // PostgreSQL.
     explicit ServerProcess(std::filesystem::path dataDir);
+    // With more options for the server, e.g. {"--threads", "2"}.
+    ServerProcess(std::filesystem::path dataDir, std::vector<std::string> options);
     // Logs at `level` into `logFile` instead of the test's standard error.
     ServerProcess(std::filesystem::path dataDir, std::string level, std::filesystem::path logFile);
     ~ServerProcess();
@@ -58,6 +60,7 @@ private:
     std::string database_ = "sqlite";
     std::string logLevel_ = "warn";
     std::filesystem::path logFile_;
+    std::vector<std::string> options_;
     pid_t pid_ = -1;
     int port_ = 0;
 };
