@@ -70,6 +70,17 @@ void InstallApi(httplib::Server& server, Storage& storage, const ApiSettings& se
     // new connection each time costs it nothing it would notice.
     server.set_keep_alive_max_count(1);
 
+    // A compressed body would be inflated in full before its size is checked: a small bomb could
+    // fill the memory. The game sends its bodies plain, so compressed ones are refused unread.
+    server.set_pre_routing_handler(
+        [](const httplib::Request& request, httplib::Response& response) {
+            const std::string encoding = request.get_header_value("Content-Encoding");
+            if (encoding.empty() || encoding == "identity")
+                return httplib::Server::HandlerResponse::Unhandled;
+            Refuse(response, RequestError(415, "body", "compressed bodies are not accepted"));
+            return httplib::Server::HandlerResponse::Handled;
+        });
+
     server.Post("/v1/device-sign-in",
                 [&storage, settings](const httplib::Request& request, httplib::Response& response) {
                     try {

@@ -1,6 +1,7 @@
 // Device sign-in, the bearer token and the refusals every request can meet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "server_process.h"
@@ -33,6 +34,49 @@ TEST(DeviceSignIn, AnEmptyBodyDoesToo) {
     const Reply reply = Post(*client, "/v1/device-sign-in", "");
     EXPECT_EQ(reply.status, 200);
     EXPECT_TRUE(reply.body.contains("accessToken"));
+}
+
+// The library would inflate a compressed body in full before checking its size.
+TEST(RequestBody, ACompressedOneIsRefusedUnread) {
+    auto client = SharedServer().Client();
+    const DeviceAccount player = SignIn(*client);
+    client->set_compress(true);
+    const Reply reply = Event(*client, player.token, "PlayerProgress", {{"data", {{"Coins", 5}}}});
+    EXPECT_EQ(reply.status, 415);
+    EXPECT_TRUE(reply.body["errors"]["body"].is_string()) << reply.body.dump();
+    client->set_compress(false);
+    EXPECT_EQ(Event(*client, player.token, "LoadPlayerProgress").body,
+              (Json{{"scriptData", Json::object()}}));
+}
+
+TEST(RequestBody, AChunkedOneIsHeldToTheSameLimit) {
+    auto client = SharedServer().Client();
+    const DeviceAccount player = SignIn(*client);
+    const std::string body =
+        Json{{"eventKey", "PlayerProgress"},
+             {"attributes", {{"data", {{"a", std::string(2 * 1024 * 1024, 'x')}}}}}}
+            .dump();
+    httplib::Headers headers = {{"Authorization", "Bearer " + player.token}};
+    std::size_t offset = 0;
+    const auto result = client->Post(
+        "/v1/event", headers,
+        [&](std::size_t, httplib::DataSink& sink) {
+            if (offset >= body.size()) {
+                sink.done();
+                return true;
+            }
+            const std::size_t size = std::min<std::size_t>(64 * 1024, body.size() - offset);
+            const bool written = sink.write(body.data() + offset, size);
+            offset += size;
+            return written;
+        },
+        "application/json");
+    // The server may answer before the whole body is sent and close; either way nothing is kept.
+    if (result) {
+        EXPECT_EQ(result->status, 413);
+    }
+    EXPECT_EQ(Event(*client, player.token, "LoadPlayerProgress").body,
+              (Json{{"scriptData", Json::object()}}));
 }
 
 struct Refusal {
