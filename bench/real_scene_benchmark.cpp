@@ -82,13 +82,25 @@ public:
         throw std::runtime_error("no piece in the tray");
     }
 
-    // Seconds of one frame of the game as the window loop runs it.
-    double GameFrame() {
-        const auto start = std::chrono::steady_clock::now();
+    // Seconds of one frame of the game as the window loop runs it, and of its parts.
+    struct Times {
+        double logic = 0.0;
+        double drawing = 0.0;
+        double presenting = 0.0;
+        [[nodiscard]] double Frame() const { return logic + drawing + presenting; }
+    };
+    Times GameFrame() {
+        Times times;
+        auto start = std::chrono::steady_clock::now();
         program_->Frame();
+        times.logic = Since(start);
+        start = std::chrono::steady_clock::now();
         program_->Draw();
+        times.drawing = Since(start);
+        start = std::chrono::steady_clock::now();
         program_->Window()->Present();
-        return Since(start);
+        times.presenting = Since(start);
+        return times;
     }
 
     double EmptyFrame() {
@@ -162,18 +174,27 @@ void MeasureScene(benchmark::State& state, void (*open)(RealGame&), Motion motio
     }
     open(game);
     game.Settle();
-    double scene = 0.0;
+    RealGame::Times scene;
     double empty = 0.0;
     std::int64_t frame = 0;
     for (auto _ : state) {
         empty += game.EmptyFrame();
         motion(game, frame++);
-        const double seconds = game.GameFrame();
-        scene += seconds;
-        state.SetIterationTime(seconds);
+        const RealGame::Times times = game.GameFrame();
+        scene.logic += times.logic;
+        scene.drawing += times.drawing;
+        scene.presenting += times.presenting;
+        state.SetIterationTime(times.Frame());
     }
-    state.counters["empty_ms"] = benchmark::Counter(empty * 1000.0 / static_cast<double>(frame));
-    state.counters["of_empty"] = benchmark::Counter(scene / empty);
+    const auto perFrame = [&](double seconds) {
+        return benchmark::Counter(seconds * 1000.0 / static_cast<double>(frame));
+    };
+    state.counters["empty_ms"] = perFrame(empty);
+    // The software renderer draws what it was given when the frame is presented.
+    state.counters["logic_ms"] = perFrame(scene.logic);
+    state.counters["draw_ms"] = perFrame(scene.drawing);
+    state.counters["present_ms"] = perFrame(scene.presenting);
+    state.counters["of_empty"] = benchmark::Counter(scene.Frame() / empty);
 }
 
 void LevelsIdle(benchmark::State& state) {

@@ -50,6 +50,11 @@ bool IsSoftware(SDL_Renderer& renderer) {
     return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+SDL_Rect ClipPixels(const Rect& clip) {
+    return {static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+            static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
+}
+
 SDL_Color ToSdl(Colour c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -89,7 +94,8 @@ Canvas::Canvas(SDL_Renderer& renderer, FontFiles fonts)
     : renderer_(renderer),
       software_(IsSoftware(renderer)),
       images_(renderer),
-      texts_(renderer, std::move(fonts)) {
+      texts_(renderer, std::move(fonts)),
+      scaled_(renderer) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -316,6 +322,14 @@ bool Canvas::DrawUprightRectangle(std::span<const Vertex> vertices, std::span<co
         return true;
     }
     SDL_Texture* handle = texture->Get();
+    if (SDL_Texture* copy = ScaledCopy(*texture, *rectangle, vertices[0].colour)) {
+        SDL_SetTextureColorMod(copy, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(copy, colour.a);
+        const SDL_FRect unscaled{rectangle->x, rectangle->y,
+                                 static_cast<float>(static_cast<int>(rectangle->w)),
+                                 static_cast<float>(static_cast<int>(rectangle->h))};
+        return SDL_RenderCopyF(&renderer_, copy, nullptr, &unscaled) == 0;
+    }
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(handle, &r, &g, &b);
     SDL_GetTextureAlphaMod(handle, &a);
@@ -325,6 +339,37 @@ bool Canvas::DrawUprightRectangle(std::span<const Vertex> vertices, std::span<co
     SDL_SetTextureColorMod(handle, r, g, b);
     SDL_SetTextureAlphaMod(handle, a);
     return drawn;
+}
+
+SDL_Texture* Canvas::ScaledCopy(const Texture& texture, const SDL_FRect& destination, Colour tint) {
+    if (!software_) return nullptr;
+    // Whole pixels, as the software renderer takes them.
+    const SDL_Rect pixels{static_cast<int>(destination.x), static_cast<int>(destination.y),
+                          static_cast<int>(destination.w), static_cast<int>(destination.h)};
+    if (pixels.w == texture.Width() && pixels.h == texture.Height()) return nullptr;
+    // A plain blend of a sharp copy takes the renderer's faster blend, whose rounding differs
+    // from that of its scaled blend by a shade: copies go where both blend alike, that is
+    // tinted, translucent or filtered copies (or those the renderer scales whole itself).
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture.Get(), &mode);
+    const bool sameBlend = !(tint == kWhite) || mode != SDL_ScaleModeNearest;
+    // The renderer scales a copy that the clip cuts through from the part left inside; one
+    // that reaches out of the window it scales whole first, as the copy is.
+    const Geometry::Vector2 window = Size();
+    const bool inWindow = pixels.x >= 0 && pixels.y >= 0 &&
+                          pixels.x + pixels.w <= static_cast<int>(window.x) &&
+                          pixels.y + pixels.h <= static_cast<int>(window.y);
+    if (inWindow && !sameBlend) return nullptr;
+    if (clip_ && inWindow) {
+        const SDL_Rect clip = ClipPixels(*clip_);
+        if (pixels.x < clip.x || pixels.y < clip.y || pixels.x + pixels.w > clip.x + clip.w ||
+            pixels.y + pixels.h > clip.y + clip.h)
+            return nullptr;
+    }
+    SDL_Texture* copy = scaled_.Get(texture, pixels.w, pixels.h);
+    // Making a copy drew into it; the target given back has no clip.
+    if (copy != nullptr) SetClipNow(clip_);
+    return copy;
 }
 
 void Canvas::DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices,
@@ -442,9 +487,7 @@ void Canvas::SetClipNow(std::optional<Rect> clip) {
         SDL_RenderSetClipRect(&renderer_, nullptr);
         return;
     }
-    const SDL_Rect pixels{
-        static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
-        static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+    const SDL_Rect pixels = ClipPixels(*clip);
     SDL_RenderSetClipRect(&renderer_, &pixels);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/image_cache.h"
+#include "platform/sdl/scaled_copies.h"
 #include "platform/sdl/text_cache.h"
 
 namespace Sdl {
@@ -62,8 +63,13 @@ public:
     [[nodiscard]] Frame ReadFrame() const;
     [[nodiscard]] Geometry::Vector2 Size() const;
     // Lets go of texts that are no longer drawn; call once per presented frame.
-    void EndFrame() { texts_.EndFrame(); }
+    void EndFrame() {
+        texts_.EndFrame();
+        scaled_.EndFrame();
+    }
     [[nodiscard]] std::size_t CachedTexts() const { return texts_.Size(); }
+    // Images held scaled to the size they are drawn at (software renderer).
+    [[nodiscard]] std::size_t ScaledImages() const { return scaled_.Size(); }
 
 private:
     // Draws what was noted unless a frame is being noted.
@@ -86,6 +92,10 @@ private:
     // Draws an upright one-colour quad as a rectangle fill or copy; false when it is not one.
     bool DrawUprightRectangle(std::span<const Vertex> vertices, std::span<const int> indices,
                               const Texture* texture);
+    // The texture scaled to the destination once, when copying that draws the same pixels as
+    // a scaled copy (software renderer); null to copy it scaled.
+    [[nodiscard]] SDL_Texture* ScaledCopy(const Texture& texture, const SDL_FRect& destination,
+                                          Colour tint);
     // Fills one-colour triangles row by row; false when the vertices differ in colour.
     bool FillFlatTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
     void FillRects(std::span<const SDL_FRect> rects, SDL_Color colour);
@@ -94,6 +104,7 @@ private:
     bool software_;  // the software renderer rasterises rows much faster than triangles
     ImageCache images_;
     TextCache texts_;
+    ScaledCopies scaled_;
     std::vector<SDL_FRect> rows_;  // kept between calls so filling allocates nothing
     DrawList noted_;               // this frame's calls (or the one call outside a frame)
     DrawList last_;                // the last frame's

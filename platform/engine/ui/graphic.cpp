@@ -9,7 +9,9 @@
 namespace Engine {
 
 InterfaceLayout& Graphic::Layout() const {
-    return GetWorld().Service<InterfaceLayout>();
+    // Services outlive the objects.
+    if (layout_ == nullptr) layout_ = &GetWorld().Service<InterfaceLayout>();
+    return *layout_;
 }
 
 float Graphic::PixelsPerUnit() const {
@@ -21,7 +23,7 @@ std::optional<Rect> Graphic::ScreenRect() const {
 }
 
 int Graphic::SortingOrder() const {
-    const Canvas* canvas = Canvas::NearestOf(Owner());
+    const Canvas* canvas = Layout().NearestCanvasOf(Owner());
     return canvas != nullptr ? canvas->SortingOrder() : 0;
 }
 

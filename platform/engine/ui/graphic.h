@@ -60,6 +60,7 @@ protected:
 private:
     Color tint_;
     bool raycastTarget_;
+    mutable InterfaceLayout* layout_ = nullptr;
 };
 
 }  // namespace Engine

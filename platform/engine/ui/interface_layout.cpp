@@ -1,9 +1,13 @@
 #include "platform/engine/ui/interface_layout.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/layout_controller.h"
+#include "platform/engine/ui/rect_mask.h"
+#include "platform/engine/view/scene_drawer.h"
 
 namespace Engine {
 
@@ -21,6 +25,10 @@ Vector2 PointIn(const Rect& rect, Vector2 fraction) {
 
 InterfaceLayout::InterfaceLayout(World& world) : world_(world) {
     world_.AddFrameStep(FramePhase::AfterLateUpdate, [this] { Run(); });
+    world_.Service<SceneDrawer>().WhileDrawing([this](bool drawing) {
+        remembering_ = drawing;
+        remembered_.clear();
+    });
 }
 
 Rect InterfaceLayout::Placement::InCanvas() const {
@@ -60,11 +68,58 @@ InterfaceLayout::Placement InterfaceLayout::ChildPlacement(const GameObject& chi
 
 std::optional<InterfaceLayout::Placement> InterfaceLayout::PlacementOf(
     const GameObject& object) const {
+    if (!remembering_) return ComputePlacement(object);
+    // Entries stay where they are while others are added (the parents' below).
+    Remembered& entry = remembered_[&object];
+    if (!entry.placed) {
+        entry.placement = ComputePlacement(object);
+        entry.placed = true;
+    }
+    return entry.placement;
+}
+
+std::optional<InterfaceLayout::Placement> InterfaceLayout::ComputePlacement(
+    const GameObject& object) const {
     if (object.Parent() != nullptr)
         if (const auto parent = PlacementOf(*object.Parent()))
             return ChildPlacement(object, *parent);
-    if (object.GetComponent<Canvas>() != nullptr) return RootPlacement(object);
+    const bool canvas =
+        remembering_ ? Looked(object).own != nullptr : object.GetComponent<Canvas>() != nullptr;
+    if (canvas) return RootPlacement(object);
     return std::nullopt;
+}
+
+const InterfaceLayout::Remembered& InterfaceLayout::Looked(const GameObject& object) const {
+    Remembered& entry = remembered_[&object];
+    if (entry.looked) return entry;
+    static_assert(std::is_final_v<Canvas> && std::is_final_v<RectMask>);
+    // Both are final: the exact type tells, which is much cheaper than a cast of each.
+    bool canvas = false;
+    bool mask = false;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        const std::type_info& type = typeid(object.ComponentAt(i));
+        canvas = canvas || type == typeid(Canvas);
+        mask = mask || type == typeid(RectMask);
+    }
+    entry.own = canvas ? object.GetComponent<Canvas>() : nullptr;
+    entry.mask = mask ? object.GetComponent<RectMask>() : nullptr;
+    const Remembered* parent = object.Parent() != nullptr ? &Looked(*object.Parent()) : nullptr;
+    entry.root = parent != nullptr && parent->root != nullptr ? parent->root : entry.own;
+    entry.nearest = entry.own != nullptr || parent == nullptr ? entry.own : parent->nearest;
+    entry.looked = true;
+    return entry;
+}
+
+const Canvas* InterfaceLayout::RootCanvasOf(const GameObject& object) const {
+    return remembering_ ? Looked(object).root : Canvas::RootOf(object);
+}
+
+const Canvas* InterfaceLayout::NearestCanvasOf(const GameObject& object) const {
+    return remembering_ ? Looked(object).nearest : Canvas::NearestOf(object);
+}
+
+const RectMask* InterfaceLayout::MaskOf(const GameObject& object) const {
+    return remembering_ ? Looked(object).mask : object.GetComponent<RectMask>();
 }
 
 std::optional<Rect> InterfaceLayout::CanvasRectOf(const GameObject& object) const {
@@ -79,7 +134,7 @@ Vector2 InterfaceLayout::ScaleOf(const GameObject& object) const {
 }
 
 float InterfaceLayout::ScaleFactorOf(const GameObject& object) const {
-    const Canvas* root = Canvas::RootOf(object);
+    const Canvas* root = RootCanvasOf(object);
     return root != nullptr ? root->ScaleFactor(WindowSize()) : 1.0f;
 }
 
@@ -100,6 +155,16 @@ void InterfaceLayout::Run() {
     for (std::size_t i = 0; i < world_.RootCount(); ++i) Visit(world_.RootAt(i), nullptr);
 }
 
+LayoutController* InterfaceLayout::AsController(Component& component) {
+    // The cast compares type names: worked out once per type, as few components lay out.
+    const std::type_info& type = typeid(component);
+    const auto known = arranges_.find(&type);
+    if (known != arranges_.end() && !known->second) return nullptr;
+    auto* controller = dynamic_cast<LayoutController*>(&component);
+    if (known == arranges_.end()) arranges_.emplace(&type, controller != nullptr);
+    return controller;
+}
+
 void InterfaceLayout::Visit(GameObject& object, const Placement* parent) {
     if (!object.ActiveInHierarchy() || object.IsDestroyRequested()) return;
     std::optional<Placement> placement;
@@ -110,7 +175,7 @@ void InterfaceLayout::Visit(GameObject& object, const Placement* parent) {
     if (placement) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& component = object.ComponentAt(i);
-            if (auto* controller = dynamic_cast<LayoutController*>(&component);
+            if (auto* controller = AsController(component);
                 controller && component.IsActiveAndEnabled())
                 controller->ArrangeChildren({placement->local.width, placement->local.height});
         }

@@ -12,12 +12,18 @@
 // set to its pivot point in reference units (z kept), so its transform tells where it
 // stands. World objects outside canvases are left alone.
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/engine/math.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/world.h"
 
 namespace Engine {
+
+class Canvas;
+class LayoutController;
+class RectMask;
 
 class InterfaceLayout final : public WorldService {
 public:
@@ -38,6 +44,10 @@ public:
     [[nodiscard]] float ScaleFactorOf(const GameObject& object) const;
     // An engine screen point (pixels, y up) in the reference units of the object's canvas.
     [[nodiscard]] Vector2 ScreenToCanvas(const GameObject& object, Vector2 screenPoint) const;
+    // Canvas::RootOf and Canvas::NearestOf, and the object's own mask.
+    [[nodiscard]] const Canvas* RootCanvasOf(const GameObject& object) const;
+    [[nodiscard]] const Canvas* NearestCanvasOf(const GameObject& object) const;
+    [[nodiscard]] const RectMask* MaskOf(const GameObject& object) const;
 
 private:
     // Where an object's rectangle lies: its rectangle in the frame it shares with its parent,
@@ -50,13 +60,33 @@ private:
         [[nodiscard]] Vector2 PivotInCanvas(const GameObject& object) const;
     };
 
+    // What the drawing of one frame asks about every object and its parents again and again.
+    // Nothing moves while the scene is drawn: the answers are kept from the drawer's start to
+    // its end (see SceneDrawer::WhileDrawing) and computed afresh at any other time.
+    struct Remembered {
+        bool placed = false;
+        std::optional<Placement> placement;
+        bool looked = false;
+        const Canvas* own = nullptr;
+        const Canvas* root = nullptr;
+        const Canvas* nearest = nullptr;
+        const RectMask* mask = nullptr;
+    };
+
     [[nodiscard]] std::optional<Placement> PlacementOf(const GameObject& object) const;
+    [[nodiscard]] std::optional<Placement> ComputePlacement(const GameObject& object) const;
+    // The object's entry with its components looked up.
+    [[nodiscard]] const Remembered& Looked(const GameObject& object) const;
     [[nodiscard]] Placement RootPlacement(const GameObject& canvasObject) const;
     [[nodiscard]] static Placement ChildPlacement(const GameObject& child, const Placement& parent);
     void Visit(GameObject& object, const Placement* parent);
+    [[nodiscard]] LayoutController* AsController(Component& component);
     [[nodiscard]] Vector2 WindowSize() const;
 
     World& world_;
+    bool remembering_ = false;
+    mutable std::unordered_map<const GameObject*, Remembered> remembered_;
+    std::unordered_map<const std::type_info*, bool> arranges_;
 };
 
 }  // namespace Engine

@@ -22,7 +22,7 @@ Rect Overlap(const Rect& a, const Rect& b) {
 std::optional<Rect> ClipRectOf(const GameObject& object, const InterfaceLayout& layout) {
     std::optional<Rect> clip;
     for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
-        const RectMask* mask = at->GetComponent<RectMask>();
+        const RectMask* mask = layout.MaskOf(*at);
         if (mask == nullptr || !mask->IsActiveAndEnabled()) continue;
         if (const auto rect = layout.ScreenRectOf(*at)) clip = clip ? Overlap(*clip, *rect) : *rect;
     }

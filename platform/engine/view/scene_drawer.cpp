@@ -36,7 +36,18 @@ bool FarOutside(const std::optional<Rect>& bounds, const Rect& window) {
 
 }  // namespace
 
+Drawable* SceneDrawer::AsDrawable(Component& component) {
+    // The cast itself is slow (it compares type names): most components do not draw.
+    const std::type_info& type = typeid(component);
+    const auto known = draws_.find(&type);
+    if (known != draws_.end() && !known->second) return nullptr;
+    auto* drawable = dynamic_cast<Drawable*>(&component);
+    if (known == draws_.end()) draws_.emplace(&type, drawable != nullptr);
+    return drawable;
+}
+
 bool SceneDrawer::Draw(Sdl::Canvas& canvas) {
+    for (const auto& watch : watches_) watch(true);
     // Finding the main camera walks the whole scene: once a frame.
     const Camera* main = Camera::Main(world_);
     const CameraView camera = CameraView::Of(world_, main);
@@ -44,7 +55,7 @@ bool SceneDrawer::Draw(Sdl::Canvas& canvas) {
     canvas.Clear(ToCanvasColour(main != nullptr ? main->backgroundColor : Color{0, 0, 0, 1}));
     keys_.clear();
     ForEachInTreeOrder<Component>(world_, [&](Component& component) {
-        if (auto* drawable = dynamic_cast<Drawable*>(&component)) {
+        if (Drawable* drawable = AsDrawable(component)) {
             keys_.push_back({drawable->Layer() == DrawLayer::Interface, drawable->SortingOrder(),
                              keys_.size(), drawable});
         }
@@ -60,6 +71,7 @@ bool SceneDrawer::Draw(Sdl::Canvas& canvas) {
         if (!key.interface || !FarOutside(key.drawable->WindowBounds(camera), window))
             key.drawable->Draw(context);
     }
+    for (const auto& watch : watches_) watch(false);
     return canvas.FinishFrame();
 }
 
