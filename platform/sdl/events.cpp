@@ -74,6 +74,7 @@ std::optional<Event> Key(const SDL_KeyboardEvent& key) {
 }
 
 std::optional<Event> WindowChange(const SDL_WindowEvent& window, const EventScale& scale) {
+    if (window.event == SDL_WINDOWEVENT_EXPOSED) return WindowExposed{};
     if (window.event != SDL_WINDOWEVENT_SIZE_CHANGED) {
         return std::nullopt;
     }

@@ -23,6 +23,9 @@ struct WindowResized {
 
 struct QuitRequested {};
 
+// The window's picture was lost (uncovered, restored): it must be shown again.
+struct WindowExposed {};
+
 // Any key but Escape (which is the back key), for input fields and shortcuts.
 struct KeyPressed {
     SDL_Keycode key = SDLK_UNKNOWN;
@@ -35,7 +38,8 @@ struct TextEntered {
     std::string text;
 };
 
-using Event = std::variant<Input::RawEvent, WindowResized, QuitRequested, KeyPressed, TextEntered>;
+using Event = std::variant<Input::RawEvent, WindowResized, QuitRequested, KeyPressed, TextEntered,
+                           WindowExposed>;
 
 // What translating needs to know of the window.
 struct EventScale {

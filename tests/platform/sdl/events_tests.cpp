@@ -132,6 +132,9 @@ TEST(Translate, ResizeIsReportedInPixels) {
     ASSERT_TRUE(translated && std::holds_alternative<WindowResized>(*translated));
     EXPECT_EQ(std::get<WindowResized>(*translated).width, 600);
     EXPECT_EQ(std::get<WindowResized>(*translated).height, 400);
+    resized.window.event = SDL_WINDOWEVENT_EXPOSED;
+    const auto exposed = Translate(resized, kScale);
+    EXPECT_TRUE(exposed && std::holds_alternative<WindowExposed>(*exposed));
     resized.window.event = SDL_WINDOWEVENT_MOVED;
     EXPECT_FALSE(Translate(resized, kScale));
 }
