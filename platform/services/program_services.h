@@ -4,8 +4,9 @@
 // before the first scene loads; a test installs fakes the same way. Until something is
 // installed the desktop's serve: the device's clock, a scheduler that keeps what would be
 // pending, a crash reporter that writes to the log, no video advertising (no video is ready,
-// none plays, nothing is paid), no network (nothing offers what only a network can deliver)
-// and no engine preferences (their values read as 0). Nothing installed is owned: each must outlive
+// none plays, nothing is paid), no network (nothing offers what only a network can deliver),
+// analytics that report nothing, no way to end the program, and no engine preferences (their
+// values read as 0). Nothing installed is owned: each must outlive
 // the world; none gives the desktop one back.
 #include <functional>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "platform/engine/engine_preferences.h"
 #include "platform/engine/world.h"
+#include "platform/services/analytics.h"
 #include "platform/services/corrected_clock.h"
 #include "platform/services/crash_reporter.h"
 #include "platform/services/notification_scheduler.h"
@@ -36,6 +38,20 @@ public:
     void UseCrashReporter(Services::CrashReporter* reporter) {
         crashReporter_ = reporter != nullptr ? reporter : &desktopCrashReporter_;
     }
+
+    [[nodiscard]] Services::Analytics& Analytics() const { return *analytics_; }
+    void UseAnalytics(Services::Analytics* analytics) {
+        analytics_ = analytics != nullptr ? analytics : &noAnalytics_;
+    }
+
+    // Asks the program to end (the engine has no way to end itself); false when the program
+    // gave no way.
+    bool RequestQuit() const {
+        if (!quit_) return false;
+        quit_();
+        return true;
+    }
+    void UseQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
     // None while no advertising is installed.
     [[nodiscard]] VideoAds::IVideoAdService* VideoAdService() const { return videoAds_; }
@@ -66,6 +82,9 @@ private:
     Services::NotificationScheduler* notifications_ = &desktopNotifications_;
     Services::DesktopCrashReporter desktopCrashReporter_;
     Services::CrashReporter* crashReporter_ = &desktopCrashReporter_;
+    Services::NoAnalytics noAnalytics_;
+    Services::Analytics* analytics_ = &noAnalytics_;
+    std::function<void()> quit_;
     VideoAds::IVideoAdService* videoAds_ = nullptr;
     VideoAds::IRewardedVideoAds* rewardedVideos_ = nullptr;
     VideoAds::VideoEndings videoEndings_;

@@ -5,8 +5,9 @@
 #include "platform/engine/log.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/raw_image.h"
+#include "platform/engine/world.h"
+#include "platform/services/program_services.h"
 #include "progression/lives/friend_requests.h"
-#include "progression/lives/screen_views.h"
 #include "velmora/facebook/messages/facebook_profile_picture_message.h"
 #include "velmora/game_structure/game_manager.h"
 
@@ -27,7 +28,7 @@ void AskForLives::Start() {
     profilePicture_ = GameManager::SafeSubscribe<FacebookProfilePictureMessage>(
         this, &AskForLives::OnProfilePicture);
     WireSend();
-    ScreenViews::Report(ScreenName, "Dialog");
+    GetWorld().Service<ProgramServices>().Analytics().ScreenView(ScreenName, "Dialog");
 }
 
 void AskForLives::OnDestroy() {
@@ -74,8 +75,9 @@ void AskForLives::SetFriendSelected(const std::string& userId, bool selected) {
 // The list is taken first: the dialog may go once it has closed.
 void AskForLives::Send() {
     const std::vector<std::string> friends = _selectedFriends;
+    Engine::World& world = GetWorld();
     if (DialogInstance* shown = dialog.Get()) shown->DoneOk();
-    FriendRequests::AskForLife(friends);
+    world.Service<FriendRequests>().AskForLife(friends);
 }
 
 bool AskForLives::OnProfilePicture(const FacebookProfilePictureMessage& message) {

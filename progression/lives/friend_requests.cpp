@@ -1,25 +1,11 @@
 #include "progression/lives/friend_requests.h"
 
-#include <utility>
-
 #include "platform/engine/log.h"
 
-namespace FriendRequests {
-
-namespace {
-AskForLifeSender askForLife;
-}  // namespace
-
-void SetAskForLife(AskForLifeSender sender) {
-    askForLife = std::move(sender);
-}
-
-void AskForLife(const std::vector<std::string>& userIds) {
-    if (askForLife)
-        askForLife(userIds);
+void FriendRequests::AskForLife(const std::vector<std::string>& userIds) const {
+    if (askForLife_)
+        askForLife_(userIds);
     else
         Engine::Log().warn("No social connection: the request for lives to {} friends is not sent",
                            userIds.size());
 }
-
-}  // namespace FriendRequests

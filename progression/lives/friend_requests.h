@@ -1,17 +1,25 @@
 #pragma once
-// Requests to friends on the social network. The social connection attaches its sender here;
-// until it does no request leaves the device, and that is written to the log.
+// Requests to friends on the social network, a service of the world. The social connection
+// installs its sender; until it does no request leaves the device, and that is written to the
+// log.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace FriendRequests {
+#include "platform/engine/world.h"
 
-using AskForLifeSender = std::function<void(const std::vector<std::string>& userIds)>;
+class FriendRequests final : public Engine::WorldService {
+public:
+    using AskForLifeSender = std::function<void(const std::vector<std::string>& userIds)>;
 
-// None (an empty function) detaches.
-void SetAskForLife(AskForLifeSender sender);
-// Asks each of these friends for a life.
-void AskForLife(const std::vector<std::string>& userIds);
+    explicit FriendRequests(Engine::World& /*world*/) {}
 
-}  // namespace FriendRequests
+    // None (an empty function) detaches.
+    void UseAskForLife(AskForLifeSender sender) { askForLife_ = std::move(sender); }
+    // Asks each of these friends for a life.
+    void AskForLife(const std::vector<std::string>& userIds) const;
+
+private:
+    AskForLifeSender askForLife_;
+};

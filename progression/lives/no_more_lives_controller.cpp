@@ -10,7 +10,6 @@
 #include "platform/services/program_services.h"
 #include "platform/services/video_ads.h"
 #include "progression/boosts/boost_controller.h"
-#include "progression/lives/screen_views.h"
 #include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/object_model/player.h"
@@ -101,7 +100,7 @@ void NoMoreLivesController::Start() {
     if (!LoadingOverlay) LoadingOverlay = Owner().FindInChildren("Loading");
     RefreshAd();
     ShowLifePrice();
-    ScreenViews::Report(ScreenName, "Dialog");
+    GetWorld().Service<ProgramServices>().Analytics().ScreenView(ScreenName, "Dialog");
 }
 
 void NoMoreLivesController::RefreshAd() {

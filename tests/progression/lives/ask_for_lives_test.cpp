@@ -51,7 +51,7 @@ protected:
 
 TEST_F(AskingForLives, SendWaitsDimmedUntilAFriendIsChosen) {
     AskForLives& asking = OpenAskForLives();
-    EXPECT_EQ(screenViews, std::vector<std::string>{"AskForLives/Dialog"});
+    EXPECT_EQ(analytics.screenViews, std::vector<std::string>{"AskForLives/Dialog"});
     EXPECT_FALSE(Send().Interactable());
     EXPECT_FLOAT_EQ(SendAlpha(), 0.7f);
 

@@ -14,8 +14,8 @@
 #include "platform/services/program_services.h"
 #include "platform/services/video_ads.h"
 #include "progression/lives/friend_requests.h"
-#include "progression/lives/screen_views.h"
 #include "progression/register_progression.h"
+#include "tests/support/recording_analytics.h"
 #include "tests/velmora/localisation/components/localised_game_fixture.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/preferences/preferences_factory.h"
@@ -69,16 +69,9 @@ protected:
         services.UseClock(&clock);
         services.UseVideoAdService(&ads);
         services.UseReachability([this] { return online; });
-        ScreenViews::SetSink([this](std::string_view screen, std::string_view kind) {
-            screenViews.push_back(std::string(screen) + "/" + std::string(kind));
-        });
-        FriendRequests::SetAskForLife(
+        services.UseAnalytics(&analytics);
+        world->Service<FriendRequests>().UseAskForLife(
             [this](const std::vector<std::string>& userIds) { requests.push_back(userIds); });
-    }
-    void TearDown() override {
-        FriendRequests::SetAskForLife({});
-        ScreenViews::SetSink({});
-        LocalisedGameTest::TearDown();
     }
 
     // Opened as the game opens it, and started.
@@ -129,7 +122,7 @@ protected:
     Services::SettableCorrectedClock clock{StartTime(), kZone};
     FakeVideoAds ads;
     bool online = true;
-    std::vector<std::string> screenViews;
+    TestSupport::RecordingAnalytics analytics;
     std::vector<std::vector<std::string>> requests;
 };
 

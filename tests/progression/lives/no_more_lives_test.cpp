@@ -66,7 +66,7 @@ TEST_F(NoMoreLives, TheFreeLifeIsOfferedByTheDayOfTheLastOneAndItsCount) {
 
 TEST_F(NoMoreLives, OpeningReportsItsScreenView) {
     OpenNoMoreLives();
-    EXPECT_EQ(screenViews, std::vector<std::string>{"NoMoreLives/Dialog"});
+    EXPECT_EQ(analytics.screenViews, std::vector<std::string>{"NoMoreLives/Dialog"});
 }
 
 TEST_F(NoMoreLives, TwoFreeLivesOnTheFirstDayThenThreeOnEachLaterDay) {

@@ -7,6 +7,8 @@
 #include "platform/engine/data_folder.h"
 #include "platform/engine/rendering/animator.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/program_services.h"
+#include "tests/support/recording_analytics.h"
 #include "tests/velmora/ui/dialog_fixture.h"
 #include "velmora/game_structure/levels/components/unlock_level_button.h"
 #include "velmora/game_structure/players/object_model/player.h"
@@ -32,15 +34,7 @@ protected:
         game->Levels = std::make_shared<LevelItemManager>();
         game->Levels->Load(1, 4, kPrice, false);
         game->Levels->Unlocked = [this](Level* level) { announced.push_back(level->Number()); };
-        UnlockLevelButton::Analytics = [this](const std::string& event,
-                                              const std::map<std::string, int>& values) {
-            reported.push_back(event);
-            reportedValues = values;
-        };
-    }
-    void TearDown() override {
-        UnlockLevelButton::Analytics = {};
-        DialogTest::TearDown();
+        world->Service<ProgramServices>().UseAnalytics(&analytics);
     }
 
     void AddButton(UnlockMode mode, int maxFailedUnlocks = 999) {
@@ -94,8 +88,7 @@ protected:
     Engine::Animator* animation = nullptr;
     UnlockLevelButton* unlock = nullptr;
     std::vector<int> announced;
-    std::vector<std::string> reported;
-    std::map<std::string, int> reportedValues;
+    TestSupport::RecordingAnalytics analytics;
 };
 
 TEST_F(UnlockButton,
@@ -116,7 +109,7 @@ TEST_F(UnlockButton,
     EXPECT_EQ(ClickAndClose().text, UnlockLevelButton::kAllUnlockedText);
     EXPECT_EQ(Player().Coins(), 100 - 2 * kPrice);
     EXPECT_TRUE(announced.empty());
-    EXPECT_TRUE(reported.empty()) << "only new items are reported";
+    EXPECT_TRUE(analytics.events.empty()) << "only new items are reported";
     EXPECT_EQ(manager->Count, 0) << "every dialog closed";
 }
 
@@ -145,9 +138,9 @@ TEST_F(UnlockButton, ANewItemIsUnlockedAndPaidWhenTheDialogClosesAndResetsTheFai
         << "unlocked even though no button of level 4 is there to listen";
     EXPECT_EQ(Prefs::GetInt("P0.L4.IsU", 0), 1);
     EXPECT_EQ(announced, std::vector<int>{4});
-    EXPECT_EQ(reported, std::vector<std::string>{"Level.Unlock"});
-    EXPECT_EQ(reportedValues,
-              (std::map<std::string, int>{{"number", 4}, {"timesplayed", game->TimesGamePlayed}}));
+    EXPECT_EQ(analytics.events,
+              (std::vector<TestSupport::RecordingAnalytics::Reported>{
+                  {"Level.Unlock", {{"number", 4}, {"timesplayed", game->TimesGamePlayed}}}}));
     EXPECT_NE(FileText().find("\"P0.TotalCoins\":15"), std::string::npos)
         << "the payment reached the file";
 }

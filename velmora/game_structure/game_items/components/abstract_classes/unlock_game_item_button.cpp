@@ -2,6 +2,8 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "platform/services/program_services.h"
 #include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/preferences/preferences_factory.h"
@@ -104,10 +106,9 @@ void UnlockGameItemButtonBase::PayFor(GameItem& item, bool wasUnlocked) {
         item.IsUnlocked = true;
         item.UpdatePlayerPrefs();
         AnnounceUnlocked(item);
-        if (Analytics)
-            Analytics(localisationBase_ + ".Unlock",
-                      {{"number", item.Number()},
-                       {"timesplayed", GameManager::Instance()->TimesGamePlayed}});
+        GetWorld().Service<ProgramServices>().Analytics().Event(
+            localisationBase_ + ".Unlock",
+            {{"number", item.Number()}, {"timesplayed", GameManager::Instance()->TimesGamePlayed}});
     }
     player->RemoveCoins(item.ValueToUnlock);
     player->UpdatePlayerPrefs();

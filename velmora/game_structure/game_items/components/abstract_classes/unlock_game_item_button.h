@@ -4,8 +4,7 @@
 // a row brought nothing new. It is interactable only while an unlock is affordable; each draw
 // is shown in a dialog and paid for when the dialog closes, whether the item was new or not.
 // UnlockGameItemButton<T> works on the game's manager of the kind; each kind has its member.
-#include <functional>
-#include <map>
+// An unlock is reported to the program's analytics as "<kind>.Unlock".
 #include <string>
 #include <string_view>
 
@@ -28,13 +27,8 @@ namespace Velmora::GameStructure::GameItems::Components::AbstractClasses {
 class UnlockGameItemButtonBase : public UI::Buttons::Components::AbstractClasses::OnButtonClick {
 public:
     using UnlockModeType = ObjectModel::GameItemManagerBase::UnlockModeType;
-    using AnalyticsEvent =
-        std::function<void(const std::string& event, const std::map<std::string, int>& values)>;
 
     static constexpr std::string_view kAllUnlockedText = "All items are already unlocked";
-
-    // Where the analytics services attach; unset, nothing is reported.
-    static inline AnalyticsEvent Analytics;
 
     UnlockModeType UnlockMode = UnlockModeType::RandomAll;
     int MaxFailedUnlocks = 999;

@@ -1,0 +1,32 @@
+#pragma once
+// Analytics that keep what the game reports, for the tests to look at.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/services/analytics.h"
+
+namespace TestSupport {
+
+class RecordingAnalytics final : public Services::Analytics {
+public:
+    struct Reported {
+        std::string name;
+        std::map<std::string, int> values;
+        friend bool operator==(const Reported&, const Reported&) = default;
+    };
+
+    void Event(std::string_view name, const std::map<std::string, int>& values) override {
+        events.push_back({std::string(name), values});
+    }
+    // As "screen/kind".
+    void ScreenView(std::string_view screen, std::string_view kind) override {
+        screenViews.push_back(std::string(screen) + "/" + std::string(kind));
+    }
+
+    std::vector<Reported> events;
+    std::vector<std::string> screenViews;
+};
+
+}  // namespace TestSupport
