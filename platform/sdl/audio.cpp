@@ -1,12 +1,11 @@
 #include "platform/sdl/audio.h"
 
-#include <spdlog/spdlog.h>
-
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
 
+#include "platform/log/log.h"
 #include "platform/sdl/clip_length.h"
 
 namespace Sdl {
@@ -28,12 +27,12 @@ bool OpenDevice(const AudioSettings& settings) {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        spdlog::warn("No audio ({}); the game runs silent", SDL_GetError());
+        Engine::Log().warn("No audio ({}); the game runs silent", SDL_GetError());
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
-        spdlog::warn("No audio device ({}); the game runs silent", Mix_GetError());
+        Engine::Log().warn("No audio device ({}); the game runs silent", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -70,7 +69,7 @@ std::shared_ptr<Clip> Audio::Load(const std::string& path) {
     }
     const auto bytes = ReadFile(path);
     if (!bytes) {
-        spdlog::warn("Missing sound '{}'", path);
+        Engine::Log().warn("Missing sound '{}'", path);
         missing_.insert(path);
         return nullptr;
     }

@@ -1,9 +1,9 @@
 #include "platform/sdl/audio_players.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/log/log.h"
 
 namespace Sdl {
 
@@ -45,7 +45,7 @@ void EffectPlayer::Play() {
     }
     channel_ = Mix_PlayChannel(-1, chunk, Loop() ? -1 : 0);
     if (channel_ < 0) {
-        spdlog::warn("No free channel for '{}'", clip_->Path());
+        Engine::Log().warn("No free channel for '{}'", clip_->Path());
         return;
     }
     chunk_ = chunk;

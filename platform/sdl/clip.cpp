@@ -1,6 +1,6 @@
 #include "platform/sdl/clip.h"
 
-#include <spdlog/spdlog.h>
+#include "platform/log/log.h"
 
 namespace Sdl {
 namespace {
@@ -29,7 +29,7 @@ Mix_Chunk* Clip::Chunk() {
         chunkTried_ = true;
         chunk_.reset(Mix_LoadWAV(path_.c_str()));
         if (!chunk_) {
-            spdlog::warn("Cannot play the sound '{}': {}", path_, Mix_GetError());
+            Engine::Log().warn("Cannot play the sound '{}': {}", path_, Mix_GetError());
         }
     }
     return chunk_.get();
@@ -40,7 +40,7 @@ Mix_Music* Clip::Music() {
         musicTried_ = true;
         music_.reset(Mix_LoadMUS(path_.c_str()));
         if (!music_) {
-            spdlog::warn("Cannot play the music '{}': {}", path_, Mix_GetError());
+            Engine::Log().warn("Cannot play the music '{}': {}", path_, Mix_GetError());
         }
     }
     return music_.get();

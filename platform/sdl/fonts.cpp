@@ -1,6 +1,6 @@
 #include "platform/sdl/fonts.h"
 
-#include <spdlog/spdlog.h>
+#include "platform/log/log.h"
 
 namespace Sdl {
 
@@ -15,7 +15,7 @@ TTF_Font* Fonts::Get(bool bold, int pixelSize) {
     }
     FontHandle font(TTF_OpenFont(path.c_str(), pixelSize));
     if (!font) {
-        spdlog::warn("Missing font '{}': {}", path, TTF_GetError());
+        Engine::Log().warn("Missing font '{}': {}", path, TTF_GetError());
         missing_.insert(path);
         return nullptr;
     }

@@ -1,8 +1,8 @@
 #include "platform/sdl/frame.h"
 
 #include <SDL2/SDL_image.h>
-#include <spdlog/spdlog.h>
 
+#include "platform/log/log.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/image_size.h"
 
@@ -16,7 +16,7 @@ bool SavePng(const Frame& frame, const std::string& path) {
         const_cast<Colour*>(frame.pixels.data()), frame.width, frame.height, 32, frame.width * 4,
         SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        spdlog::warn("Could not write '{}': {}", path, SDL_GetError());
+        Engine::Log().warn("Could not write '{}': {}", path, SDL_GetError());
         return false;
     }
     return true;
@@ -24,14 +24,14 @@ bool SavePng(const Frame& frame, const std::string& path) {
 
 Frame LoadFrame(const std::string& path) {
     if (const auto problem = OversizedImageProblem(path)) {
-        spdlog::warn("Could not read '{}': {}", path, *problem);
+        Engine::Log().warn("Could not read '{}': {}", path, *problem);
         return {};
     }
     const SurfaceHandle loaded(IMG_Load(path.c_str()));
     const SurfaceHandle rgba(
         loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) {
-        spdlog::warn("Could not read '{}': {}", path, IMG_GetError());
+        Engine::Log().warn("Could not read '{}': {}", path, IMG_GetError());
         return {};
     }
     Frame frame{rgba->w, rgba->h, std::vector<Colour>(static_cast<std::size_t>(rgba->w * rgba->h))};

@@ -1,8 +1,8 @@
 #include "platform/sdl/image_cache.h"
 
 #include <SDL2/SDL_image.h>
-#include <spdlog/spdlog.h>
 
+#include "platform/log/log.h"
 #include "platform/sdl/image_size.h"
 
 namespace Sdl {
@@ -40,7 +40,7 @@ const Texture& ImageCache::Get(const std::string& path) {
         return Placeholder();
     }
     if (const auto problem = OversizedImageProblem(path)) {
-        spdlog::warn("Image '{}' is not loaded: {}", path, *problem);
+        Engine::Log().warn("Image '{}' is not loaded: {}", path, *problem);
         missing_.insert(path);
         return Placeholder();
     }
@@ -51,7 +51,7 @@ const Texture& ImageCache::Get(const std::string& path) {
             return images_.emplace(path, std::move(texture)).first->second;
         }
     } else {
-        spdlog::warn("Missing image '{}': {}", path, IMG_GetError());
+        Engine::Log().warn("Missing image '{}': {}", path, IMG_GetError());
     }
     missing_.insert(path);
     return Placeholder();

@@ -1,8 +1,8 @@
 #include "platform/sdl/texture.h"
 
-#include <spdlog/spdlog.h>
-
 #include <atomic>
+
+#include "platform/log/log.h"
 
 namespace Sdl {
 namespace {
@@ -14,8 +14,8 @@ std::atomic<std::uint64_t> lastId{0};
 Texture::Texture(SDL_Renderer& renderer, SDL_Surface& surface)
     : handle_(SDL_CreateTextureFromSurface(&renderer, &surface)) {
     if (!handle_) {
-        spdlog::warn("Could not upload an image of {}x{}: {}", surface.w, surface.h,
-                     SDL_GetError());
+        Engine::Log().warn("Could not upload an image of {}x{}: {}", surface.w, surface.h,
+                           SDL_GetError());
         return;
     }
     id_ = ++lastId;

@@ -1,9 +1,9 @@
 #include "platform/sdl/window.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <string_view>
+
+#include "platform/log/log.h"
 
 namespace Sdl {
 namespace {
@@ -16,7 +16,7 @@ RendererHandle MakeRenderer(SDL_Window& window, bool headless) {
                 &window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {
             return accelerated;
         }
-        spdlog::warn("No accelerated renderer ({}); drawing in software", SDL_GetError());
+        Engine::Log().warn("No accelerated renderer ({}); drawing in software", SDL_GetError());
     }
     return RendererHandle{SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE)};
 }
@@ -33,8 +33,8 @@ void FitToDisplay(SDL_Window& window, WindowSize wanted) {
     const WindowSize fitted =
         FitWindowSize(wanted, {usable.w - left - right, usable.h - top - bottom});
     if (fitted == wanted) return;
-    spdlog::info("The window of {}x{} does not fit the display; it opens at {}x{}", wanted.width,
-                 wanted.height, fitted.width, fitted.height);
+    Engine::Log().info("The window of {}x{} does not fit the display; it opens at {}x{}",
+                       wanted.width, wanted.height, fitted.width, fitted.height);
     SDL_SetWindowSize(&window, fitted.width, fitted.height);
     SDL_SetWindowPosition(&window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
@@ -65,7 +65,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                                          flags)};
     if (!window) {
-        spdlog::error("Could not open the window: {}", SDL_GetError());
+        Engine::Log().error("Could not open the window: {}", SDL_GetError());
         return nullptr;
     }
     if (!settings.headless) {
@@ -74,7 +74,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     }
     RendererHandle renderer = MakeRenderer(*window, settings.headless);
     if (!renderer) {
-        spdlog::error("Could not make a renderer: {}", SDL_GetError());
+        Engine::Log().error("Could not make a renderer: {}", SDL_GetError());
         return nullptr;
     }
     return std::unique_ptr<Window>(

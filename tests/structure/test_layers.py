@@ -13,6 +13,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 # Bottom up; a file or folder not named here belongs to the layer of its folder. The puzzle's
 # parts come below the progression, whose rules and results the level play uses.
 LAYERS = [
+    ["platform/log"],
     ["platform/geometry", "platform/tween", "platform/input"],
     ["platform/sdl"],
     ["platform/engine"],

@@ -1,4 +1,4 @@
-#include "platform/engine/log.h"
+#include "platform/log/log.h"
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
