@@ -16,7 +16,7 @@
 #include "puzzle/pieces/area.h"
 #include "tests/puzzle/generation/classic_pieces.h"
 #include "tests/puzzle/generation/classic_square.h"
-#include "tests/puzzle/generation/resources_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ BENCHMARK(BM_IntersectionOfTwoPieces)->Unit(benchmark::kMicrosecond);
 // One random 7-piece assembly per level number (its seed), from the shuffle to the centred
 // board; reports the median and the 99th percentile over 1,000 levels.
 void BM_RandomSevenPieceSilhouette(benchmark::State& state) {
-    PuzzleTest::ResourcesFolder folder;
+    TestSupport::TemporaryFolder folder{"puzzle"};
     for (const PuzzleTest::PieceShape& shape : PuzzleTest::ClassicPieces()) {
         folder.Write(std::string("Pieces/") + shape.name + "Pivot.json",
                      PuzzleTest::TemplateText(shape));

@@ -15,6 +15,7 @@
 #include "platform/engine/data_folder.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "tests/support/global_stores.h"
 #include "tests/support/temporary_folder.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/preferences/json_prefs.h"
@@ -51,14 +52,7 @@ protected:
 
     GameTest() { Velmora::RegisterComponents(registry); }
 
-    void SetUp() override {
-        Velmora::Preferences::JSONPrefs::SetDataFolder(data.Path());
-        Velmora::Preferences::SecurePlayerJSONPrefs::RestoreDefaultSettings();
-    }
-    void TearDown() override {
-        world.reset();
-        Velmora::Preferences::SecurePlayerJSONPrefs::RestoreDefaultSettings();
-    }
+    void TearDown() override { world.reset(); }
 
     // A game manager on its own object, configured before it sets itself up.
     GameManager& StartGame(const Configure& configure = {}) {
@@ -100,6 +94,7 @@ protected:
 
     TemporaryFolder content{"resources"};
     TemporaryFolder data{"data"};
+    TestSupport::GlobalStoresGuard stores{data.Path()};
     Engine::Resources resources{content.Path()};
     Engine::ComponentRegistry registry;
     std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>(resources, registry, 7);

@@ -15,8 +15,7 @@
 #include "platform/engine/world.h"
 #include "tests/platform/engine/engine_fixture.h"
 #include "tests/platform/sdl/headless.h"
-#include "tests/support/headless_picture.h"
-#include "tests/support/headless_sdl.h"
+#include "tests/support/headless_window_test.h"
 
 namespace RenderingTest {
 
@@ -70,33 +69,16 @@ private:
     }
 };
 
-class DrawingFixture : public WorldFixture {
+class DrawingFixture : public TestSupport::HeadlessWindowTest<WorldFixture> {
 protected:
-    static void SetUpTestSuite() {
-        system = TestSupport::StartHeadlessSdl();
-        ASSERT_NE(system, nullptr);
-    }
-    static void TearDownTestSuite() { system.reset(); }
-
     void SetUp() override {
-        window = TestSupport::OpenHeadlessWindow(100, 100);
-        ASSERT_NE(window, nullptr);
+        OpenWindow(100, 100);
         AddCamera();
     }
-    void TearDown() override {
-        WorldFixture::TearDown();
-        window.reset();
-    }
-
-    // Draws the scene and reads it back.
-    Sdl::Frame Draw() { return TestSupport::DrawWorld(*world, *window); }
     // The window pixel of a world point.
     static Sdl::Colour At(const Sdl::Frame& frame, float x, float y) {
         return frame.At(static_cast<int>(50.0f + 10.0f * x), static_cast<int>(50.0f - 10.0f * y));
     }
-
-    inline static std::unique_ptr<Sdl::System> system;
-    std::unique_ptr<Sdl::Window> window;
 };
 
 }  // namespace RenderingTest

@@ -9,32 +9,19 @@
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
 #include "tests/platform/sdl/headless.h"
-#include "tests/support/headless_picture.h"
-#include "tests/support/headless_sdl.h"
+#include "tests/support/headless_window_test.h"
 #include "ui_fixture.h"
 
 namespace UiTest {
 namespace {
 
 // The interface drawn headless into a 200 x 200 window against a 200 x 200 reference.
-class Drawing : public InterfaceTest {
+class Drawing : public TestSupport::HeadlessWindowTest<InterfaceTest> {
 protected:
-    static void SetUpTestSuite() {
-        system = TestSupport::StartHeadlessSdl();
-        ASSERT_NE(system, nullptr);
-    }
-    static void TearDownTestSuite() { system.reset(); }
     void SetUp() override {
-        window = TestSupport::OpenHeadlessWindow(200, 200);
-        ASSERT_NE(window, nullptr);
-        world->GetScreen().Resize(200, 200);
+        OpenWindow(200, 200);
         canvas.GetComponent<Engine::Canvas>()->SetScaler(true, {200, 200}, 0.5f);
     }
-    void TearDown() override {
-        InterfaceTest::TearDown();
-        window.reset();
-    }
-    Sdl::Frame Draw() { return TestSupport::DrawWorld(*world, *window); }
     static int LitPixels(const Sdl::Frame& frame, const Engine::Rect& box) {
         int lit = 0;
         for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
@@ -62,8 +49,6 @@ protected:
                 static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
     }
 
-    inline static std::unique_ptr<Sdl::System> system;
-    std::unique_ptr<Sdl::Window> window;
     Engine::GameObject& canvas = MakeCanvas();
 };
 

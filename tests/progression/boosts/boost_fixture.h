@@ -40,15 +40,8 @@ protected:
         GameTest::SetUp();
         host.resources["Default/Localisation"] = kTable;
         LocaliseText::SetHost(&host);
-        LocaliseText::ClearDictionaries();
-        LocaliseText::SetAllowedLanguages({});
         StartGame(WithLevels(3));
         ListenToBoostMessages();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        LocaliseText::SetHost(nullptr);
-        LocaliseText::ClearDictionaries();
     }
 
     // The controller on its own object; `build` adds the shop's objects before it sets up.

@@ -22,6 +22,7 @@
 #include "progression/level_selection/levels_list_controller.h"
 #include "progression/levels/level_controller.h"
 #include "progression/register_progression.h"
+#include "tests/support/global_stores.h"
 #include "tests/velmora/game_fixture.h"
 #include "tests/velmora/localisation/components/localised_game_fixture.h"
 #include "velmora/game_structure/players/object_model/player.h"
@@ -43,19 +44,10 @@ protected:
         RegisterProgressionComponents(registry);
     }
     void SetUp() override {
-        Velmora::Preferences::JSONPrefs::SetDataFolder(data.Path());
-        Velmora::Preferences::SecurePlayerJSONPrefs::RestoreDefaultSettings();
         Store::SetHost(&host);
-        Store::ClearDictionaries();
         Store::SetAllowedLanguages({"English"});
     }
-    void TearDown() override {
-        world.reset();
-        Store::SetHost(nullptr);
-        Store::ClearDictionaries();
-        Store::SetAllowedLanguages({});
-        Velmora::Preferences::SecurePlayerJSONPrefs::RestoreDefaultSettings();
-    }
+    void TearDown() override { world.reset(); }
 
     // A game of `levels` levels whose player has these stars, coins and lives, then the scene.
     void Open(int levels, int stars, int coins, int lives = 3) {
@@ -125,6 +117,7 @@ protected:
     }
 
     VelmoraTest::TemporaryFolder data{"data"};
+    TestSupport::GlobalStoresGuard stores{data.Path()};
     Engine::Resources resources{Engine::GameResourcesFolder()};
     Engine::ComponentRegistry registry;
     std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>(resources, registry, 7);

@@ -34,14 +34,7 @@ protected:
             "Lives.NextLifeText,Next life in {0:02}:{1:02}\n"
             "Notifications.LivesFullNoEmoji,Your lives are full\n";
         LocaliseText::SetHost(&host);
-        LocaliseText::ClearDictionaries();
-        LocaliseText::SetAllowedLanguages({});
         StartGame([](GameManager& manager) { manager.GameName = "Tangram"; });
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        LocaliseText::SetHost(nullptr);
-        LocaliseText::ClearDictionaries();
     }
 
     LifesController& StartController() {

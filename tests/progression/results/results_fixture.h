@@ -39,8 +39,6 @@ protected:
             "LevelCompleted.Nice,Nice\nLevelCompleted.Good,Good\nLevelCompleted.Done,Done\n"
             "GameOver.TargetCoins,{0} coins to go\nGameOver.TargetCoinsGot,Got them\n";
         LocaliseText::SetHost(&host);
-        LocaliseText::ClearDictionaries();
-        LocaliseText::SetAllowedLanguages({});
         StartGame(WithLevels(6));
         StartScene();
     }
@@ -50,11 +48,6 @@ protected:
         world->CreateObject("LevelController").AddComponent<LevelController>();
         world->CreateObject("LifesController").AddComponent<LifesController>();
         run = &world->CreateObject("LevelManager").AddComponent<LevelManager>();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        LocaliseText::SetHost(nullptr);
-        LocaliseText::ClearDictionaries();
     }
 
     // The selected level, its run started as the play controller starts it.

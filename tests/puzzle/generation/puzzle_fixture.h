@@ -17,7 +17,7 @@
 #include "puzzle/generation/silhouette_workbench.h"
 #include "puzzle/pieces/area.h"
 #include "tests/puzzle/generation/classic_pieces.h"
-#include "tests/puzzle/generation/resources_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace PuzzleTest {
 
@@ -55,7 +55,7 @@ protected:
         return callbacks;
     }
 
-    ResourcesFolder folder;
+    TestSupport::TemporaryFolder folder{"puzzle"};
     Engine::Resources resources{folder.Path()};
     Engine::ComponentRegistry registry;
     std::unique_ptr<Engine::World> world;

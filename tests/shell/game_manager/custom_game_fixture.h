@@ -22,6 +22,7 @@
 #include "platform/services/program_services.h"
 #include "shell/game_manager/custom_game_manager.h"
 #include "shell/register_shell.h"
+#include "tests/support/global_stores.h"
 #include "tests/velmora/game_fixture.h"
 #include "velmora/localisation/localise_text.h"
 #include "velmora/preferences/json_prefs.h"
@@ -47,17 +48,7 @@ protected:
         Velmora::RegisterComponents(registry);
         RegisterShellComponents(registry);
     }
-    void SetUp() override {
-        // Values a test stores before the start land in the folder the game will read.
-        Velmora::Preferences::JSONPrefs::SetDataFolder(data.Path());
-        Velmora::Preferences::SecurePlayerJSONPrefs::RestoreDefaultSettings();
-    }
-    void TearDown() override {
-        world.reset();
-        Velmora::Localisation::LocaliseText::ClearDictionaries();
-        Velmora::Localisation::LocaliseText::SetAllowedLanguages({});
-        Velmora::Preferences::SecurePlayerJSONPrefs::RestoreDefaultSettings();
-    }
+    void TearDown() override { world.reset(); }
 
     // As the start scene sets it up: the program's services first, then the manager.
     CustomGameManager& StartGame(const Configure& configure = {}) {
@@ -92,6 +83,8 @@ protected:
     }
 
     VelmoraTest::TemporaryFolder data{"shell"};
+    // Values a test stores before the start land in the folder the game will read.
+    TestSupport::GlobalStoresGuard stores{data.Path()};
     Engine::DataFolder engineFolder{data.Path()};
     Engine::EnginePreferences enginePreferences{engineFolder};
     Services::SettableCorrectedClock clock{kMorning};

@@ -39,19 +39,12 @@ protected:
                       "L2.Name,\"The Sphinx\",\"Die Sphinx\"\n"
                       "L2.Desc,\"Guard of Giza\",\"Wächter von Gizeh\"\n");
         LocaliseText::SetHost(&host);
-        LocaliseText::ClearDictionaries();
         StartGame([](GameManager& manager) {
             WithLevels(3)(manager);
             manager.SupportedLanguages = {"English", "German"};
             manager.DisplayChangeCheckDelay = 0.0f;
         });
         LocaliseText::LoadDictionary();
-    }
-    void TearDown() override {
-        LocaliseText::SetHost(nullptr);
-        LocaliseText::ClearDictionaries();
-        LocaliseText::SetAllowedLanguages({});
-        GameTest::TearDown();
     }
 
     [[nodiscard]] static GameManager& Game() { return *GameManager::Instance(); }

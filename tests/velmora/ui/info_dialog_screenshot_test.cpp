@@ -7,9 +7,7 @@
 
 #include "platform/engine/ui/interface_layout.h"
 #include "platform/sdl/frame.h"
-#include "platform/sdl/system.h"
-#include "tests/support/headless_picture.h"
-#include "tests/support/headless_sdl.h"
+#include "tests/support/headless_window_test.h"
 #include "tests/velmora/ui/dialog_fixture.h"
 
 namespace VelmoraTest {
@@ -27,30 +25,16 @@ std::string Name(const ::testing::TestParamInfo<Shot>& info) {
 }
 
 // The info dialog as a player sees it, drawn headless; the pictures are kept in the build folder.
-class InfoDialogScreenshot : public DialogTest, public ::testing::WithParamInterface<Shot> {
+class InfoDialogScreenshot : public TestSupport::HeadlessWindowTest<DialogTest>,
+                             public ::testing::WithParamInterface<Shot> {
 protected:
-    static void SetUpTestSuite() {
-        system = TestSupport::StartHeadlessSdl();
-        ASSERT_NE(system, nullptr);
-    }
-    static void TearDownTestSuite() { system.reset(); }
     void SetUp() override {
         DialogTest::SetUp();
-        window = TestSupport::OpenHeadlessWindow(GetParam().width, GetParam().height);
-        ASSERT_NE(window, nullptr);
-        world->GetScreen().Resize(GetParam().width, GetParam().height);
+        OpenWindow(GetParam().width, GetParam().height);
     }
-    void TearDown() override {
-        DialogTest::TearDown();
-        window.reset();
-    }
-    Sdl::Frame Draw() { return TestSupport::DrawWorld(*world, *window); }
     [[nodiscard]] Engine::Rect ScreenRect(const DialogInstance& dialog, std::string_view part) {
         return *world->Service<Engine::InterfaceLayout>().ScreenRectOf(Part(dialog, part));
     }
-
-    inline static std::unique_ptr<Sdl::System> system;
-    std::unique_ptr<Sdl::Window> window;
 };
 
 TEST_P(InfoDialogScreenshot, ShowsTheLocalisedMessageWithOnlyTheOkButton) {

@@ -15,6 +15,7 @@
 #include "platform/engine/register_components.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "tests/support/global_stores.h"
 #include "tests/velmora/game_fixture.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/localisation/localisation_host.h"
@@ -60,10 +61,7 @@ protected:
     }
 
     void SetUp() override {
-        Velmora::Preferences::JSONPrefs::SetDataFolder(data.Path());
-        Velmora::Preferences::SecurePlayerJSONPrefs::RestoreDefaultSettings();
         Store::SetHost(&host);
-        Store::ClearDictionaries();
         Engine::GameObject& object = world->CreateObject("GameManager");
         object.SetActive(false);
         game = &object.AddComponent<GameManager>();
@@ -72,13 +70,7 @@ protected:
         object.SetActive(true);
         Store::LoadDictionary();
     }
-    void TearDown() override {
-        world.reset();
-        Store::SetHost(nullptr);
-        Store::ClearDictionaries();
-        Store::SetAllowedLanguages({});
-        Velmora::Preferences::SecurePlayerJSONPrefs::RestoreDefaultSettings();
-    }
+    void TearDown() override { world.reset(); }
 
     // The change is announced on the bus and delivered on the game manager's next frame.
     void ChangeLanguage(std::string_view language) {
@@ -93,6 +85,7 @@ protected:
     }
 
     TemporaryFolder data{"data"};
+    TestSupport::GlobalStoresGuard stores{data.Path()};
     Engine::Resources resources{Engine::GameResourcesFolder()};
     Engine::ComponentRegistry registry;
     std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>(resources, registry, 7);
