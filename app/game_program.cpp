@@ -20,7 +20,6 @@
 #include "shell/register_shell.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/register_components.h"
-#include "velmora/ui/dialogs/components/pause_window.h"
 
 namespace App {
 
@@ -69,7 +68,6 @@ GameProgram::GameProgram(const Options& options)
 GameProgram::~GameProgram() {
     world_.reset();  // components let go of textures and sounds before SDL stops
     window_.reset();
-    Velmora::UI::Dialogs::Components::PauseWindow::QuitApplication = nullptr;
 }
 
 void GameProgram::RegisterComponents() {
@@ -91,9 +89,7 @@ void GameProgram::HandOverServices() {
     }
     services.UseEnginePreferences(&preferences_);
     services.UseNotifications(&notifications_);
-    Velmora::UI::Dialogs::Components::PauseWindow::QuitApplication = [this] {
-        quitRequested_ = true;
-    };
+    services.UseQuit([this] { quitRequested_ = true; });
 }
 
 void GameProgram::Frame(double unscaledSeconds) {

@@ -5,6 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/services/program_services.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/ui/dialogs/components/framework_dialog.h"
@@ -61,11 +62,8 @@ void PauseWindow::ExitLevel() {
 
 void PauseWindow::Quit() {
     if (auto* game = GameStructure::GameManager::Instance()) game->SaveState();
-    if (QuitApplication) {
-        QuitApplication();
-    } else {
+    if (!GetWorld().Service<ProgramServices>().RequestQuit())
         Engine::Log().warn("PauseWindow: the program gave no way to quit");
-    }
 }
 
 void PauseWindow::ResetTimeScale() const {

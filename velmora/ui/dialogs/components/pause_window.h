@@ -1,7 +1,7 @@
 #pragma once
 // The pause window of a level run: resume, restart, options, leave the level, quit. The level
-// run manager opens it when it pauses with its pause dialog.
-#include <functional>
+// run manager opens it when it pauses with its pause dialog. Quit saves and asks the program
+// to end through ProgramServices.
 #include <string>
 #include <string_view>
 
@@ -33,9 +33,6 @@ public:
             .Field("ShowQuit", &PauseWindow::ShowQuit)
             .Field("ExitLevelScene", &PauseWindow::ExitLevelScene);
     }
-
-    // Ends the program; the program sets it (the engine has no way to end itself).
-    inline static std::function<void()> QuitApplication;
 
     void Show();
     void Resume();
