@@ -2,7 +2,21 @@
 
 #include "platform/engine/component_registry.h"
 #include "shell/game_manager/custom_game_manager.h"
+#include "shell/menu/language_controller.h"
+#include "shell/menu/menu_buttons.h"
+#include "shell/menu/menu_controller.h"
+#include "shell/menu/settings_container.h"
 
 void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CustomGameManager>("CustomGameManager");
+    registry.Register<MenuController>("MenuController");
+    registry.Register<MenuButton>("MenuButton");
+    registry.Register<SettingsContainer>("SettingsContainer");
+    registry.Register<SettingsButton>("SettingsButton");
+    registry.Register<OnSettingsButtonClicked>("OnSettingsButtonClicked");
+    registry.Register<OnSettingsMainMenuClicked>("OnSettingsMainMenuClicked");
+    registry.Register<LanguageController>("LanguageController");
+    registry.Register<OnButtonClickChangeLanguage>("OnButtonClickChangeLanguage");
+    registry.Register<LanguageIcon>("LanguageIcon");
+    registry.Register<Loading>("Loading");
 }

@@ -14,6 +14,7 @@
 #include "puzzle/level_play/clock_text.h"
 #include "puzzle/level_play/level_bucket.h"
 #include "puzzle/level_play/random_images.h"
+#include "puzzle/level_play/settings_state_changed.h"
 #include "puzzle/pieces/piece.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/level_manager.h"
@@ -68,6 +69,11 @@ void GameController::Start() {
     ChooseBackground();
     boostDialogHidden_ =
         GameManager::SafeSubscribe<BoostDialogHidden>(this, &GameController::OnBoostDialogHidden);
+    settingsState_ = GameManager::SafeSubscribe<::SettingsStateChanged>(
+        [this](const ::SettingsStateChanged& message) {
+            SettingsStateChanged(message.Opened);
+            return true;
+        });
     const Engine::Screen& screen = GetWorld().GetScreen();
     deviceOrientation_ = screen.Orientation();
     if (IsFlat(deviceOrientation_))
@@ -90,6 +96,7 @@ void GameController::Start() {
 
 void GameController::OnDestroy() {
     boostDialogHidden_.Reset();
+    settingsState_.Reset();
     Singleton::OnDestroy();
 }
 

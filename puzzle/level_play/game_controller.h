@@ -143,6 +143,7 @@ private:
     Engine::Routine AnimateBoostAddingLater(BoostItem boost);
     bool OnBoostDialogHidden(const BoostDialogHidden& message);
     Velmora::Messaging::Subscription boostDialogHidden_;
+    Velmora::Messaging::Subscription settingsState_;
 
     std::shared_ptr<PieceList> _activePieces = std::make_shared<PieceList>();
     Engine::Ref<Engine::GameObject> _askFriendsDialog;

@@ -9,6 +9,8 @@
 #include "platform/services/system_language.h"
 #include "progression/lives/lifes_controller.h"
 #include "shell/game_manager/come_back_reminders.h"
+#include "shell/menu/language_controller.h"
+#include "shell/menu/settings_messages.h"
 #include "velmora/game_structure/banner_height.h"
 #include "velmora/game_structure/constants.h"
 #include "velmora/localisation/localise_text.h"
@@ -123,18 +125,24 @@ void CustomGameManager::FollowDeviceLanguage() const {
     const std::string device = DeviceLanguage();
     if (device == PreferencesFactory::GetString(kLanguageKey, "", kPlain)) return;
     if (!LocaliseText::IsLocalisationLoaded()) LocaliseText::LoadDictionary();
-    // Only an allowed language is taken.
-    LocaliseText::TrySetAllowedLanguage(device);
+    LanguageController::ChangeLanguage(device);
 }
 
 void CustomGameManager::Subscribe() {
-    // The notifications switch of the settings panel adds its own message here once it exists.
     localisationChanged_ =
         SafeSubscribe<LocalisationChangedMessage>(this, &CustomGameManager::OnLocalisationChanged);
+    notificationsChanged_ = SafeSubscribe<UserNotificationsChangedMessage>(
+        [this](const UserNotificationsChangedMessage& message) {
+            const ProgramServices& services = GetWorld().Service<ProgramServices>();
+            ComeBackReminders::Cancel(services.Notifications(), notificationDays);
+            if (message.Enabled) RegisterReminders();
+            return true;
+        });
 }
 
 void CustomGameManager::Unsubscribe() {
     localisationChanged_.Reset();
+    notificationsChanged_.Reset();
 }
 
 bool CustomGameManager::OnLocalisationChanged(const Velmora::Messaging::BaseMessage& /*message*/) {

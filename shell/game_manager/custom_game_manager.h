@@ -1,8 +1,9 @@
 #pragma once
 // The game's own game manager: besides the framework's set-up it records the start dates and
 // counts starts, grows the level list by the levels added so far, follows the device language
-// until the player chooses one, keeps the come-back reminders scheduled, migrates old scores,
-// restores the lives, caps the volumes, and goes on from the start scene to the first scene.
+// until the player chooses one, keeps the come-back reminders scheduled as the notifications
+// switch says, migrates old scores, restores the lives, caps the volumes, and goes on from the
+// start scene to the first scene.
 #include <array>
 #include <string>
 #include <string_view>
@@ -61,6 +62,7 @@ private:
     bool OnLocalisationChanged(const Velmora::Messaging::BaseMessage& message);
 
     Velmora::Messaging::Subscription localisationChanged_;
+    Velmora::Messaging::Subscription notificationsChanged_;
     // The scene the set-up ran in: only from there does the game go on to the first scene.
     std::string startScene_;
     bool levelsCounted_ = false;

@@ -39,6 +39,16 @@ class Game:
         return code, log
 
 
+def open_level_selection(game):
+    """From the main menu the game opens on to the level selection, through the play button."""
+    layouts = [game.send("dump %s" % name)["object"] for name in ("Portrait", "Landscape")]
+    layout = next(shown for shown in layouts if shown["active"])
+    play = next(child for child in layout["children"] if child["name"] == "PlayButton")
+    x, y, w, h = play["rect"]
+    game.send("tap %.1f %.1f" % (x + w / 2, y + h / 2))
+    game.send("wait 1")
+
+
 def run_script(lines, *options):
     """Runs a whole script through standard input; returns (exit code, answer lines, log)."""
     with tempfile.TemporaryDirectory(prefix="tangram-e2e-") as data_dir:

@@ -10,7 +10,7 @@ import random
 import subprocess
 import unittest
 
-from control import Game
+from control import Game, open_level_selection
 
 RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
 DESIGNED_LEVELS = range(1, 17)
@@ -182,6 +182,8 @@ class Hand:
         raise AssertionError("the level did not open")
 
     def open_first_level(self):
+        if self.game.send("scene")["scene"] == "Menu":
+            open_level_selection(self.game)
         page = self.find("LevelsPage-1")
         buttons = next(child for child in page["children"] if child["name"] == "Buttons")
         self.tap(buttons["children"][0])

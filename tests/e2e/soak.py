@@ -17,7 +17,7 @@ import tempfile
 
 SIZES = [(540, 960), (720, 1280), (1080, 1920), (1920, 1080), (2560, 1080), (768, 1024), (400, 300)]
 ORIENTATIONS = ["portrait", "landscape-left", "landscape-right", "portrait-upside-down", "face-up"]
-SCENES = ["Levels", "Game"]
+SCENES = ["Menu", "Levels", "Game"]
 SANITIZER_MARKS = ["runtime error", "AddressSanitizer", "LeakSanitizer"]
 
 
@@ -77,7 +77,7 @@ class Soak:
             self.send("step %d" % self.random.randint(1, 30))
 
     def run(self, frames):
-        self.send("wait 1")  # the start scene hands over to the level selection
+        self.send("wait 1")  # the start scene hands over to the main menu
         while self.frames < frames:
             self.one_command()
         self.send("quit")
@@ -105,7 +105,7 @@ def soak(tangram, seed, frames):
         again = subprocess.run([tangram, "--headless", "--control", "--data-dir", data_dir],
                                input="wait 1\nscene\nquit\n", capture_output=True, text=True, timeout=120)
         answers = [json.loads(line) for line in again.stdout.splitlines()]
-        if again.returncode != 0 or len(answers) != 3 or answers[1].get("scene") != "Levels":
+        if again.returncode != 0 or len(answers) != 3 or answers[1].get("scene") != "Menu":
             raise AssertionError("seed %d: the save left behind does not start again: %s\n%s" % (
                 seed, again.stdout, again.stderr[-3000:]))
         return run.frames, run.commands

@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 import test_level_results
-from control import Game, tangram_path
+from control import Game, open_level_selection, tangram_path
 from test_start_up import run
 
 SCREENSHOTS = test_level_results.test_game_level.SCREENSHOTS
@@ -167,6 +167,8 @@ class BoostShop(unittest.TestCase):
     def test_without_lives_a_life_is_bought_from_the_level_selection(self):
         self.store({"P0.Lives": 0, "P0.TotalCoins": 500})
         self.start(720, 1280)
+        self.assertEqual(self.game.send("scene")["scene"], "Menu")
+        open_level_selection(self.game)
         self.assertEqual(self.game.send("scene")["scene"], "Levels")
         page = self.game.send("dump LevelsPage-1")["object"]
         self.tap(self.part(page, "Buttons")["children"][0])

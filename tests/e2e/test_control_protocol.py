@@ -6,14 +6,14 @@ from control import Game, run_script
 
 class ControlProtocol(unittest.TestCase):
     def test_a_short_script_answers_each_line_and_exits_cleanly(self):
-        # The start scene goes on to the level selection by itself, through a short fade.
+        # The start scene goes on to the main menu by itself, through a short fade.
         code, answers, log = run_script(["wait 1", "scene", "dump", "quit"])
         self.assertEqual(code, 0, log)
         self.assertEqual(len(answers), 4, answers)
         parsed = [json.loads(line) for line in answers]
         self.assertTrue(all(answer["ok"] for answer in parsed), parsed)
         self.assertEqual(parsed[0]["frame"], 60)
-        self.assertEqual(parsed[1]["scene"], "Levels")
+        self.assertEqual(parsed[1]["scene"], "Menu")
         self.assertIn("Main Camera", [root["name"] for root in parsed[2]["objects"]])
 
     def test_bad_commands_are_answered_and_the_game_goes_on(self):

@@ -45,7 +45,8 @@ class DamagedResources(unittest.TestCase):
         """Opens the level selection (at start and once more) and pages through it; returns the
         warnings."""
         code, answers, log = control.run_script(
-            ["step 5", "scene Levels", "step 30", "drag 600 640 100 640", "step 30", "scene", "quit"])
+            ["wait 1", "scene Levels", "step 30", "scene Levels", "step 30", "drag 600 640 100 640", "step 30",
+             "scene", "quit"])
         self.assertEqual(code, 0, log[-2000:])
         self.assertTrue(all(json.loads(answer)["ok"] for answer in answers), answers)
         self.assertEqual(json.loads(answers[-2])["scene"], "Levels")

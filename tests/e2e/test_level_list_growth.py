@@ -37,9 +37,9 @@ class LevelListGrowth(unittest.TestCase):
 
     def pages_shown(self):
         """The pages of the level selection of a fresh start."""
-        answers, log = run(self.data_dir, ["wait 1.5", "scene"] + self.page_dumps() + ["quit"])
+        answers, log = run(self.data_dir, ["wait 1.5", "scene Levels", "wait 1"] + self.page_dumps() + ["quit"])
         self.assertEqual(answers[1]["scene"], "Levels", log)
-        return self.pages_in(answers[2:-1])
+        return self.pages_in(answers[3:-1])
 
     def test_the_page_added_when_the_selection_opens_is_there_after_a_restart(self):
         # 16 levels added before, and level 107 (five from the end of 112) open.

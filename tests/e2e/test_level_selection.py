@@ -1,11 +1,11 @@
-"""The level selection as a new player meets it: the game opens on "Levels", level 1 is played
+"""The level selection as a new player meets it: "Play" on the main menu opens it, level 1 is played
 and closed, its stars show and level 2 opens; levels finished without their third star cost
 the lives, a tap then offers lives instead of a level, and time brings a life back."""
 import os
 import unittest
 
 import test_game_level
-from control import Game
+from control import Game, open_level_selection
 
 SCREENSHOTS = test_game_level.SCREENSHOTS
 # Seconds past the three-star limit of the first pack's levels (43 s).
@@ -30,6 +30,8 @@ class LevelSelection(unittest.TestCase):
         self.size = (720, 1280)
         self.game = Game("--size", "%dx%d" % self.size)
         self.game.send("wait 1.5")
+        self.assertEqual(self.scene(), "Menu", "the game opens on the main menu")
+        open_level_selection(self.game)
 
     def tearDown(self):
         code, log = self.game.close()
@@ -110,7 +112,7 @@ class LevelSelection(unittest.TestCase):
         self.assertTrue(self.find("UnlockLevelsPack")["active"], "whose page is still locked")
         self.screenshot("levels-locked-pack.png")
 
-    def test_leaving_a_level_costs_a_life_and_goes_back_to_the_selection(self):
+    def test_leaving_a_level_costs_a_life_and_goes_back_to_the_main_menu(self):
         self.tap(self.level_button(1))
         self.game.send("wait 1.5")
         self.assertEqual(self.scene(), "Game")
@@ -118,11 +120,11 @@ class LevelSelection(unittest.TestCase):
         self.game.send("wait 0.5")
         self.tap(self.part(self.find("GameQuitMessage(Clone)"), "OkButton"))
         self.game.send("wait 1.5")
-        self.assertEqual(self.scene(), "Levels")
-        self.assertEqual(self.lives(), 2)
+        self.assertEqual(self.scene(), "Menu")
+        self.assertEqual(self.lives(), 2, "the menu shows the lives left")
 
     def test_a_new_player_plays_loses_the_lives_and_gets_one_back(self):
-        self.assertEqual(self.scene(), "Levels", "the game opens on the level selection")
+        self.assertEqual(self.scene(), "Levels", "play leads to the level selection")
         self.assertEqual(self.part(self.level_button(1), "Name")["text"], "1")
         self.assertTrue(self.part(self.level_button(2), "Lock")["active"])
 

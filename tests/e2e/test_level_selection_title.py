@@ -15,10 +15,10 @@ class LevelSelectionTitle(unittest.TestCase):
             environment = dict(os.environ, LC_ALL="", LC_MESSAGES="", LANG=locale)
             with self.subTest(locale=locale), tempfile.TemporaryDirectory(prefix="tangram-e2e-") as data_dir:
                 done = subprocess.run([tangram_path(), "--headless", "--control", "--data-dir", data_dir],
-                                      input="wait 1.5\ndump Title\nquit\n", env=environment,
+                                      input="wait 1.5\nscene Levels\nwait 1\ndump Title\nquit\n", env=environment,
                                       capture_output=True, text=True, timeout=120)
                 self.assertEqual(done.returncode, 0, done.stderr[-2000:])
-                answer = json.loads(done.stdout.splitlines()[1])
+                answer = json.loads(done.stdout.splitlines()[3])
                 self.assertEqual(answer["object"]["text"], title)
 
 

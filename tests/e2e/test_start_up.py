@@ -35,10 +35,10 @@ class StartUp(unittest.TestCase):
         with open(os.path.join(self.data_dir, "playerprefs.json"), encoding="utf-8") as file:
             return file.read()
 
-    def test_the_start_scene_goes_on_to_the_level_selection(self):
+    def test_the_start_scene_goes_on_to_the_main_menu(self):
         answers, log = run(self.data_dir, ["scene", "wait 1", "scene", "dump GameManager", "quit"])
         self.assertEqual(answers[0]["scene"], "Start")
-        self.assertEqual(answers[2]["scene"], "Levels", log)
+        self.assertEqual(answers[2]["scene"], "Menu", log)
         manager = answers[3]
         self.assertTrue(manager["ok"], "the game manager survives the scene change: %s" % manager)
         self.assertIn("Dialogs", [child["name"] for child in manager["object"]["children"]])
@@ -83,7 +83,7 @@ class StartUp(unittest.TestCase):
         with open(os.path.join(self.data_dir, "playerprefs.json"), "w", encoding="utf-8") as file:
             file.write(damaged)
         answers, log = run(self.data_dir, ["wait 1", "scene", "quit"])
-        self.assertEqual(answers[1]["scene"], "Levels")
+        self.assertEqual(answers[1]["scene"], "Menu")
         kept = glob.glob(os.path.join(self.data_dir, "playerprefs.json.*.corrupt"))
         self.assertEqual(len(kept), 1, "kept aside under the time")
         with open(kept[0], encoding="utf-8") as file:
