@@ -96,7 +96,8 @@ int ShowAccount(Storage& storage, const std::string& userId) {
                 {"pendingAwards", summary.pendingAwards},
                 {"handedOutAwards", summary.handedOutAwards},
                 {"progressBytes", summary.progressBytes ? Json(*summary.progressBytes) : Json()},
-                {"activeTokens", summary.activeTokens}};
+                {"activeTokens", summary.activeTokens},
+                {"pushRegistrations", summary.pushRegistrations}};
     std::cout << out.dump() << '\n';
     return 0;
 }

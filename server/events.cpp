@@ -79,9 +79,11 @@ std::string Awards(const EventContext& context, const Json& attributes) {
 
 std::string Logout(const EventContext& context, const Json& attributes) {
     Object(attributes, "attributes", {"PushRegistrationId"});
-    // Push registrations come later; the id is checked now so that clients send it right.
-    Text(Field(attributes, "PushRegistrationId", "attributes"), "attributes.PushRegistrationId",
-         256);
+    const std::string& registration = Text(Field(attributes, "PushRegistrationId", "attributes"),
+                                           "attributes.PushRegistrationId", 256);
+    if (!registration.empty()) {
+        context.storage.RemovePushRegistration(context.account.id, registration);
+    }
     context.storage.RevokeToken(context.token);
     return ScriptData(Json::object());
 }

@@ -114,6 +114,24 @@ void InstallApi(httplib::Server& server, Storage& storage, const ApiSettings& se
             }
         });
 
+    server.Post("/v1/push-registration", [&storage](const httplib::Request& request,
+                                                    httplib::Response& response) {
+        try {
+            TokenHash token{};
+            const Account account = Authenticate(storage, request, token);
+            const nlohmann::json body = ParseBody(request.body);
+            Object(body, "", {"deviceOS", "pushId"});
+            const std::string& os = Text(Field(body, "deviceOS", ""), "deviceOS", 16);
+            const std::string& pushId = Text(Field(body, "pushId", ""), "pushId", 4096);
+            if (os.empty()) throw RequestError(400, "deviceOS", "must not be empty");
+            if (pushId.empty()) throw RequestError(400, "pushId", "must not be empty");
+            const std::string id = storage.RegisterPush(account.id, os, pushId, NewUserId(), Now());
+            response.set_content(nlohmann::json{{"registrationId", id}}.dump(), kJson);
+        } catch (const RequestError& error) {
+            Refuse(response, error);
+        }
+    });
+
     // Refusals by the HTTP library itself (no route, too large) get the same error object.
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (!response.body.empty()) return;

@@ -55,6 +55,17 @@ CREATE TABLE awards (
 );
 CREATE INDEX awards_pending ON awards (account_id) WHERE handed_out_at IS NULL;
 )sql",
+        // 2: push registrations, one id per device push id of an account.
+        R"sql(
+CREATE TABLE push_registrations (
+    id TEXT PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    device_os TEXT NOT NULL,
+    push_id TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    UNIQUE (account_id, device_os, push_id)
+);
+)sql",
     };
     return steps;
 }
@@ -109,6 +120,17 @@ CREATE TABLE awards (
     handed_out_at BIGINT
 );
 CREATE INDEX awards_pending ON awards (account_id) WHERE handed_out_at IS NULL;
+)sql",
+        // 2: as in SQLite.
+        R"sql(
+CREATE TABLE push_registrations (
+    id TEXT PRIMARY KEY,
+    account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    device_os TEXT NOT NULL,
+    push_id TEXT NOT NULL,
+    created_at BIGINT NOT NULL,
+    UNIQUE (account_id, device_os, push_id)
+);
 )sql",
     };
     return steps;

@@ -199,6 +199,31 @@ void PostgresStorage::AddScore(std::int64_t account, std::int64_t score, std::in
     });
 }
 
+std::string PostgresStorage::RegisterPush(std::int64_t account, std::string_view deviceOs,
+                                          std::string_view pushId, std::string_view newId,
+                                          Seconds now) {
+    return connections_->Run([&](pqxx::work& work) {
+        work.exec_params0(
+            "INSERT INTO push_registrations (id, account_id, device_os, push_id, created_at) "
+            "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (account_id, device_os, push_id) DO NOTHING",
+            std::string(newId), account, std::string(deviceOs), std::string(pushId), now);
+        return work
+            .exec_params1(
+                "SELECT id FROM push_registrations WHERE account_id = $1 AND device_os = $2 "
+                "AND push_id = $3",
+                account, std::string(deviceOs), std::string(pushId))[0]
+            .as<std::string>();
+    });
+}
+
+void PostgresStorage::RemovePushRegistration(std::int64_t account,
+                                             std::string_view registrationId) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0("DELETE FROM push_registrations WHERE account_id = $1 AND id = $2",
+                          account, std::string(registrationId));
+    });
+}
+
 void PostgresStorage::GrantAward(std::int64_t account, std::string_view award, Seconds now) {
     connections_->Run([&](pqxx::work& work) {
         work.exec_params0("INSERT INTO awards (account_id, award, granted_at) VALUES ($1, $2, $3)",
@@ -258,6 +283,10 @@ AccountSummary PostgresStorage::Summary(std::int64_t account) {
                     "SELECT count(*) FROM tokens WHERE account_id = $1 AND purpose = 'access' "
                     "AND expires_at > extract(epoch FROM now())::bigint",
                     account)[0]
+                .as<std::int64_t>();
+        summary.pushRegistrations =
+            work.exec_params1("SELECT count(*) FROM push_registrations WHERE account_id = $1",
+                              account)[0]
                 .as<std::int64_t>();
         return summary;
     });

@@ -315,6 +315,39 @@ void SqliteStorage::AddScore(std::int64_t account, std::int64_t score, std::int6
         .Run();
 }
 
+std::string SqliteStorage::RegisterPush(std::int64_t account, std::string_view deviceOs,
+                                        std::string_view pushId, std::string_view newId,
+                                        Seconds now) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement(db,
+              "INSERT INTO push_registrations (id, account_id, device_os, push_id, created_at) "
+              "VALUES (?, ?, ?, ?, ?) ON CONFLICT (account_id, device_os, push_id) DO NOTHING")
+        .Bind(1, newId)
+        .Bind(2, account)
+        .Bind(3, deviceOs)
+        .Bind(4, pushId)
+        .Bind(5, now)
+        .Run();
+    Statement find(db,
+                   "SELECT id FROM push_registrations WHERE account_id = ? AND device_os = ? "
+                   "AND push_id = ?");
+    find.Bind(1, account).Bind(2, deviceOs).Bind(3, pushId);
+    find.Step();
+    std::string id = find.Text(0);
+    find.Run();
+    transaction.Commit();
+    return id;
+}
+
+void SqliteStorage::RemovePushRegistration(std::int64_t account, std::string_view registrationId) {
+    Lease db(*this);
+    Statement(db, "DELETE FROM push_registrations WHERE account_id = ? AND id = ?")
+        .Bind(1, account)
+        .Bind(2, registrationId)
+        .Run();
+}
+
 void SqliteStorage::GrantAward(std::int64_t account, std::string_view award, Seconds now) {
     Lease db(*this);
     Statement(db, "INSERT INTO awards (account_id, award, granted_at) VALUES (?, ?, ?)")
@@ -384,6 +417,11 @@ AccountSummary SqliteStorage::Summary(std::int64_t account) {
     tokens.Bind(1, account);
     tokens.Step();
     summary.activeTokens = tokens.Integer(0);
+
+    Statement pushes(db, "SELECT count(*) FROM push_registrations WHERE account_id = ?");
+    pushes.Bind(1, account);
+    pushes.Step();
+    summary.pushRegistrations = pushes.Integer(0);
     return summary;
 }
 

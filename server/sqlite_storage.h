@@ -35,6 +35,9 @@ public:
     void SetLanguage(std::int64_t account, std::string_view language) override;
     void AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
                   Seconds now) override;
+    std::string RegisterPush(std::int64_t account, std::string_view deviceOs,
+                             std::string_view pushId, std::string_view newId, Seconds now) override;
+    void RemovePushRegistration(std::int64_t account, std::string_view registrationId) override;
     void GrantAward(std::int64_t account, std::string_view award, Seconds now) override;
     std::optional<std::string> TakeAward(std::int64_t account, Seconds now) override;
     AccountSummary Summary(std::int64_t account) override;

@@ -44,6 +44,7 @@ struct AccountSummary {
     std::int64_t handedOutAwards = 0;
     std::optional<std::size_t> progressBytes;
     std::int64_t activeTokens = 0;
+    std::int64_t pushRegistrations = 0;
 };
 
 // A fault of the database itself (disk full, a file that is not a database): the request fails
@@ -78,6 +79,13 @@ public:
     virtual void SetLanguage(std::int64_t account, std::string_view language) = 0;
     virtual void AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
                           Seconds now) = 0;
+
+    // The registration id of the device's push id: the one it already has, or `newId`.
+    virtual std::string RegisterPush(std::int64_t account, std::string_view deviceOs,
+                                     std::string_view pushId, std::string_view newId,
+                                     Seconds now) = 0;
+    // Forgets one of the account's push registrations; another account's id changes nothing.
+    virtual void RemovePushRegistration(std::int64_t account, std::string_view registrationId) = 0;
 
     virtual void GrantAward(std::int64_t account, std::string_view award, Seconds now) = 0;
     // The oldest award not yet handed out, marked as handed out in the same step, so that two

@@ -157,6 +157,29 @@ TEST_F(Events, AnAwardAskedForFromManyConnectionsAtOnceGoesToOneOfThem) {
     EXPECT_EQ(received, 1);
 }
 
+TEST_F(Events, APushRegistrationIsKeptUntilLogoutNamesIt) {
+    const auto registration = [&](const DeviceAccount& player, const std::string& pushId) {
+        const Reply reply =
+            Post(*client_, "/v1/push-registration",
+                 Json{{"deviceOS", "FCM"}, {"pushId", pushId}}.dump(), "Bearer " + player.token);
+        EXPECT_EQ(reply.status, 200) << reply.body.dump();
+        return reply.body.value("registrationId", std::string());
+    };
+    const std::string first = registration(player_, "device-push-id");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(registration(player_, "device-push-id"), first) << "the same device, the same id";
+    EXPECT_NE(registration(player_, "another-push-id"), first);
+    EXPECT_EQ(Summary()["pushRegistrations"], 2);
+
+    // Another account's logout naming this registration leaves it alone.
+    const DeviceAccount other = SignIn(*client_);
+    EXPECT_EQ(Event(*client_, other.token, "Logout", {{"PushRegistrationId", first}}).status, 200);
+    EXPECT_EQ(Summary()["pushRegistrations"], 2);
+
+    EXPECT_EQ(Send("Logout", {{"PushRegistrationId", first}}).status, 200);
+    EXPECT_EQ(Summary()["pushRegistrations"], 1);
+}
+
 struct BadGrant {
     const char* name;
     std::string award;

@@ -163,13 +163,37 @@ TEST_F(Lifecycle, AStopFinishesTheRequestInFlight) {
 TEST_F(Lifecycle, TheMigrationsAreRecordedAndAppliedOnce) {
     server_.Start();
     ASSERT_EQ(server_.Stop(), 0);
-    EXPECT_EQ(OnDatabase(server_, "SELECT max(version) FROM schema_migrations"), "1");
+    EXPECT_EQ(OnDatabase(server_, "SELECT max(version) FROM schema_migrations"), "2");
     if (server_.Database() == "sqlite") {
         EXPECT_EQ(OnDatabase(server_, "PRAGMA journal_mode"), "wal");
     }
     server_.Start();
     ASSERT_EQ(server_.Stop(), 0);
-    EXPECT_EQ(OnDatabase(server_, "SELECT count(*) FROM schema_migrations"), "1");
+    EXPECT_EQ(OnDatabase(server_, "SELECT count(*) FROM schema_migrations"), "2");
+}
+
+// A database left by the first release (schema 1) is brought up to date at start and keeps its
+// players' progress.
+TEST_F(Lifecycle, AnOlderDatabaseIsMigratedAndKeepsItsData) {
+    server_.Start();
+    auto client = server_.Client();
+    const DeviceAccount player = SignIn(*client);
+    ASSERT_EQ(Event(*client, player.token, "PlayerProgress", {{"data", {{"Coins", 9}}}}).status,
+              200);
+    ASSERT_EQ(server_.Stop(), 0);
+    OnDatabase(server_, "DROP TABLE push_registrations");
+    OnDatabase(server_, "DELETE FROM schema_migrations WHERE version = 2");
+
+    server_.Start();
+    client = server_.Client();
+    EXPECT_EQ(OnDatabase(server_, "SELECT max(version) FROM schema_migrations"), "2");
+    EXPECT_EQ(Event(*client, player.token, "LoadPlayerProgress").body["scriptData"]["data"],
+              (Json{{"Coins", 9}}));
+    EXPECT_EQ(Post(*client, "/v1/push-registration", R"({"deviceOS":"FCM","pushId":"p"})",
+                   "Bearer " + player.token)
+                  .status,
+              200);
+    EXPECT_EQ(server_.Stop(), 0);
 }
 
 TEST_F(Lifecycle, ADatabaseOfANewerSchemaIsRefused) {

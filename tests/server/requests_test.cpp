@@ -186,6 +186,13 @@ const Refusal kRefusals[] = {
      "attributes.levelScore"},
     {"SignInWithFields", "/v1/device-sign-in", R"({"deviceId":"x"})", 400, "deviceId"},
     {"SignInNotJson", "/v1/device-sign-in", "hello", 400, "body"},
+    {"PushWithoutOs", "/v1/push-registration", R"({"pushId":"abc"})", 400, "deviceOS"},
+    {"PushOsEmpty", "/v1/push-registration", R"({"deviceOS":"","pushId":"abc"})", 400, "deviceOS"},
+    {"PushIdNotText", "/v1/push-registration", R"({"deviceOS":"FCM","pushId":12})", 400, "pushId"},
+    {"PushIdTooLong", "/v1/push-registration",
+     R"({"deviceOS":"FCM","pushId":")" + std::string(4097, 'p') + R"("})", 400, "pushId"},
+    {"PushUnknownField", "/v1/push-registration",
+     R"({"deviceOS":"FCM","pushId":"abc","topic":"x"})", 400, "topic"},
     {"UnknownPath", "/v1/coins", "{}", 404, "request"},
     {"OutsideTheApi", "/event", "{}", 404, "request"},
 };
