@@ -18,7 +18,7 @@
 #include "puzzle/level_definition/level_authoring.h"
 #include "puzzle/level_play/register_puzzle.h"
 #include "shell/register_shell.h"
-#include "velmora/game_structure/game_manager.h"
+#include "velmora/preferences/json_prefs.h"
 #include "velmora/register_components.h"
 
 namespace App {
@@ -81,7 +81,8 @@ void GameProgram::RegisterComponents() {
 }
 
 void GameProgram::HandOverServices() {
-    Velmora::GameStructure::GameManager::SetPersistentDataPath(dataFolder_.Path());
+    // The game's progress lives in the data folder too.
+    Velmora::Preferences::JSONPrefs::SetDataFolder(dataFolder_.Path());
     auto& services = world_->Service<ProgramServices>();
     if (options_.headless && options_.control) {
         steerableClock_ = std::make_unique<GameTimeClock>(world_->Clock());

@@ -15,7 +15,6 @@
 #include "velmora/game_structure/game/messages/resolution_changed_message.h"
 #include "velmora/localisation/localise_text.h"
 #include "velmora/numbers/approximately.h"
-#include "velmora/preferences/json_prefs.h"
 #include "velmora/preferences/preferences_factory.h"
 
 namespace Velmora::GameStructure {
@@ -26,11 +25,6 @@ namespace {
 
 // The volumes stay plain entries of the document, also in secure mode.
 constexpr bool kPlain = false;
-
-std::optional<std::filesystem::path>& PendingDataPath() {
-    static std::optional<std::filesystem::path> path;
-    return path;
-}
 
 bool IsFlat(Engine::DeviceOrientation orientation) {
     return orientation == Engine::DeviceOrientation::Unknown ||
@@ -79,10 +73,6 @@ private:
 GameManager::GameManager() : messenger_(std::make_unique<Messaging::Messenger>()) {}
 
 GameManager::~GameManager() = default;
-
-void GameManager::SetPersistentDataPath(std::filesystem::path path) {
-    PendingDataPath() = std::move(path);
-}
 
 Messaging::Messenger* GameManager::Messenger() {
     GameManager* instance = Instance();
@@ -254,11 +244,6 @@ void GameManager::Update() {
 }
 
 void GameManager::ConfigurePreferences() const {
-    // Only once: a second set-up must keep the document in memory (a restored download).
-    if (PendingDataPath()) {
-        Preferences::JSONPrefs::SetDataFolder(*PendingDataPath());
-        PendingDataPath().reset();
-    }
     PreferencesFactory::SetUseSecurePrefs(SecurePreferences);
     if (SecurePreferences) {
         if (PreferencesPassPhrase.empty())

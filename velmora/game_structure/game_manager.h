@@ -130,10 +130,6 @@ public:
     GameManager();
     ~GameManager() override;
 
-    // Where the preferences document lives; the program hands it over before the first scene
-    // loads, and the next set-up applies it.
-    static void SetPersistentDataPath(std::filesystem::path path);
-
     // The bus and its guarded access points: without an active game manager they do nothing
     // and report false.
     [[nodiscard]] static Messaging::Messenger* Messenger();

@@ -45,7 +45,6 @@ TEST_F(GameHooksTest, BusyEffectPlayersGetCompanyAndFreeOnesAreReused) {
     object.SetActive(false);
     for (int i = 0; i < 4; ++i) object.AddComponent<Engine::AudioSource>();
     auto& game = object.AddComponent<CustomGameManager>();
-    Velmora::GameStructure::GameManager::SetPersistentDataPath(data.Path());
     object.SetActive(true);
     ASSERT_EQ(game.EffectAudioSources.size(), 3u);
     for (int i = 0; i < 4; ++i) game.PlayEffect("Audio/Effects/Coins", 0.9f, 1.1f);
@@ -126,7 +125,7 @@ TEST_F(GameHooksTest, PausingPutsThePlayersValuesOnDiskWithTheCounters) {
     std::filesystem::copy_file(data.Path() / "playerprefs.json", copy.Path() / "playerprefs.json");
     world.reset();
     world = std::make_unique<Engine::World>(resources, registry, 7);
-    Velmora::GameStructure::GameManager::SetPersistentDataPath(copy.Path());
+    Velmora::Preferences::JSONPrefs::SetDataFolder(copy.Path());
     Engine::GameObject& object = world->CreateObject("GameManager");
     object.SetActive(false);
     auto& again = object.AddComponent<CustomGameManager>();

@@ -52,7 +52,8 @@ protected:
 
     // As the start scene sets it up: the program's services first, then the manager.
     CustomGameManager& StartGame(const Configure& configure = {}) {
-        Velmora::GameStructure::GameManager::SetPersistentDataPath(data.Path());
+        // The document is read from the folder again, as a program starting reads it.
+        Velmora::Preferences::JSONPrefs::SetDataFolder(data.Path());
         auto& services = world->Service<ProgramServices>();
         services.UseClock(&clock);
         services.UseNotifications(&notifications);

@@ -107,7 +107,7 @@ TEST_F(SetUpSequenceTest, SilentMusicIsStoppedAndTheCapReachesThePlayers) {
     music.playOnAwake = true;
     auto& effect = object.AddComponent<Engine::AudioSource>();
     auto& game = object.AddComponent<CustomGameManager>();
-    Velmora::GameStructure::GameManager::SetPersistentDataPath(data.Path());
+    Velmora::Preferences::JSONPrefs::SetDataFolder(data.Path());
     object.SetActive(true);
     EXPECT_EQ(game.BackGroundAudioSource.Get(), &music);
     EXPECT_FALSE(music.IsPlaying());

@@ -198,14 +198,11 @@ TEST_F(GameManagerTest, CoinUnlockModesWarnThatTheyAreDeprecated) {
     EXPECT_EQ(GameManager::Instance()->Levels->GetItem(2)->ValueToUnlock, 25);
 }
 
-TEST_F(GameManagerTest, ThePreferencesFolderComesFromTheProgram) {
-    TemporaryFolder handed("handed");
-    GameManager::SetPersistentDataPath(handed.Path());
+// After restoring progress the game sets up again; the restored document must not be read
+// back from the file.
+TEST_F(GameManagerTest, ASecondSetUpKeepsTheDocumentInMemory) {
     StartGame().SaveState();
-    EXPECT_TRUE(std::filesystem::exists(handed.Path() / "playerprefs.json"));
-    EXPECT_FALSE(std::filesystem::exists(data.Path() / "playerprefs.json"));
-
-    // A second set-up (after restoring progress) keeps the document in memory.
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "playerprefs.json"));
     PreferencesFactory::SetInt("Restored", 1);
     GameManager::Instance()->GameSetup();
     EXPECT_EQ(PreferencesFactory::GetInt("Restored"), 1);
