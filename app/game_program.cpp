@@ -89,7 +89,6 @@ void GameProgram::HandOverServices() {
         services.UseClock(steerableClock_.get());
     }
     services.UseEnginePreferences(&preferences_);
-    services.UseNotifications(&notifications_);
     services.UseQuit([this] { quitRequested_ = true; });
 }
 

@@ -16,7 +16,6 @@
 #include "platform/input/raw_event.h"
 #include "platform/sdl/system.h"
 #include "platform/sdl/window.h"
-#include "platform/services/notification_scheduler.h"
 
 namespace App {
 
@@ -41,8 +40,7 @@ public:
     // loop then ends at once with an error; headless, the game runs on without pictures).
     [[nodiscard]] Sdl::Window* Window() { return window_.get(); }
 
-    // One frame; afterwards a newly loaded scene's controllers get the program's clock and
-    // notification scheduler before their first frame.
+    // One frame.
     void Frame(double unscaledSeconds = Engine::GameClock::kFixedStep);
     // Loads the scene at once (outside a frame).
     void LoadScene(const std::string& name);
@@ -71,8 +69,7 @@ private:
     Engine::ComponentRegistry registry_;
     std::unique_ptr<Sdl::System> sdl_;
     std::unique_ptr<Sdl::Window> window_;
-    // The game reads these until its world is gone.
-    Services::DesktopNotificationScheduler notifications_;
+    // The game reads it until its world is gone.
     std::unique_ptr<GameTimeClock> steerableClock_;
     std::unique_ptr<Engine::World> world_;
     bool quitRequested_ = false;
