@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -12,17 +11,19 @@
 #include "platform/engine/data_folder.h"
 #include "platform/engine/log.h"
 #include "velmora/preferences/preferences_settings.h"
+#include "velmora/preferences/stored_document.h"
 
 namespace Velmora::Preferences {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = StoredDocument::Json;
 
 struct Store {
     std::optional<Engine::DataFolder> Folder;
-    std::optional<Json> Document;  // read on first use
+    std::optional<StoredDocument> Document;  // read on first use
     bool SavesToFile = true;
+    bool SaveDeferred = false;  // asked for while saves were held
     std::vector<SaveProblem> Reported;
     std::vector<SaveProblem> Untold;
 };
@@ -53,19 +54,19 @@ void KeepOffTheFile() {
     Report(SaveProblem::Unreadable);
 }
 
-Json& Document() {
+// Outside the store: a data folder set while saves are held does not let them go.
+int& SaveHolds() {
+    static int holds = 0;
+    return holds;
+}
+
+StoredDocument& Document() {
     if (!TheStore().Document) JSONPrefs::Load();
     return *TheStore().Document;
 }
 
-std::optional<Json> ParseObject(std::string_view text) {
-    return Engine::ParseStoredObject<Json>(text);
-}
-
 const Json* Find(std::string_view key) {
-    const Json& document = Document();
-    auto found = document.find(key);
-    return found == document.end() ? nullptr : &*found;
+    return Document().Find(key);
 }
 
 // A conversion that stays defined for every stored number.
@@ -102,14 +103,15 @@ void JSONPrefs::SetDataFolder(std::filesystem::path folder, Engine::FolderAccess
 
 void JSONPrefs::Load() {
     const Engine::DataFolder& folder = Folder();
-    Json& document = TheStore().Document.emplace(Json::object());
+    StoredDocument& document = TheStore().Document.emplace();
+    TheStore().SaveDeferred = false;  // the document asked to be saved is gone
     const Engine::StoredText stored = folder.ReadStored(PreferencesFileName);
     if (stored.leftAlone) return KeepOffTheFile();
     if (!stored.text) {
         folder.WriteText(PreferencesFileName, "{}");
         return;
     }
-    if (std::optional<Json> parsed = ParseObject(*stored.text)) {
+    if (std::optional<StoredDocument> parsed = StoredDocument::Parse(*stored.text)) {
         document = std::move(*parsed);
         return;
     }
@@ -124,11 +126,11 @@ std::filesystem::path JSONPrefs::Path() {
 
 std::string JSONPrefs::String() {
     // Replacing malformed UTF-8 keeps one bad string from making the whole document unsavable.
-    return Document().dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Document().Dump();
 }
 
 bool JSONPrefs::Replace(std::string_view json) {
-    std::optional<Json> parsed = ParseObject(json);
+    std::optional<StoredDocument> parsed = StoredDocument::Parse(json);
     if (!parsed) {
         Engine::Log().warn("refused to replace the preferences by text that is not a JSON object");
         return false;
@@ -164,30 +166,48 @@ std::string JSONPrefs::GetString(std::string_view key, std::string_view defaultV
 }
 
 void JSONPrefs::SetInt(std::string_view key, int value) {
-    Document()[std::string(key)] = value;
+    Document().Set(key, value);
 }
 
 void JSONPrefs::SetFloat(std::string_view key, float value) {
-    Document()[std::string(key)] = StoredNumber(value);
+    Document().Set(key, StoredNumber(value));
 }
 
 void JSONPrefs::SetString(std::string_view key, std::string_view value) {
-    Document()[std::string(key)] = value;
+    Document().Set(key, value);
 }
 
 void JSONPrefs::DeleteKey(std::string_view key) {
-    Document().erase(std::string(key));
+    Document().Erase(key);
 }
 
 void JSONPrefs::DeleteAll() {
-    Document() = Json::object();
+    Document().Clear();
 }
 
 bool JSONPrefs::Save() {
     if (!SavesToFile()) return false;
+    if (SaveHolds() > 0) {
+        TheStore().SaveDeferred = true;
+        return true;
+    }
+    return Write();
+}
+
+bool JSONPrefs::Write() {
+    if (!SavesToFile()) return false;
+    TheStore().SaveDeferred = false;
     if (Folder().WriteText(PreferencesFileName, String())) return true;
     Report(SaveProblem::NotWritten);
     return false;
+}
+
+JSONPrefs::HeldSaves::HeldSaves() {
+    ++SaveHolds();
+}
+
+JSONPrefs::HeldSaves::~HeldSaves() {
+    if (--SaveHolds() == 0 && TheStore().SaveDeferred) Write();
 }
 
 bool JSONPrefs::SavesToFile() {

@@ -46,12 +46,28 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // False (and a warning on the log) when the file could not be written; false, writing
-    // nothing, while the file could not be read.
+    // nothing, while the file could not be read. While saves are held, the document is only
+    // marked to be written when the last hold ends, and true means it will be tried then.
     static bool Save();
     // False while Save() keeps off a file that could not be read.
     [[nodiscard]] static bool SavesToFile();
     // A problem the player has not been told about yet; each is given once a run.
     [[nodiscard]] static std::optional<SaveProblem> TakeUntoldProblem();
+
+    // Holds saves for as long as it lives: the program holds them over each frame, so the
+    // many saves of one frame (a result, its coins, its stars, the next level) write the file
+    // once, when the frame ends. Quitting, pausing and stop signals come between frames, where
+    // a save writes at once.
+    class HeldSaves {
+    public:
+        HeldSaves();
+        ~HeldSaves();
+        HeldSaves(const HeldSaves&) = delete;
+        HeldSaves& operator=(const HeldSaves&) = delete;
+    };
+
+private:
+    static bool Write();
 };
 
 }  // namespace Velmora::Preferences

@@ -171,5 +171,88 @@ TEST_F(JSONPrefsTest, MalformedTextInAValueDoesNotStopSaving) {
     EXPECT_EQ(JSONPrefs::GetString("Name"), "Ana\xef\xbf\xbd");
 }
 
+TEST_F(JSONPrefsTest, SavesHeldOverAFrameWriteTheLastDocumentOnceWhenItEnds) {
+    JSONPrefs::SetInt("Coins", 1);
+    ASSERT_TRUE(JSONPrefs::Save());
+    {
+        const JSONPrefs::HeldSaves frame;
+        JSONPrefs::SetInt("Coins", 2);
+        EXPECT_TRUE(JSONPrefs::Save());
+        {
+            const JSONPrefs::HeldSaves inner;
+            JSONPrefs::SetInt("Stars", 3);
+            EXPECT_TRUE(JSONPrefs::Save());
+        }
+        EXPECT_EQ(FileText(), R"({"Coins":1})") << "the outer hold still holds";
+        JSONPrefs::SetInt("Coins", 4);
+    }
+    EXPECT_EQ(FileText(), R"({"Coins":4,"Stars":3})") << "what was set after the last save too";
+}
+
+TEST_F(JSONPrefsTest, AHoldWithoutASaveWritesNothing) {
+    JSONPrefs::SetInt("Coins", 1);
+    ASSERT_TRUE(JSONPrefs::Save());
+    {
+        const JSONPrefs::HeldSaves frame;
+        JSONPrefs::SetInt("Coins", 2);
+    }
+    EXPECT_EQ(FileText(), R"({"Coins":1})");
+    { const JSONPrefs::HeldSaves frame; }
+    EXPECT_TRUE(JSONPrefs::Save()) << "outside a hold a save writes at once";
+    EXPECT_EQ(FileText(), R"({"Coins":2})");
+}
+
+TEST_F(JSONPrefsTest, ManySavesInAHoldAreOneWriteAndOneFailure) {
+    JSONPrefs::SetInt("Coins", 3);
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the folder was";
+    Engine::LogCapture log;
+    {
+        const JSONPrefs::HeldSaves frame;
+        for (int coins = 0; coins < 5; ++coins) {
+            JSONPrefs::SetInt("Coins", coins);
+            EXPECT_TRUE(JSONPrefs::Save());
+        }
+        EXPECT_EQ(log.CountContaining("cannot write"), 0);
+    }
+    EXPECT_EQ(log.CountContaining("cannot write"), 1);
+    EXPECT_EQ(JSONPrefs::TakeUntoldProblem(), SaveProblem::NotWritten);
+    std::filesystem::remove(folder);
+}
+
+TEST_F(JSONPrefsTest, AHeldSaveOfAFileThatCouldNotBeReadIsRefusedAtOnce) {
+    std::filesystem::create_directory(folder / "playerprefs.json");
+    const JSONPrefs::HeldSaves frame;
+    EXPECT_FALSE(JSONPrefs::Save());
+}
+
+TEST_F(JSONPrefsTest, ReadingTheFileAgainDropsAHeldSave) {
+    WriteFile(R"({"Coins" : 5})");
+    const JSONPrefs::HeldSaves frame;
+    JSONPrefs::SetInt("Coins", 6);
+    EXPECT_TRUE(JSONPrefs::Save());
+    JSONPrefs::Load();
+    EXPECT_EQ(JSONPrefs::GetInt("Coins"), 5);
+    Restart();
+    EXPECT_EQ(FileText(), R"({"Coins" : 5})");
+}
+
+TEST_F(JSONPrefsTest, ManyKeysAreFoundEditedAndWrittenInOrder) {
+    constexpr int count = 5000;
+    for (int key = 0; key < count; ++key) JSONPrefs::SetInt("L" + std::to_string(key), key);
+    for (int key = 0; key < count; key += 2) JSONPrefs::DeleteKey("L" + std::to_string(key));
+    JSONPrefs::SetInt("L0", -1);
+    ASSERT_TRUE(JSONPrefs::Save());
+    Restart();
+    EXPECT_EQ(JSONPrefs::GetInt("L4999"), 4999);
+    EXPECT_EQ(JSONPrefs::GetInt("L0"), -1);
+    EXPECT_FALSE(JSONPrefs::HasKey("L2"));
+    const std::string text = FileText();
+    const std::string start = R"({"L1":1,"L3":3,"L5":5,)";
+    const std::string end = R"(,"L4997":4997,"L4999":4999,"L0":-1})";
+    EXPECT_EQ(text.substr(0, start.size()), start);
+    EXPECT_EQ(text.substr(text.size() - end.size()), end) << "a key erased and set again is last";
+}
+
 }  // namespace
 }  // namespace Velmora::Preferences
