@@ -77,6 +77,11 @@ private:
     void Run(const DrawList& list, std::size_t from, std::size_t to);
     // Draws the frame noted since BeginFrame; false when it draws as the last one did.
     bool Redraw();
+    // Where this frame may draw other pixels than the last one did, grown so that each call
+    // from the kept picture on lies wholly inside it or outside it (their bounds are left in
+    // bounds_); none when the window may not show the last frame.
+    [[nodiscard]] std::optional<SDL_Rect> ChangedRegion(std::size_t difference, int width,
+                                                        int height);
     // Draws the first calls of the frame into the kept picture.
     void KeepPicture(std::size_t calls);
     void ClearNow(Colour colour);
@@ -117,6 +122,9 @@ private:
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
     std::size_t lastDifference_ = 0;
+    // The window shows the last frame noted: nothing was drawn outside a frame since.
+    bool pictureIsLast_ = false;
+    std::vector<SDL_Rect> bounds_;  // of the calls from the kept picture on
 };
 
 }  // namespace Sdl

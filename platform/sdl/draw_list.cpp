@@ -87,4 +87,18 @@ std::size_t DrawList::FirstDifference(const DrawList& other) const {
     return common;
 }
 
+std::size_t DrawList::SameEnd(const DrawList& other, std::size_t from) const {
+    std::size_t same = 0;
+    while (Size() > from + same && other.Size() > from + same &&
+           Same(commands_[Size() - 1 - same], other, other.commands_[other.Size() - 1 - same]))
+        ++same;
+    return same;
+}
+
+std::optional<Rect> DrawList::ClipAt(std::size_t index) const {
+    for (std::size_t i = std::min(index, Size()); i > 0; --i)
+        if (commands_[i - 1].kind == DrawKind::Clip) return commands_[i - 1].clip;
+    return std::nullopt;
+}
+
 }  // namespace Sdl

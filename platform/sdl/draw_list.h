@@ -58,6 +58,11 @@ public:
     // The index of the first command that draws differently in the other list; the size of
     // both when they draw the same.
     [[nodiscard]] std::size_t FirstDifference(const DrawList& other) const;
+    // How many commands at the ends of both draw the same, none of them before index from in
+    // either list.
+    [[nodiscard]] std::size_t SameEnd(const DrawList& other, std::size_t from) const;
+    // The clip in force for the command at the index.
+    [[nodiscard]] std::optional<Rect> ClipAt(std::size_t index) const;
 
 private:
     [[nodiscard]] bool Same(const DrawCommand& mine, const DrawList& other,

@@ -1,11 +1,16 @@
 """Pictures of the level selection, a level in play and the results dialog, tall and wide,
-compared pixel for pixel with reference pictures of the same moments taken by a build from
-before a change to drawing. TANGRAM_REFERENCE_PICTURES names the folder of the references: a
-picture missing there is recorded from this build (run the reference build first), one present
-must come out exactly the same. Without the folder there is nothing to compare and the test is
-skipped. Every moment is reached by fixed steps with a fixed seed, so nothing moves between
-two builds that draw alike. Every frame is drawn (--draw), as a window draws it, so a picture
-kept from the frames before shows in the screenshots too."""
+compared pixel for pixel.
+
+Drawn frame by frame (--draw), as a window draws them, a frame draws only what changed over
+kept pictures of the frames before and copies of images scaled in earlier frames; the picture
+must be exactly the one the same moment gives drawn whole, once, by a game that drew no frame
+before the screenshot.
+
+Against another build: TANGRAM_REFERENCE_PICTURES names a folder of reference pictures of the
+same moments taken by a build from before a change to drawing. A picture missing there is
+recorded from this build (run the reference build first), one present must come out exactly
+the same; without the folder that test is skipped. Every moment is reached by fixed steps with
+a fixed seed, so nothing moves between two builds that draw alike."""
 import os
 import shutil
 import tempfile
@@ -64,17 +69,23 @@ def results(game):
 MOMENTS = {"levels": levels, "level-in-play": level_in_play, "results": results}
 
 
-@unittest.skipUnless(REFERENCES, "TANGRAM_REFERENCE_PICTURES names no folder of reference pictures")
+def changed_area(first, second):
+    """The box where two pictures differ; None when they are the same."""
+    with Image.open(first) as before, Image.open(second) as after:
+        if before.size != after.size:
+            return "another size"
+        return ImageChops.difference(before.convert("RGBA"), after.convert("RGBA")).getbbox()
+
+
 class DrawingUnchanged(unittest.TestCase):
     def setUp(self):
         self.scratch = tempfile.TemporaryDirectory(prefix="tangram-pictures-")
-        os.makedirs(REFERENCES, exist_ok=True)
 
     def tearDown(self):
         self.scratch.cleanup()
 
-    def take(self, moment, size, path):
-        game = Game("--size", "%dx%d" % size, "--draw")
+    def take(self, moment, size, path, every_frame=True):
+        game = Game("--size", "%dx%d" % size, *(["--draw"] if every_frame else []))
         try:
             MOMENTS[moment](game)
             self.assertTrue(game.send("screenshot " + path)["ok"])
@@ -82,7 +93,21 @@ class DrawingUnchanged(unittest.TestCase):
             code, log = game.close()
         self.assertEqual(code, 0, log)
 
+    def test_pictures_drawn_frame_by_frame_are_those_drawn_whole(self):
+        for moment in MOMENTS:
+            for orientation, size in SIZES.items():
+                with self.subTest(moment=moment, orientation=orientation):
+                    name = "%s-%s" % (moment, orientation)
+                    framed = os.path.join(self.scratch.name, name + "-frames.png")
+                    whole = os.path.join(self.scratch.name, name + "-whole.png")
+                    self.take(moment, size, framed)
+                    self.take(moment, size, whole, every_frame=False)
+                    changed = changed_area(whole, framed)
+                    self.assertIsNone(changed, "%s drawn frame by frame differs within %s" % (name, changed))
+
+    @unittest.skipUnless(REFERENCES, "TANGRAM_REFERENCE_PICTURES names no folder of reference pictures")
     def test_pictures_are_those_of_the_reference_build(self):
+        os.makedirs(REFERENCES, exist_ok=True)
         recorded = []
         for moment in MOMENTS:
             for orientation, size in SIZES.items():
@@ -95,9 +120,7 @@ class DrawingUnchanged(unittest.TestCase):
                         shutil.copy(taken, reference)
                         recorded.append(name)
                         continue
-                    with Image.open(reference) as before, Image.open(taken) as after:
-                        self.assertEqual(before.size, after.size)
-                        changed = ImageChops.difference(before.convert("RGBA"), after.convert("RGBA")).getbbox()
+                    changed = changed_area(reference, taken)
                     self.assertIsNone(changed, "%s differs from the reference within %s" % (name, changed))
         if recorded:
             self.skipTest("recorded the references " + ", ".join(recorded))

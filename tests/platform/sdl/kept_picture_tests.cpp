@@ -24,6 +24,7 @@ struct Shot {
     float squareX = 8.0f;
     std::optional<Rect> clip;
     bool bar = true;
+    std::optional<Rect> barClip;  // set before the bar, after the square's clip is cleared
 };
 
 struct Run {
@@ -50,6 +51,10 @@ std::vector<Run> Runs() {
     bare.bar = false;
     Shot noImage = still;
     noImage.image = false;
+    Shot barHalved = still;
+    barHalved.barClip = Rect{0, 0, 32, 48};
+    Shot barCut = still;
+    barCut.barClip = Rect{0, 0, 10, 48};
     std::vector<Run> runs{
         {"Still", {still, still, still, still}},
         {"MovingSquare", Moving(still, 6, 3.0f)},
@@ -58,6 +63,8 @@ std::vector<Run> Runs() {
         {"ClipInForceWhereThePictureIsKept", Moving(clipped, 5, 2.0f)},
         {"LastCallsGoAndComeBack", {still, still, bare, bare, still, still}},
         {"ImageGoesAndComesBack", {still, still, noImage, noImage, still, noImage}},
+        // The bar's call stays the same at the end while the clip before it changes.
+        {"ClipOfTheLastCallChanges", {still, still, barHalved, barHalved, barCut, still, barCut}},
     };
     runs[2].shots.insert(runs[2].shots.end(), 3, runs[2].shots.back());
     for (int i = 0; i < 3; ++i) runs[3].shots.push_back(i % 2 == 0 ? dimmer : still);
@@ -95,9 +102,11 @@ protected:
         canvas.FillConvexPolygon(std::vector<Vector2>{{x, 10}, {x + 14, 12}, {x + 12, 30}, {x, 26}},
                                  Colour{250, 200, 0, 190});
         canvas.SetClip(std::nullopt);
+        if (shot.barClip) canvas.SetClip(shot.barClip);
         if (shot.bar)
             canvas.DrawImage(canvas.Image(file.Path()), Rect{0, 40, 64, 8},
                              Colour{255, 255, 255, 100});
+        canvas.SetClip(std::nullopt);
     }
 
     std::unique_ptr<Window> noting;
@@ -121,6 +130,30 @@ TEST_P(KeptPictureTest, EveryFrameIsThePictureOfDrawingItWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, KeptPictureTest, testing::ValuesIn(Runs()),
                          [](const testing::TestParamInfo<Run>& run) { return run.param.name; });
+
+class KeptPictureDrawnOverTest : public KeptPictureTest {};
+
+// Only where a frame changes is drawn again, over the picture of the last frame: a call drawn
+// at once between two frames (outside them) must not stay in the picture of the next.
+TEST_F(KeptPictureDrawnOverTest, AFrameAfterDrawingOutsideFramesIsDrawnWhole) {
+    Canvas& canvas = noting->GetCanvas();
+    std::vector<Shot> shots = Moving(Shot{}, 4, 2.0f);
+    for (const Shot& shot : shots) {
+        canvas.BeginFrame();
+        Draw(canvas, shot);
+        canvas.FinishFrame();
+        noting->Present();
+    }
+    canvas.FillTriangles(std::vector<Vector2>{{0, 0}, {128, 0}, {0, 128}},
+                         Colour{255, 0, 255, 255});
+    Shot last = shots.back();
+    last.squareX += 2.0f;
+    canvas.BeginFrame();
+    Draw(canvas, last);
+    canvas.FinishFrame();
+    Draw(direct->GetCanvas(), last);
+    EXPECT_EQ(canvas.ReadFrame().pixels, direct->GetCanvas().ReadFrame().pixels);
+}
 
 class KeptPictureChangeTest : public KeptPictureTest {};
 
