@@ -3,7 +3,9 @@
 
 #include "platform/engine/view/gesture_system.h"
 #include "progression/levels/level_controller.h"
+#include "puzzle/level_play/settings_state_changed.h"
 #include "tests/puzzle/level_play/game_controller_fixture.h"
+#include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
 
@@ -32,6 +34,21 @@ TEST_F(GameControllerTest, TheBackKeyPausesTheLevelInPlayOnlyWhenNoDialogHoldsIt
     pressBack();
     EXPECT_TRUE(run.IsLevelPaused());
     EXPECT_FLOAT_EQ(world->Clock().Speed(), 0.0f) << "the clock stops";
+}
+
+TEST_F(GameControllerTest, TheClockStopsWhileTheSettingsPanelIsOpen) {
+    Play();
+    Seconds(1);
+    const float before = controller->time;
+    ASSERT_GT(before, 0.0f);
+    // Delivered at once: the clock stops in the frame the panel starts to slide.
+    Velmora::GameStructure::GameManager::SafeTriggerMessage(SettingsStateChanged(true));
+    EXPECT_TRUE(controller->isPaused());
+    Seconds(2);
+    EXPECT_FLOAT_EQ(controller->time, before);
+    Velmora::GameStructure::GameManager::SafeTriggerMessage(SettingsStateChanged(false));
+    Seconds(1);
+    EXPECT_GT(controller->time, before);
 }
 
 TEST_F(GameControllerTest, WaitsPausedUntilThePuzzleIsReady) {
