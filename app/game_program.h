@@ -19,8 +19,9 @@
 
 namespace App {
 
-// The libraries below the engine log through spdlog's default logger, which writes to standard
-// output; there the control protocol answers, so every log line goes to standard error.
+// The game logs through its one log (platform/log), which writes to standard error. spdlog's
+// default logger would write to standard output, where the control protocol answers: should
+// any library ever log through it, its lines go to standard error too.
 void SendLogToStandardError();
 
 // Holds the persistent managers and goes on to the first scene by itself.
