@@ -25,7 +25,7 @@ TEST_F(BoostControllerTest, TheFirstStartGivesTheStartingGiftAndStoresIt) {
     EXPECT_EQ(Counts(controller), (std::vector<int>{3, 3, 1, 3}));
     EXPECT_EQ(StoredInt("boost-scrab"), 3);
     EXPECT_EQ(StoredInt("boost-pyramid"), 1);
-    EXPECT_TRUE(PreferencesFactory::IsFlagSet(BoostController::KeyStartupBoosts));
+    EXPECT_TRUE(PreferencesFactory::IsFlagSet("StartupBoosts"));
 }
 
 TEST_F(BoostControllerTest, ALaterStartGivesNoSecondGift) {
@@ -46,7 +46,7 @@ TEST_F(BoostControllerTest, PlayerEntriesFollowTheCatalogueBoostsInOrder) {
 }
 
 TEST_F(BoostControllerTest, CountsAreReadFromTheirPreferences) {
-    PreferencesFactory::SetFlag(BoostController::KeyStartupBoosts);
+    PreferencesFactory::SetFlag("StartupBoosts");
     PreferencesFactory::SetInt("boost-ra", 7);
     const BoostController& controller = StartController();
     EXPECT_EQ(Counts(controller), (std::vector<int>{0, 0, 0, 7}));

@@ -132,7 +132,7 @@ TEST_F(LevelSelection, TappingAnUnlockedLevelSelectsItAndLoadsTheGame) {
     UnlockLevels(3);
     Button(3).OnClick();
     EXPECT_EQ(game->Levels->Selected()->Number(), 3);
-    EXPECT_EQ(PreferencesFactory::GetInt(CustomLevelButton::KeyCountSelectLevelClicks, 0), 1);
+    EXPECT_EQ(PreferencesFactory::GetInt("CountSelectLevelClicks", 0), 1);
     Frames(60);
     EXPECT_EQ(world->SceneName(), "Game");
 }
@@ -179,15 +179,15 @@ TEST_F(LevelSelection, ALockedLevelSaysNotEnabledOnlyInAnOpenPack) {
     EXPECT_EQ(world->FindComponent<Velmora::UI::Dialogs::Components::DialogInstance>(
                   Engine::Inactive::Include),
               nullptr);
-    EXPECT_EQ(PreferencesFactory::GetInt(CustomLevelButton::KeyCountSelectLevelClicks, 0), 2);
+    EXPECT_EQ(PreferencesFactory::GetInt("CountSelectLevelClicks", 0), 2);
 }
 
 TEST_F(LevelSelection, WaitingDailyCoinsAreHandedOutOnce) {
-    PreferencesFactory::SetInt(LevelsListController::KeyDailyLoginBonusCoins, 150);
+    PreferencesFactory::SetInt("DailyLoginBonusCoins", 150);
     Open(32, 0, 10);
     Frames(40);
     EXPECT_EQ(Player().Coins(), 160);
-    EXPECT_FALSE(PreferencesFactory::HasKey(LevelsListController::KeyDailyLoginBonusCoins));
+    EXPECT_FALSE(PreferencesFactory::HasKey("DailyLoginBonusCoins"));
 }
 
 }  // namespace

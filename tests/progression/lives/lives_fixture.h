@@ -50,7 +50,7 @@ protected:
     void LostLivesAgo(int lives, std::chrono::seconds ago) {
         Player().SetLives(lives);
         Player().UpdatePlayerPrefs();
-        PreferencesFactory::SetString(LifesController::KeyDateOfLoose,
+        PreferencesFactory::SetString("Lifes.DateOfLoose",
                                       Services::FormatDateText(clock.UtcNow() - ago));
     }
     // Frames of 1/60 s with the corrected clock moving along.
@@ -73,7 +73,7 @@ protected:
         return *GameManager::Instance()->Player();
     }
     [[nodiscard]] static std::string StoredDate() {
-        return PreferencesFactory::GetString(LifesController::KeyDateOfLoose, "<none>");
+        return PreferencesFactory::GetString("Lifes.DateOfLoose", "<none>");
     }
 
     Velmora::Localisation::FakeLocalisationHost host;

@@ -61,8 +61,7 @@ TEST_F(LivesTest, NothingIsScheduledWhenNotificationsAreSwitchedOff) {
 }
 
 TEST_F(LivesTest, ALivesNotificationDateOfTodayHoldsItBack) {
-    PreferencesFactory::SetString(LifesController::KeyLivesNotificationDate,
-                                  Services::FormatDateText(clock.Now()));
+    PreferencesFactory::SetString("LivesNotificationDate", Services::FormatDateText(clock.Now()));
     LostLivesAgo(1, 5min);
     StartController();
     Run(0.1);
@@ -70,7 +69,7 @@ TEST_F(LivesTest, ALivesNotificationDateOfTodayHoldsItBack) {
 }
 
 TEST_F(LivesTest, ALivesNotificationDateOfYesterdayAllowsIt) {
-    PreferencesFactory::SetString(LifesController::KeyLivesNotificationDate,
+    PreferencesFactory::SetString("LivesNotificationDate",
                                   Services::FormatDateText(clock.Now() - 24h));
     LostLivesAgo(1, 5min);
     StartController();

@@ -87,7 +87,7 @@ TEST_F(LivesTest, ACountdownRunningMeanwhileDoesNotRestartTheCount) {
 
 TEST_F(LivesTest, AMissingOrUnreadableDateCountsFromNowAndIsStored) {
     Player().SetLives(1);
-    PreferencesFactory::SetString(LifesController::KeyDateOfLoose, "yesterday");
+    PreferencesFactory::SetString("Lifes.DateOfLoose", "yesterday");
     StartController();
     Run(0.1);
     EXPECT_EQ(StoredDate(), Services::FormatDateText(StartTime()));

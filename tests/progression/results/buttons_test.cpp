@@ -6,7 +6,6 @@
 
 #include "platform/services/video_ads.h"
 #include "tests/progression/results/results_fixture.h"
-#include "velmora/game_structure/constants.h"
 
 namespace ResultsTest {
 namespace {
@@ -65,19 +64,18 @@ TEST_P(ButtonCases, CountThePressAndGoWhereTheLivesAndLevelsAllow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ButtonCases,
-    testing::Values(
-        ButtonCase{"ContinueToTheNextLevel", &LevelCompleted::Continue,
-                   Constants::KeyCountNextLevelClicks, 2, false, true, kFourPieceLevel + 1},
-        ButtonCase{"ContinueWithoutLives", &LevelCompleted::Continue,
-                   Constants::KeyCountNextLevelClicks, 0, false, false, kFourPieceLevel},
-        ButtonCase{"ContinueToALockedLevel", &LevelCompleted::Continue,
-                   Constants::KeyCountNextLevelClicks, 2, true, false, kFourPieceLevel},
-        ButtonCase{"Retry", &LevelCompleted::Retry, Constants::KeyCountRetryLevelClicks, 2, false,
-                   true, kFourPieceLevel},
-        ButtonCase{"RetryWithoutLives", &LevelCompleted::Retry, Constants::KeyCountRetryLevelClicks,
-                   0, false, false, kFourPieceLevel},
-        ButtonCase{"Close", &LevelCompleted::Close, Constants::KeyCountCloseLevelClicks, 2, false,
-                   false, kFourPieceLevel}),
+    testing::Values(ButtonCase{"ContinueToTheNextLevel", &LevelCompleted::Continue,
+                               "CountNextLevelClicks", 2, false, true, kFourPieceLevel + 1},
+                    ButtonCase{"ContinueWithoutLives", &LevelCompleted::Continue,
+                               "CountNextLevelClicks", 0, false, false, kFourPieceLevel},
+                    ButtonCase{"ContinueToALockedLevel", &LevelCompleted::Continue,
+                               "CountNextLevelClicks", 2, true, false, kFourPieceLevel},
+                    ButtonCase{"Retry", &LevelCompleted::Retry, "CountRetryLevelClicks", 2, false,
+                               true, kFourPieceLevel},
+                    ButtonCase{"RetryWithoutLives", &LevelCompleted::Retry, "CountRetryLevelClicks",
+                               0, false, false, kFourPieceLevel},
+                    ButtonCase{"Close", &LevelCompleted::Close, "CountCloseLevelClicks", 2, false,
+                               false, kFourPieceLevel}),
     [](const testing::TestParamInfo<ButtonCase>& param) { return param.param.name; });
 
 TEST_F(ButtonsTest, TheLastLevelContinuesToTheLevelList) {

@@ -105,18 +105,13 @@ struct AnswerCase {
     bool countsAgain;
 };
 
-class RatingAnswers : public GameTemplates, public testing::WithParamInterface<AnswerCase> {
-protected:
-    void TearDown() override {
-        GameFeedback::SetOpenUrl({});
-        GameTemplates::TearDown();
-    }
-};
+class RatingAnswers : public GameTemplates, public testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(RatingAnswers, RateLaterAndNever) {
     const AnswerCase& answer = GetParam();
     std::vector<std::string> opened;
-    GameFeedback::SetOpenUrl([&opened](std::string_view url) { opened.emplace_back(url); });
+    world->Service<ProgramServices>().UseOpenUrl(
+        [&opened](std::string_view url) { opened.emplace_back(url); });
     GameManager::Instance()->TimesPlayedForRatingPrompt = 8;
     GameFeedback::ShowRatingRequest();
     Frames(1);
@@ -133,10 +128,10 @@ TEST_P(RatingAnswers, RateLaterAndNever) {
     Frames(30);  // the closing transition
 
     EXPECT_EQ(dialogs->Owner().ChildCount(), 0u) << "closed";
-    EXPECT_EQ(PreferencesFactory::GetInt(GameFeedback::KeyHasRated, 0), answer.rated ? 1 : 0);
+    EXPECT_EQ(PreferencesFactory::GetInt("HasRated", 0), answer.rated ? 1 : 0);
     EXPECT_EQ(opened.size(), answer.rated ? 1u : 0u) << "the store page";
     EXPECT_EQ(GameManager::Instance()->TimesPlayedForRatingPrompt, answer.countsAgain ? 0 : 8);
-    EXPECT_EQ(PreferencesFactory::GetInt(GameFeedback::KeyHasAskedToRate, 0), 1);
+    EXPECT_EQ(PreferencesFactory::GetInt("HasAskedToRate", 0), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RatingAnswers,

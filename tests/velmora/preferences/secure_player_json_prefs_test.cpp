@@ -122,6 +122,10 @@ TEST_F(SecurePrefsTest, AnEmptyPassPhraseMeansTheBuiltInOne) {
     EXPECT_EQ(Secure::EncryptKey("Coins"), withDefault);
     EXPECT_EQ(Secure::DecryptKey(withDefault), "Coins");
     EXPECT_EQ(DefaultPassPhrase.size(), 12u);
+    // What saves scrambled with the built-in pass phrase hold, worked out by hand; the longer
+    // key runs through every character of it.
+    EXPECT_EQ(withDefault, "Fx5eTR4=");
+    EXPECT_EQ(Secure::EncryptKey("Lifes.DateOfLoose"), "GBhRRh54dkAMLj9fGB5YUAg=");
 }
 
 TEST_F(SecurePrefsTest, AnEntryOfAnotherTypeReadsAsTheDefault) {
