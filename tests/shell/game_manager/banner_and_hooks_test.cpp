@@ -109,7 +109,7 @@ TEST_F(GameHooksTest, RemindersFollowTheLanguageAndTheSwitch) {
         german.end())
         << "the English texts differ from the German ones";
 
-    PreferencesFactory::SetInt(Constants::KeyNotificationsAllowed, 0);
+    PreferencesFactory::SetInt("NotificationsAllowed", 0);
     PreferencesFactory::Save();
     notifications.CancelAll();
     RestartGame();

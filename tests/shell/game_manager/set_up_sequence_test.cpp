@@ -7,7 +7,6 @@
 #include "platform/engine/audio/audio_source.h"
 #include "progression/levels/level_controller.h"
 #include "tests/shell/game_manager/custom_game_fixture.h"
-#include "velmora/game_structure/constants.h"
 
 namespace ShellTest {
 namespace {
@@ -18,11 +17,10 @@ class SetUpSequenceTest : public CustomGameTest {};
 
 TEST_F(SetUpSequenceTest, AFirstStartRecordsTheDateCountsAndGivesDefaultLives) {
     CustomGameManager& game = StartGame([](CustomGameManager& m) { m.DefaultLives = 3; });
-    EXPECT_EQ(PreferencesFactory::GetString(Constants::KeyFirstAppStartDate),
-              "03/07/2018 10:00:00");
-    EXPECT_EQ(PreferencesFactory::GetString(Constants::KeyLastAppStartDate), "03/07/2018 10:00:00");
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyTimesAppStarted), 1);
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyNotificationsAllowed), 1);
+    EXPECT_EQ(PreferencesFactory::GetString("FirstAppStartDate"), "03/07/2018 10:00:00");
+    EXPECT_EQ(PreferencesFactory::GetString("LastAppStartDate"), "03/07/2018 10:00:00");
+    EXPECT_EQ(PreferencesFactory::GetInt("TimesAppStarted"), 1);
+    EXPECT_EQ(PreferencesFactory::GetInt("NotificationsAllowed"), 1);
     EXPECT_EQ(game.Player()->Lives(), 3);
     // On disk at once, before any pause or quit.
     EXPECT_NE(FileText().find("\"TimesAppStarted\":1"), std::string::npos) << FileText();
@@ -33,15 +31,14 @@ TEST_F(SetUpSequenceTest, ALaterStartKeepsTheFirstDateAndLivesThatRanOut) {
     clock.Advance(24h);
 
     CustomGameManager& game = RestartGame([](CustomGameManager& m) { m.DefaultLives = 3; });
-    EXPECT_EQ(PreferencesFactory::GetString(Constants::KeyFirstAppStartDate),
-              "03/07/2018 10:00:00");
-    EXPECT_EQ(PreferencesFactory::GetString(Constants::KeyLastAppStartDate), "03/08/2018 10:00:00");
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyTimesAppStarted), 2);
+    EXPECT_EQ(PreferencesFactory::GetString("FirstAppStartDate"), "03/07/2018 10:00:00");
+    EXPECT_EQ(PreferencesFactory::GetString("LastAppStartDate"), "03/08/2018 10:00:00");
+    EXPECT_EQ(PreferencesFactory::GetInt("TimesAppStarted"), 2);
     EXPECT_EQ(game.Player()->Lives(), 0);
 }
 
 TEST_F(SetUpSequenceTest, LevelsAddedEarlierJoinTheConfiguredOnesOnceEvenWhenSetUpAgain) {
-    PreferencesFactory::SetInt(Constants::KeyNumberOfAdditionalCreatedLevels, 16);
+    PreferencesFactory::SetInt("NumberOfAdditionalCreatedLevels", 16);
     PreferencesFactory::Save();
     CustomGameManager& game =
         RestartGame([](CustomGameManager& m) { m.NumberOfAutoCreatedLevels = 96; });
@@ -49,7 +46,7 @@ TEST_F(SetUpSequenceTest, LevelsAddedEarlierJoinTheConfiguredOnesOnceEvenWhenSet
     EXPECT_EQ(game.Levels->Items().size(), 112u);
     LevelController::GenerateMoreLevels();
     EXPECT_EQ(game.Levels->Items().size(), 128u);
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyNumberOfAdditionalCreatedLevels), 32);
+    EXPECT_EQ(PreferencesFactory::GetInt("NumberOfAdditionalCreatedLevels"), 32);
     game.ResetGame();
     EXPECT_EQ(game.StartupLevels, 96);
     EXPECT_EQ(game.Levels->Items().size(), 128u);
@@ -146,7 +143,7 @@ private:
 
 TEST_P(DeviceLanguageTest, TheDeviceLanguageIsFollowedUntilThePlayerChoosesOne) {
     const LanguageCase& c = GetParam();
-    enginePreferences.SetInt(Constants::KeyManualChangedLanguage, c.manualChoice);
+    enginePreferences.SetInt("ManualChangedLanguage", c.manualChoice);
     if (*c.stored != '\0') {
         PreferencesFactory::SetString("Language", c.stored, false);
         PreferencesFactory::Save();

@@ -4,7 +4,6 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "tests/shell/menu/menu_scene_fixture.h"
-#include "velmora/game_structure/constants.h"
 #include "velmora/localisation/localise_text.h"
 
 namespace ShellTest {
@@ -31,7 +30,7 @@ protected:
         return marks;
     }
     [[nodiscard]] int ManualChoice() const {
-        return enginePreferences.GetInt(Constants::KeyManualChangedLanguage, 0);
+        return enginePreferences.GetInt("ManualChangedLanguage", 0);
     }
 };
 

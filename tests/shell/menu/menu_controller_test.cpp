@@ -2,7 +2,6 @@
 #include <string>
 
 #include "tests/shell/menu/menu_scene_fixture.h"
-#include "velmora/game_structure/constants.h"
 
 namespace ShellTest {
 namespace {
@@ -30,19 +29,18 @@ class MenuControllerTest : public MenuSceneTest {};
 TEST_F(MenuControllerTest, AColdStartIsCountedAndLeavesNoRoomForABanner) {
     OpenMenu();
     EXPECT_TRUE(Menu().ColdStart);
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyCountMainMenuColdStart, 0), 1);
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyCountMainMenuClicks, 0), 0);
+    EXPECT_EQ(PreferencesFactory::GetInt("CountMainMenuColdStart", 0), 1);
+    EXPECT_EQ(PreferencesFactory::GetInt("CountMainMenuClicks", 0), 0);
     EXPECT_FLOAT_EQ(Object("Container").Rect()->offsetMin.y, 0.0f);
 }
 
 TEST_F(MenuControllerTest, AReturnIsCountedAndRaisesTheContentAboveTheBanner) {
     world->GetScreen().SetDpi(480.0f);
-    OpenMenu(1080, 1920,
-             [] { PreferencesFactory::SetInt(Constants::KeyShowBannerOnMainMenuScreen, 1); });
+    OpenMenu(1080, 1920, [] { PreferencesFactory::SetInt("ShowBannerOnMainMenuScreen", 1); });
     EXPECT_FALSE(Menu().ColdStart);
-    EXPECT_FALSE(PreferencesFactory::HasKey(Constants::KeyShowBannerOnMainMenuScreen));
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyCountMainMenuClicks, 0), 1);
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyCountMainMenuColdStart, 0), 0);
+    EXPECT_FALSE(PreferencesFactory::HasKey("ShowBannerOnMainMenuScreen"));
+    EXPECT_EQ(PreferencesFactory::GetInt("CountMainMenuClicks", 0), 1);
+    EXPECT_EQ(PreferencesFactory::GetInt("CountMainMenuColdStart", 0), 0);
     EXPECT_FLOAT_EQ(Object("Container").Rect()->offsetMin.y, 450.0f);
 }
 
@@ -57,7 +55,7 @@ TEST_F(MenuControllerTest, PlayOnAFreshInstallRunsTheTutorialThenGoesStraightOn)
     Menu().Play();
     EXPECT_FALSE(Menu().ColdStart);
     EXPECT_EQ(tutorials, 1);
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyTutorialMenuShow, 0), 1);
+    EXPECT_EQ(PreferencesFactory::GetInt("TutorialMenuShow", 0), 1);
     EXPECT_NE(FileText().find("TutorialMenuShow"), std::string::npos) << "saved at once";
     Seconds(0.25f);
     EXPECT_TRUE(Object("Container").FindChild("Portrait/Mummy")->ActiveSelf());
@@ -83,7 +81,7 @@ TEST_F(MenuControllerTest, PlayWithoutATutorialGoesOnAndKeepsTheFirstRunForIt) {
     Menu().Play();
     Frames(3);
     EXPECT_EQ(world->SceneName(), "Levels");
-    EXPECT_FALSE(PreferencesFactory::HasKey(Constants::KeyTutorialMenuShow));
+    EXPECT_FALSE(PreferencesFactory::HasKey("TutorialMenuShow"));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "puzzle/level_play/settings_state_changed.h"
 #include "shell/menu/settings_messages.h"
 #include "tests/shell/menu/menu_scene_fixture.h"
-#include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game/messages/device_orientation_changed_message.h"
 
 namespace ShellTest {
@@ -147,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Volumes, SettingsToggleTest,
 
 TEST_F(SettingsPanelTest, TheNotificationsSwitchStartsFromAllowedWhenNothingIsStored) {
     OpenMenu();
-    PreferencesFactory::DeleteKey(Constants::KeyNotificationsAllowed);
+    PreferencesFactory::DeleteKey("NotificationsAllowed");
     std::vector<bool> told;
     const auto subscription = GameManager::SafeSubscribe<UserNotificationsChangedMessage>(
         [&told](const UserNotificationsChangedMessage& message) {
@@ -155,13 +154,13 @@ TEST_F(SettingsPanelTest, TheNotificationsSwitchStartsFromAllowedWhenNothingIsSt
             return true;
         });
     Panel().ToggleNotifications();
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyNotificationsAllowed, -1), 0);
+    EXPECT_EQ(PreferencesFactory::GetInt("NotificationsAllowed", -1), 0);
     EXPECT_TRUE(told.empty()) << "queued, not delivered at once";
     Frames(1);
     EXPECT_EQ(told, std::vector<bool>{false});
     Panel().ToggleNotifications();
     Frames(1);
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyNotificationsAllowed, -1), 1);
+    EXPECT_EQ(PreferencesFactory::GetInt("NotificationsAllowed", -1), 1);
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
 }
 
@@ -183,7 +182,7 @@ TEST_F(SettingsPanelTest, TheMainMenuButtonLeavesRoomForTheBannerOnTheWayBack) {
     ASSERT_EQ(world->SceneName(), "Levels");
     ASSERT_NE(SettingsContainer::Instance(), nullptr) << "the panel outlives its scene";
     Panel().MainMenu();
-    EXPECT_EQ(PreferencesFactory::GetInt(Constants::KeyShowBannerOnMainMenuScreen, 0), 1);
+    EXPECT_EQ(PreferencesFactory::GetInt("ShowBannerOnMainMenuScreen", 0), 1);
     Frames(3);
     EXPECT_EQ(world->SceneName(), "Menu");
     EXPECT_FALSE(Menu().ColdStart);
