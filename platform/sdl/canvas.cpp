@@ -55,6 +55,38 @@ SDL_Rect ClipPixels(const Rect& clip) {
             static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
 }
 
+// Whether the rectangles share a pixel.
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
+           a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The pixels a call may change, with a pixel to spare for rounding; none for a clip.
+SDL_Rect CommandBounds(const DrawList& list, const DrawCommand& command, const SDL_Rect& window) {
+    if (command.kind == DrawKind::Clear) return window;
+    const auto vertices = list.Vertices(command);
+    if (command.kind == DrawKind::Clip || vertices.empty()) return {0, 0, 0, 0};
+    float left = vertices[0].position.x;
+    float right = left;
+    float top = vertices[0].position.y;
+    float bottom = top;
+    for (const Vertex& v : vertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    // Far outside the window (or not a number): the whole window.
+    const float limit = 1e6f;
+    if (!(left > -limit && right < limit && top > -limit && bottom < limit)) return window;
+    const SDL_Rect rect{static_cast<int>(std::floor(left)) - 1,
+                        static_cast<int>(std::floor(top)) - 1,
+                        static_cast<int>(std::ceil(right) - std::floor(left)) + 3,
+                        static_cast<int>(std::ceil(bottom) - std::floor(top)) + 3};
+    SDL_Rect inside{0, 0, 0, 0};
+    return SDL_IntersectRect(&rect, &window, &inside) == SDL_TRUE ? inside : SDL_Rect{0, 0, 0, 0};
+}
+
 SDL_Color ToSdl(Colour c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -114,6 +146,7 @@ bool Canvas::FinishFrame() {
 
 void Canvas::Flush() {
     if (noting_) return;
+    pictureIsLast_ = false;
     Run(noted_, 0, noted_.Size());
     noted_.Clear();
 }
@@ -163,13 +196,70 @@ bool Canvas::Redraw() {
     SetClipNow(std::nullopt);
     if (!kept_) {
         Run(noted_, 0, calls);
+        pictureIsLast_ = true;
         return true;
     }
     SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    if (const auto region = ChangedRegion(difference, width, height)) {
+        // Only the region where something changed is put back and drawn again: the rest of
+        // the window still shows the last frame, which drew the same there.
+        if (region->w > 0 && region->h > 0)
+            SDL_RenderCopy(&renderer_, kept_.get(), &*region, &*region);
+        SetClipNow(keptClip_);
+        for (std::size_t i = keptCalls_; i < calls; ++i)
+            if (noted_[i].kind == DrawKind::Clip || Overlap(bounds_[i - keptCalls_], *region))
+                Run(noted_, i, i + 1);
+        pictureIsLast_ = true;
+        return true;
+    }
     SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr);
     SetClipNow(keptClip_);
     Run(noted_, keptCalls_, calls);
+    pictureIsLast_ = true;
     return true;
+}
+
+std::optional<SDL_Rect> Canvas::ChangedRegion(std::size_t difference, int width, int height) {
+    if (!pictureIsLast_) return std::nullopt;
+    const SDL_Rect window{0, 0, width, height};
+    auto bounds = [&](const DrawList& list, std::size_t i) {
+        return CommandBounds(list, list[i], window);
+    };
+    // What the calls that differ cover, in this frame and in the last.
+    SDL_Rect region{0, 0, 0, 0};
+    auto add = [&](const SDL_Rect& rect) {
+        if (rect.w <= 0 || rect.h <= 0) return;
+        if (region.w <= 0 || region.h <= 0) {
+            region = rect;
+        } else {
+            SDL_UnionRect(&region, &rect, &region);
+        }
+    };
+    // The calls at the end that both frames make alike, under the same clip, draw the same
+    // wherever they do not reach into the region.
+    std::size_t same = noted_.SameEnd(last_, difference);
+    if (same > 0 && noted_.ClipAt(noted_.Size() - same) != last_.ClipAt(last_.Size() - same))
+        same = 0;
+    for (std::size_t i = difference; i + same < last_.Size(); ++i) add(bounds(last_, i));
+    bounds_.clear();
+    for (std::size_t i = keptCalls_; i < noted_.Size(); ++i) bounds_.push_back(bounds(noted_, i));
+    for (std::size_t i = difference; i + same < noted_.Size(); ++i) add(bounds_[i - keptCalls_]);
+    // A call drawn again over the region must lie wholly inside it, or it would blend twice
+    // where it reaches out: the region grows until every call is inside or outside it.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const SDL_Rect& rect : bounds_) {
+            if (!Overlap(rect, region)) continue;
+            SDL_Rect joined{};
+            SDL_UnionRect(&region, &rect, &joined);
+            if (joined.x != region.x || joined.y != region.y || joined.w != region.w ||
+                joined.h != region.h) {
+                region = joined;
+                grown = true;
+            }
+        }
+    }
+    return region;
 }
 
 void Canvas::KeepPicture(std::size_t calls) {
