@@ -10,6 +10,7 @@
 #include "puzzle/level_play/settings_close_message.h"
 #include "puzzle/level_play/settings_state_changed.h"
 #include "shell/menu/settings_messages.h"
+#include "shell/menu/web_page.h"
 #include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game/messages/device_orientation_changed_message.h"
 #include "velmora/game_structure/game_manager.h"
@@ -93,6 +94,10 @@ bool SettingsContainer::RunAction(std::string_view action) {
         Language();
     else if (action == "FacebookInvite")
         FacebookInvite();
+    else if (action == "PrivacyPolicy")
+        PrivacyPolicy();
+    else if (action == "Tos")
+        Tos();
     else
         return false;
     return true;
@@ -136,6 +141,33 @@ void SettingsContainer::SetUp() {
         SetScale(version, 0.0f);
     }
     sceneMarker_ = mainContainer;
+    HideButtonsWithoutPage();
+}
+
+void SettingsContainer::HideButtonsWithoutPage() const {
+    for (const auto& version : {settingsLandscape, settingsPortrait}) {
+        if (!version) continue;
+        if (Engine::GameObject* terms = version->FindInChildren("Tos"))
+            terms->SetActive(!TosUrl.empty());
+        if (Engine::GameObject* privacy = version->FindInChildren("PrivacyPolicy"))
+            privacy->SetActive(!PrivacyUrl.empty());
+    }
+}
+
+void SettingsContainer::Open(std::string_view address) {
+    if (address.empty()) return;
+    if (OpenAddress)
+        OpenAddress(address);
+    else
+        OpenWebPage(address);
+}
+
+void SettingsContainer::PrivacyPolicy() {
+    Open(PrivacyUrl);
+}
+
+void SettingsContainer::Tos() {
+    Open(TosUrl);
 }
 
 void SettingsContainer::Update() {

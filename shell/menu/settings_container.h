@@ -3,6 +3,7 @@
 // slides in over the screen's content, pushing that content aside, in the version made for how
 // the device is held; its buttons switch music, effects and reminders, open the language
 // panel and lead back to the main menu. The back key closes it.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,11 +37,19 @@ public:
     std::string MainContainerName = "Container";
     // Nothing sets it yet: the social sign-in that would is not part of the game.
     bool manualFacebookLogin = false;
+    // The legal pages; a page without an address has no button.
+    std::string TosUrl;
+    std::string PrivacyUrl;
 
     static void DeclareSettings(Engine::Settings<SettingsContainer>& s) {
         s.Field("MainContainer", &SettingsContainer::mainContainer)
-            .Field("MainContainerName", &SettingsContainer::MainContainerName);
+            .Field("MainContainerName", &SettingsContainer::MainContainerName)
+            .Field("TosUrl", &SettingsContainer::TosUrl)
+            .Field("PrivacyUrl", &SettingsContainer::PrivacyUrl);
     }
+
+    // How a web page is opened; the desktop's browser unless a test puts its own.
+    inline static std::function<bool(std::string_view address)> OpenAddress;
 
     [[nodiscard]] bool isSettingsOpened() const { return _isSettingsOpened; }
     [[nodiscard]] Engine::DeviceOrientation DeviceOrientation() const { return deviceOrientation; }
@@ -55,6 +64,8 @@ public:
     // 1 is the leaderboard's redirect, which waits for the leaderboard; others do nothing.
     void Redirect(int redirect);
     void FacebookInvite() {}
+    void PrivacyPolicy();
+    void Tos();
 
     // Runs a button's operation by its name; false for a name the panel does not know.
     bool RunAction(std::string_view action);
@@ -66,6 +77,8 @@ protected:
 
 private:
     void SetUp();
+    void HideButtonsWithoutPage() const;
+    static void Open(std::string_view address);
     void ShowVersionForOrientation();
     void Place(float duration);
     void FinishClosing();
