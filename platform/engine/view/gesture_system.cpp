@@ -62,8 +62,11 @@ GameObject* GestureSystem::TargetAt(Vector2 window) {
 }
 
 void GestureSystem::Dispatch() {
+    const auto gestures = recognizer_.TakeGestures();
+    // Finding the main camera walks the whole scene: not in the many frames without a gesture.
+    if (gestures.empty()) return;
     const CameraView camera = CameraView::Of(world_);
-    for (const Input::Gesture& gesture : recognizer_.TakeGestures()) {
+    for (const Input::Gesture& gesture : gestures) {
         if (gesture.kind == Input::GestureKind::Back) {
             backPressed_ = true;
             continue;

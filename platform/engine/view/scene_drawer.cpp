@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/view/camera.h"
@@ -48,18 +50,25 @@ Drawable* SceneDrawer::AsDrawable(Component& component) {
 
 bool SceneDrawer::Draw(Sdl::Canvas& canvas) {
     for (const auto& watch : watches_) watch(true);
-    // Finding the main camera walks the whole scene: once a frame.
-    const Camera* main = Camera::Main(world_);
-    const CameraView camera = CameraView::Of(world_, main);
-    canvas.BeginFrame();
-    canvas.Clear(ToCanvasColour(main != nullptr ? main->backgroundColor : Color{0, 0, 0, 1}));
     keys_.clear();
+    cameras_.clear();
+    static_assert(std::is_final_v<Camera>);
     ForEachInTreeOrder<Component>(world_, [&](Component& component) {
+        if (typeid(component) == typeid(Camera))
+            cameras_.push_back(static_cast<Camera*>(&component));
         if (Drawable* drawable = AsDrawable(component)) {
             keys_.push_back({drawable->Layer() == DrawLayer::Interface, drawable->SortingOrder(),
                              keys_.size(), drawable});
         }
     });
+    // The walk met every camera that can be found: the main one is plain unless there are two
+    // (finding it again walks the whole scene).
+    const Camera* main = cameras_.size() == 1 ? cameras_.front()
+                         : cameras_.empty()   ? nullptr
+                                              : Camera::Main(world_);
+    const CameraView camera = CameraView::Of(world_, main);
+    canvas.BeginFrame();
+    canvas.Clear(ToCanvasColour(main != nullptr ? main->backgroundColor : Color{0, 0, 0, 1}));
     // The world first, then the interface; by sorting order; ties in tree order.
     std::sort(keys_.begin(), keys_.end(), [](const DrawKey& a, const DrawKey& b) {
         return std::tie(a.interface, a.order, a.treeIndex) <

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Camera;
 class Drawable;
 
 class SceneDrawer final : public WorldService {
@@ -38,6 +39,7 @@ private:
 
     World& world_;
     std::vector<DrawKey> keys_;  // kept between frames so that sorting allocates nothing
+    std::vector<Camera*> cameras_;
     std::vector<std::function<void(bool)>> watches_;
     std::unordered_map<const std::type_info*, bool> draws_;
 };
