@@ -93,7 +93,10 @@ void GameProgram::HandOverServices() {
 }
 
 void GameProgram::Frame(double unscaledSeconds) {
-    world_->Frame(unscaledSeconds);
+    {
+        const Velmora::Preferences::JSONPrefs::HeldSaves oneWritePerFrame;
+        world_->Frame(unscaledSeconds);
+    }
     if (options_.headless && options_.draw && window_) {
         Draw();
         window_->Present();

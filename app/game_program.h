@@ -41,7 +41,8 @@ public:
     // loop then ends at once with an error; headless, the game runs on without pictures).
     [[nodiscard]] Sdl::Window* Window() { return window_.get(); }
 
-    // One frame.
+    // One frame. The game's saves during the frame write the preferences file once, when it
+    // ends.
     void Frame(double unscaledSeconds = Engine::GameClock::kFixedStep);
     // Loads the scene at once (outside a frame).
     void LoadScene(const std::string& name);
