@@ -30,13 +30,20 @@ function(tangram_library name)
 endfunction()
 
 # A GoogleTest program made of every test source below the calling folder, registered with CTest.
+# ONE_PROCESS registers the whole program as one CTest entry, for programs whose cases share a
+# server that should start once per run, not once per case.
 function(tangram_test_program name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE tangram_options ${ARG_DEPENDS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TANGRAM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TANGRAM_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  if(ARG_ONE_PROCESS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+    return()
+  endif()
   include(GoogleTest)
   # Parameter values print as memory bytes for structs; names by index or by the case's own
   # name stay the same from run to run.
