@@ -35,7 +35,7 @@ void Graphic::Draw(DrawContext& context) {
     const auto window = ScreenRect();
     if (!window) return;
     Color colour{color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b,
-                 color_.a * tint_.a * context.alpha * GroupAlpha(Owner())};
+                 color_.a * tint_.a * context.alpha * Layout().GroupAlphaOf(Owner())};
     if (colour.a <= 0.0f) return;
     const auto clip = ClipRectOf(Owner(), Layout());
     if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) return;

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/layout_controller.h"
 #include "platform/engine/ui/rect_mask.h"
 #include "platform/engine/view/scene_drawer.h"
@@ -92,7 +93,8 @@ std::optional<InterfaceLayout::Placement> InterfaceLayout::ComputePlacement(
 const InterfaceLayout::Remembered& InterfaceLayout::Looked(const GameObject& object) const {
     Remembered& entry = remembered_[&object];
     if (entry.looked) return entry;
-    static_assert(std::is_final_v<Canvas> && std::is_final_v<RectMask>);
+    static_assert(std::is_final_v<Canvas> && std::is_final_v<RectMask> &&
+                  std::is_final_v<CanvasGroup>);
     // Both are final: the exact type tells, which is much cheaper than a cast of each.
     bool canvas = false;
     bool mask = false;
@@ -100,10 +102,12 @@ const InterfaceLayout::Remembered& InterfaceLayout::Looked(const GameObject& obj
         const std::type_info& type = typeid(object.ComponentAt(i));
         canvas = canvas || type == typeid(Canvas);
         mask = mask || type == typeid(RectMask);
+        entry.groups = entry.groups || type == typeid(CanvasGroup);
     }
     entry.own = canvas ? object.GetComponent<Canvas>() : nullptr;
     entry.mask = mask ? object.GetComponent<RectMask>() : nullptr;
     const Remembered* parent = object.Parent() != nullptr ? &Looked(*object.Parent()) : nullptr;
+    entry.grouped = entry.groups ? &object : parent != nullptr ? parent->grouped : nullptr;
     entry.root = parent != nullptr && parent->root != nullptr ? parent->root : entry.own;
     entry.nearest = entry.own != nullptr || parent == nullptr ? entry.own : parent->nearest;
     entry.looked = true;
@@ -116,6 +120,24 @@ const Canvas* InterfaceLayout::RootCanvasOf(const GameObject& object) const {
 
 const Canvas* InterfaceLayout::NearestCanvasOf(const GameObject& object) const {
     return remembering_ ? Looked(object).nearest : Canvas::NearestOf(object);
+}
+
+float InterfaceLayout::GroupAlphaOf(const GameObject& object) const {
+    if (!remembering_) return GroupAlpha(object);
+    // As GroupAlpha multiplies, in the same order, visiting only the objects that have groups.
+    float alpha = 1.0f;
+    for (const GameObject* at = Looked(object).grouped; at != nullptr;) {
+        bool last = false;
+        for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
+            auto* group = dynamic_cast<const CanvasGroup*>(&at->ComponentAt(i));
+            if (group == nullptr || !group->IsActiveAndEnabled()) continue;
+            alpha *= group->Alpha();
+            last = last || group->IgnoreParentGroups();
+        }
+        if (last || at->Parent() == nullptr) break;
+        at = Looked(*at->Parent()).grouped;
+    }
+    return alpha;
 }
 
 const RectMask* InterfaceLayout::MaskOf(const GameObject& object) const {

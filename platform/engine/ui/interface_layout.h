@@ -48,6 +48,8 @@ public:
     [[nodiscard]] const Canvas* RootCanvasOf(const GameObject& object) const;
     [[nodiscard]] const Canvas* NearestCanvasOf(const GameObject& object) const;
     [[nodiscard]] const RectMask* MaskOf(const GameObject& object) const;
+    // GroupAlpha.
+    [[nodiscard]] float GroupAlphaOf(const GameObject& object) const;
 
 private:
     // Where an object's rectangle lies: its rectangle in the frame it shares with its parent,
@@ -71,6 +73,8 @@ private:
         const Canvas* root = nullptr;
         const Canvas* nearest = nullptr;
         const RectMask* mask = nullptr;
+        bool groups = false;                  // a canvas group is on the object
+        const GameObject* grouped = nullptr;  // the nearest object with one, itself included
     };
 
     [[nodiscard]] std::optional<Placement> PlacementOf(const GameObject& object) const;

@@ -108,8 +108,19 @@ TEST_F(Drawing, AGroupAlphaDimsAndAFillShowsPartOfAnImage) {
 
     image.SetFillAmount(1.0f);
     canvas.AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
-    bar.AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
+    auto& barGroup = bar.AddComponent<Engine::CanvasGroup>();
+    barGroup.SetAlpha(0.5f);
     EXPECT_NEAR(Draw().At(100, 100).r, 64, 3) << "the groups' alphas multiply";
+
+    // Through objects without a group of their own, down to a graphic two levels below.
+    image.SetEnabled(false);
+    auto& between = Element("Between", bar, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Element("Dot", between, {0, 0}, {1, 1}, {0, 0}, {0, 0})
+        .AddComponent<Engine::Image>()
+        .SetColor({1, 1, 1, 1});
+    EXPECT_NEAR(Draw().At(100, 100).r, 64, 3);
+    barGroup.SetEnabled(false);
+    EXPECT_NEAR(Draw().At(100, 100).r, 128, 3) << "a disabled group dims nothing";
 }
 
 TEST_F(Drawing, ATranslucentColourLetsWhatIsBelowShowThrough) {
