@@ -5,9 +5,9 @@
 // installed the desktop's serve: the device's clock, a scheduler that keeps what would be
 // pending, a crash reporter that writes to the log, no video advertising (no video is ready,
 // none plays, nothing is paid), no network (nothing offers what only a network can deliver),
-// analytics that report nothing, no way to end the program, and no engine preferences (their
-// values read as 0). Nothing installed is owned: each must outlive
-// the world; none gives the desktop one back.
+// analytics that report nothing, no way to end the program or to open a web address, and no
+// engine preferences (their values read as 0). Nothing installed is owned: each must outlive the
+// world; none gives the desktop one back.
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -53,6 +53,14 @@ public:
     }
     void UseQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
+    // Opens a web address in the device's browser; false when the program gave no way.
+    bool OpenUrl(std::string_view url) const {
+        if (!openUrl_) return false;
+        openUrl_(url);
+        return true;
+    }
+    void UseOpenUrl(std::function<void(std::string_view url)> open) { openUrl_ = std::move(open); }
+
     // None while no advertising is installed.
     [[nodiscard]] VideoAds::IVideoAdService* VideoAdService() const { return videoAds_; }
     void UseVideoAdService(VideoAds::IVideoAdService* ads) { videoAds_ = ads; }
@@ -85,6 +93,7 @@ private:
     Services::NoAnalytics noAnalytics_;
     Services::Analytics* analytics_ = &noAnalytics_;
     std::function<void()> quit_;
+    std::function<void(std::string_view)> openUrl_;
     VideoAds::IVideoAdService* videoAds_ = nullptr;
     VideoAds::IRewardedVideoAds* rewardedVideos_ = nullptr;
     VideoAds::VideoEndings videoEndings_;

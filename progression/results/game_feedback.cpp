@@ -1,8 +1,9 @@
 #include "progression/results/game_feedback.h"
 
 #include <string>
-#include <utility>
 
+#include "platform/engine/world.h"
+#include "platform/services/program_services.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/localisation/localise_text.h"
 #include "velmora/preferences/preferences_factory.h"
@@ -17,13 +18,12 @@ using Velmora::Preferences::PreferencesFactory;
 using Velmora::UI::Dialogs::Components::DialogInstance;
 using Velmora::UI::Dialogs::Components::DialogManager;
 
-std::function<void(std::string_view)> openUrl;
-
 void OnClosed(DialogInstance& dialog) {
     using Result = DialogInstance::DialogResultType;
     GameManager* game = GameManager::Instance();
     if (dialog.DialogResult == Result::Ok || dialog.DialogResult == Result::Yes) {
-        if (openUrl && game != nullptr) openUrl(game->PlayMarketUrl);
+        if (game != nullptr)
+            dialog.GetWorld().Service<ProgramServices>().OpenUrl(game->PlayMarketUrl);
         PreferencesFactory::SetInt(KeyHasRated, 1);
         PreferencesFactory::Save();
     } else if (dialog.DialogResult == Result::Custom && game != nullptr) {
@@ -32,10 +32,6 @@ void OnClosed(DialogInstance& dialog) {
 }
 
 }  // namespace
-
-void SetOpenUrl(std::function<void(std::string_view url)> open) {
-    openUrl = std::move(open);
-}
 
 void ShowRatingRequest() {
     DialogManager* dialogs = DialogManager::Instance();

@@ -1,8 +1,8 @@
 #pragma once
 // Asks the player to rate the game ("GameFeedbackDialog"). A yes opens the store page and
 // remembers the rating; the custom answer ("later") starts the count towards the next request
-// again.
-#include <functional>
+// again. The store page opens through the program's services; where the program gives no way
+// to open a web address, it does not open.
 #include <string_view>
 
 namespace GameFeedback {
@@ -10,9 +10,6 @@ namespace GameFeedback {
 inline constexpr std::string_view TemplateName = "GameFeedbackDialog";
 inline constexpr std::string_view KeyHasAskedToRate = "HasAskedToRate";
 inline constexpr std::string_view KeyHasRated = "HasRated";
-
-// Where the platform opens a web address; unset, the store page does not open.
-void SetOpenUrl(std::function<void(std::string_view url)> openUrl);
 
 void ShowRatingRequest();
 
