@@ -1,6 +1,7 @@
 // The control protocol's pointer, keyboard and window commands. Positions are window pixels
 // from the top-left corner, as a mouse reports them; each pointer event is followed by a frame.
 #include <cmath>
+#include <string>
 
 #include "app/control_parsing.h"
 #include "app/control_session.h"
@@ -13,20 +14,6 @@ namespace App {
 namespace {
 
 enum PointerKind { kDown, kMoved, kUp };
-
-struct OrientationName {
-    const char* name;
-    Engine::DeviceOrientation orientation;
-};
-
-constexpr OrientationName kOrientations[] = {
-    {"portrait", Engine::DeviceOrientation::Portrait},
-    {"portrait-upside-down", Engine::DeviceOrientation::PortraitUpsideDown},
-    {"landscape-left", Engine::DeviceOrientation::LandscapeLeft},
-    {"landscape-right", Engine::DeviceOrientation::LandscapeRight},
-    {"face-up", Engine::DeviceOrientation::FaceUp},
-    {"face-down", Engine::DeviceOrientation::FaceDown},
-};
 
 constexpr float kWheelDegreesPerNotch = 45.0f;
 
@@ -150,14 +137,19 @@ Json ControlSession::Resize(const Arguments& arguments) {
 
 Json ControlSession::Orientation(const Arguments& arguments) {
     if (arguments.size() == 1)
-        for (const auto& [name, orientation] : kOrientations)
+        for (const auto& [name, orientation] : Engine::kOrientationNames)
             if (arguments[0] == name) {
                 program_.World().GetScreen().SetOrientation(orientation);
                 return {{"ok", true}, {"orientation", Engine::ToString(orientation)}};
             }
-    return Failure(
-        "usage: orientation "
-        "portrait|portrait-upside-down|landscape-left|landscape-right|face-up|face-down");
+    std::string usage = "usage: orientation";
+    char separator = ' ';
+    for (const auto& [name, orientation] : Engine::kOrientationNames) {
+        usage += separator;
+        usage += name;
+        separator = '|';
+    }
+    return Failure(usage);
 }
 
 Json ControlSession::Screenshot(const Arguments& arguments) {

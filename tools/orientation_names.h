@@ -1,19 +1,16 @@
 #pragma once
-// Device orientations as the tool's command lines name them.
+// Device orientations as the tool's command lines name them, for CLI11's checks and look-ups.
 #include <map>
 #include <string>
-#include <vector>
 
 #include "platform/engine/screen.h"
 
 inline const std::map<std::string, Engine::DeviceOrientation>& OrientationNames() {
-    static const std::map<std::string, Engine::DeviceOrientation> names{
-        {"portrait", Engine::DeviceOrientation::Portrait},
-        {"portrait-upside-down", Engine::DeviceOrientation::PortraitUpsideDown},
-        {"landscape-left", Engine::DeviceOrientation::LandscapeLeft},
-        {"landscape-right", Engine::DeviceOrientation::LandscapeRight},
-        {"face-up", Engine::DeviceOrientation::FaceUp},
-        {"face-down", Engine::DeviceOrientation::FaceDown},
-    };
+    static const std::map<std::string, Engine::DeviceOrientation> names = [] {
+        std::map<std::string, Engine::DeviceOrientation> byName;
+        for (const auto& [name, orientation] : Engine::kOrientationNames)
+            byName.emplace(name, orientation);
+        return byName;
+    }();
     return names;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the game knows of the display: its size in pixels, its density and how the device is
 // held. The window (or a test) sets it; the game reads it.
+#include <string_view>
+
 namespace Engine {
 
 enum class DeviceOrientation {
@@ -14,6 +16,22 @@ enum class DeviceOrientation {
 };
 
 const char* ToString(DeviceOrientation orientation);
+
+// The names that command lines give the orientations a device can be held in (the tool's
+// options, the control protocol's orientation command).
+struct OrientationName {
+    std::string_view name;
+    DeviceOrientation orientation;
+};
+
+inline constexpr OrientationName kOrientationNames[] = {
+    {"portrait", DeviceOrientation::Portrait},
+    {"portrait-upside-down", DeviceOrientation::PortraitUpsideDown},
+    {"landscape-left", DeviceOrientation::LandscapeLeft},
+    {"landscape-right", DeviceOrientation::LandscapeRight},
+    {"face-up", DeviceOrientation::FaceUp},
+    {"face-down", DeviceOrientation::FaceDown},
+};
 
 class Screen {
 public:

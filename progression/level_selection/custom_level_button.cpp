@@ -6,6 +6,7 @@
 #include "progression/boosts/boost_controller.h"
 #include "progression/level_selection/levels_list_controller.h"
 #include "progression/levels/level_controller.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/preferences/preferences_factory.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
@@ -46,6 +47,7 @@ void CustomLevelButton::ClickLocked() {
 }
 
 void CustomLevelButton::CountClick() {
-    PreferencesFactory::SetInt(KeyCountSelectLevelClicks,
-                               PreferencesFactory::GetInt(KeyCountSelectLevelClicks, 0) + 1);
+    PreferencesFactory::SetInt(
+        Constants::KeyCountSelectLevelClicks,
+        PreferencesFactory::GetInt(Constants::KeyCountSelectLevelClicks, 0) + 1);
 }

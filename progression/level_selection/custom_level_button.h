@@ -7,8 +7,6 @@
 
 class CustomLevelButton final : public Velmora::GameStructure::Levels::Components::LevelButton {
 public:
-    static constexpr std::string_view KeyCountSelectLevelClicks = "CountSelectLevelClicks";
-
     static void DeclareSettings(Engine::Settings<CustomLevelButton>& s) {
         GameItemButtonBase::DeclareSettings(s);
     }

@@ -8,7 +8,9 @@
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
 #include "velmora/game_structure/banner_height.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game_manager.h"
+#include "velmora/game_structure/levels/selected_level.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/preferences/preferences_factory.h"
 
@@ -65,8 +67,7 @@ Engine::Routine LevelsListController::ShowSelectedPage(
     Engine::Ref<CustomHorizontalScrollSnap> view) {
     // Once the view has started, which puts it on its starting page.
     co_await Engine::EndOfFrame{};
-    const GameManager* game = GameManager::Instance();
-    const auto* selected = game != nullptr && game->Levels ? game->Levels->Selected() : nullptr;
+    const auto* selected = Velmora::GameStructure::Levels::SelectedLevel();
     if (selected == nullptr || !view) co_return;
     view->GoToPage(LevelController::PackNumberForLevel(selected->Number()) - 1, false);
 }
@@ -87,9 +88,9 @@ float LevelsListController::PixelsToReference(float pixels) const {
 
 Engine::Routine LevelsListController::HandOutWaitingCoins() {
     co_await Engine::WaitSeconds{DailyCoinsDelay};
-    const int coins = PreferencesFactory::GetInt(KeyDailyLoginBonusCoins, 0);
+    const int coins = PreferencesFactory::GetInt(Constants::KeyDailyLoginBonusCoins, 0);
     if (coins <= 0) co_return;
-    PreferencesFactory::DeleteKey(KeyDailyLoginBonusCoins);
+    PreferencesFactory::DeleteKey(Constants::KeyDailyLoginBonusCoins);
     if (HandOutDailyCoins) {
         HandOutDailyCoins(coins);
     } else if (const GameManager* game = GameManager::Instance();

@@ -19,7 +19,6 @@ class CustomHorizontalScrollSnap;
 class LevelsListController final : public Velmora::SceneObjects::Singleton<LevelsListController> {
 public:
     static constexpr std::string_view TypeNameFull = "LevelsListController";
-    static constexpr std::string_view KeyDailyLoginBonusCoins = "DailyLoginBonusCoins";
     static constexpr std::string_view GameScene = "Game";
     static constexpr float DailyCoinsDelay = 0.5f;
 

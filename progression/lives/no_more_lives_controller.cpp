@@ -10,6 +10,7 @@
 #include "platform/services/program_services.h"
 #include "platform/services/video_ads.h"
 #include "progression/boosts/boost_controller.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/object_model/player.h"
@@ -45,10 +46,9 @@ std::chrono::local_days DayOf(Services::LocalTime time) {
 
 // A missing or unreadable date counts as now.
 FreeLifeDay LoadFreeLifeDay(Services::LocalTime now) {
-    const auto stored = Services::ParseDateText(
-        PreferencesFactory::GetString(NoMoreLivesController::KeyFreeLivesDateTime));
-    return {stored.value_or(now),
-            PreferencesFactory::GetInt(NoMoreLivesController::KeyFreeLivesTodayCount, 0)};
+    const auto stored =
+        Services::ParseDateText(PreferencesFactory::GetString(Constants::KeyFreeLivesDateTime));
+    return {stored.value_or(now), PreferencesFactory::GetInt(Constants::KeyFreeLivesTodayCount, 0)};
 }
 
 // A clock set back (the last free life "after" today) offers nothing until that day passes.
@@ -62,12 +62,11 @@ int CountAfterFreeLife(Services::LocalTime now, const FreeLifeDay& day) {
 }
 
 void StoreFreeLifeDay(Services::LocalTime now, int count) {
-    PreferencesFactory::SetString(NoMoreLivesController::KeyFreeLivesDateTime,
-                                  Services::FormatDateText(now));
+    PreferencesFactory::SetString(Constants::KeyFreeLivesDateTime, Services::FormatDateText(now));
     if (count != 0)
-        PreferencesFactory::SetInt(NoMoreLivesController::KeyFreeLivesTodayCount, count);
+        PreferencesFactory::SetInt(Constants::KeyFreeLivesTodayCount, count);
     else
-        PreferencesFactory::DeleteKey(NoMoreLivesController::KeyFreeLivesTodayCount);
+        PreferencesFactory::DeleteKey(Constants::KeyFreeLivesTodayCount);
 }
 
 Services::LocalTime LocalNow(Engine::World& world) {

@@ -26,8 +26,6 @@ public:
 
     static constexpr std::string_view TemplateName = "NoMoreLivesDialog";
     static constexpr std::string_view AskForLivesTemplate = "AskForLives";
-    static constexpr std::string_view KeyFreeLivesDateTime = "FreeLivesDateTime";
-    static constexpr std::string_view KeyFreeLivesTodayCount = "FreeLivesTodayCount";
     static constexpr std::string_view ScreenName = "NoMoreLives";
 
     Engine::Ref<Engine::GameObject> LoadingOverlay;

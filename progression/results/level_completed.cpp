@@ -21,6 +21,7 @@
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/game_structure/levels/object_model/level.h"
+#include "velmora/game_structure/levels/selected_level.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/localisation/localise_text.h"
 #include "velmora/numbers/approximately.h"
@@ -35,6 +36,7 @@ using Velmora::GameStructure::PlayerItem;
 using Velmora::GameStructure::UnlockModeType;
 using Velmora::GameStructure::GameItems::Components::CurrentPlayer;
 using Velmora::GameStructure::Levels::LevelManager;
+using Velmora::GameStructure::Levels::SelectedLevel;
 using Velmora::Localisation::LocaliseText;
 using Velmora::Preferences::PreferencesFactory;
 using Velmora::UI::Dialogs::Components::DialogManager;
@@ -140,7 +142,7 @@ void LevelCompleted::GameDestroy() {
 }
 
 void LevelCompleted::Show(bool isWon, float time) {
-    Level* level = Levels() != nullptr ? Levels()->Selected() : nullptr;
+    Level* level = SelectedLevel();
     const int oldStarCount = level != nullptr ? level->StarsWonCount() : 0;
     coins_ = 0;
     if (level != nullptr) ApplyPlay(*level, time);
@@ -208,7 +210,7 @@ void LevelCompleted::ShowHeadings(bool isWon, const Level& level) const {
 
 int LevelCompleted::GetNewStarsWon() const {
     const LevelManager* run = LevelManager::Instance();
-    const Level* level = Levels() != nullptr ? Levels()->Selected() : nullptr;
+    const Level* level = SelectedLevel();
     if (run == nullptr || level == nullptr) return 0;
     return level->StarsWon() & ~run->StartStarsWon();
 }
@@ -426,7 +428,7 @@ void LevelCompleted::CompleteReward() {
     if (rewardTaken_) return;
     rewardTaken_ = true;
     rewardRequested_ = false;
-    Level* level = Levels() != nullptr ? Levels()->Selected() : nullptr;
+    Level* level = SelectedLevel();
     PlayerItem* player = CurrentPlayer();
     if (coins_ > 0 && level != nullptr && player != nullptr) {
         level->AddCoins(coins_);

@@ -10,17 +10,14 @@
 #include "puzzle/level_definition/board_object.h"
 #include "puzzle/level_definition/level_writer.h"
 #include "puzzle/level_definition/screen_capture.h"
-#include "velmora/game_structure/game_manager.h"
+#include "velmora/game_structure/levels/selected_level.h"
 
 void LevelAuthoring::SaveLevelToJSON() {
     if (!available_) {
         Engine::Log().warn("levels are saved only in development builds (--dev)");
         return;
     }
-    using Velmora::GameStructure::GameManager;
-    const GameManager* manager = GameManager::Instance();
-    const auto* level =
-        manager != nullptr && manager->Levels ? manager->Levels->Selected() : nullptr;
+    const auto* level = Velmora::GameStructure::Levels::SelectedLevel();
     if (level == nullptr) {
         Engine::Log().warn("no selected level to save");
         return;

@@ -16,9 +16,11 @@
 #include "puzzle/level_play/random_images.h"
 #include "puzzle/level_play/settings_state_changed.h"
 #include "puzzle/pieces/piece.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/game_structure/levels/object_model/level.h"
+#include "velmora/game_structure/levels/selected_level.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/preferences/preferences_factory.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
@@ -27,6 +29,7 @@ namespace {
 
 using Velmora::GameStructure::GameManager;
 using Velmora::GameStructure::Levels::LevelManager;
+using Velmora::GameStructure::Levels::SelectedLevel;
 using Velmora::Preferences::PreferencesFactory;
 using Velmora::UI::Dialogs::Components::DialogInstance;
 using Velmora::UI::Dialogs::Components::DialogManager;
@@ -37,11 +40,6 @@ std::string WithoutCloneSuffix(std::string name) {
     if (const auto at = name.find(kCloneSuffix); at != std::string::npos)
         name.erase(at, kCloneSuffix.size());
     return name;
-}
-
-Velmora::GameStructure::Levels::ObjectModel::Level* SelectedLevel() {
-    GameManager* manager = GameManager::Instance();
-    return manager != nullptr && manager->Levels ? manager->Levels->Selected() : nullptr;
 }
 
 }  // namespace
@@ -291,7 +289,7 @@ void GameController::MainMenu() {
         }
         self->UpdateLives(-1);
         if (LevelManager* run = LevelManager::Instance()) run->EndLevel();
-        PreferencesFactory::SetInt(KeyShowBannerOnMainMenuScreen, 1);
+        PreferencesFactory::SetInt(Constants::KeyShowBannerOnMainMenuScreen, 1);
         GameManager::LoadSceneWithTransitions(self->MenuScene);
     };
     dialogs->Show(kQuitDialog, {.TitleKey = "Game.QuitLevel", .TextKey = "Game.QuitLevelDescr"},

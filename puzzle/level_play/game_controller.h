@@ -45,8 +45,6 @@ public:
     static constexpr float kLostStarScale = 0.8f;
     static constexpr std::string_view kStarMarkPrefix = "progress-indicator-star-";
     static constexpr std::string_view kQuitDialog = "GameQuitMessage";
-    static constexpr std::string_view KeyShowBannerOnMainMenuScreen = "ShowBannerOnMainMenuScreen";
-    static constexpr std::string_view KeyProfileFBUserId = "ProfileFBUserId";
 
     static void DeclareSettings(Engine::Settings<GameController>& s);
 

@@ -7,6 +7,7 @@
 #include "progression/results/open_level_results.h"
 #include "puzzle/level_play/game_controller.h"
 #include "puzzle/level_play/sparkle_path.h"
+#include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/preferences/preferences_factory.h"
 
@@ -88,7 +89,7 @@ void GameController::Finishing() {
     else
         OpenLevelResults(true, time);
     if (seams.RequestFriendsResults &&
-        !Velmora::Preferences::PreferencesFactory::GetString(KeyProfileFBUserId).empty())
+        !Velmora::Preferences::PreferencesFactory::GetString(Constants::ProfileFBUserId).empty())
         seams.RequestFriendsResults(LevelNumber(), time);
     ReportAnalytics("LevelEnd", "Level_" + std::to_string(LevelNumber()));
 }

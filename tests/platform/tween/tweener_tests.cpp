@@ -11,6 +11,41 @@ namespace {
 
 using testing::ElementsAre;
 
+// Two kinds of value the tween library does not know: anything with +, - and * by a float
+// tweens.
+struct Vector3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    friend constexpr bool operator==(Vector3, Vector3) = default;
+    friend constexpr Vector3 operator+(Vector3 a, Vector3 b) {
+        return {a.x + b.x, a.y + b.y, a.z + b.z};
+    }
+    friend constexpr Vector3 operator-(Vector3 a, Vector3 b) {
+        return {a.x - b.x, a.y - b.y, a.z - b.z};
+    }
+    friend constexpr Vector3 operator*(Vector3 v, float f) { return {v.x * f, v.y * f, v.z * f}; }
+};
+
+struct Colour {
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    float a = 1.0f;
+
+    friend constexpr bool operator==(Colour, Colour) = default;
+    friend constexpr Colour operator+(Colour p, Colour q) {
+        return {p.r + q.r, p.g + q.g, p.b + q.b, p.a + q.a};
+    }
+    friend constexpr Colour operator-(Colour p, Colour q) {
+        return {p.r - q.r, p.g - q.g, p.b - q.b, p.a - q.a};
+    }
+    friend constexpr Colour operator*(Colour c, float f) {
+        return {c.r * f, c.g * f, c.b * f, c.a * f};
+    }
+};
+
 constexpr TargetId kPiece = 7;
 constexpr TargetId kOtherPiece = 8;
 

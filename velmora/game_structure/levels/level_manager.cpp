@@ -1,6 +1,7 @@
 #include "velmora/game_structure/levels/level_manager.h"
 
 #include "velmora/game_structure/game_manager.h"
+#include "velmora/game_structure/levels/selected_level.h"
 #include "velmora/numbers/approximately.h"
 
 namespace Velmora::GameStructure::Levels {
@@ -17,8 +18,7 @@ void LevelManager::DeclareSettings(Engine::Settings<LevelManager>& s) {
 }
 
 ObjectModel::Level* LevelManager::Level() const {
-    const GameManager* game = GameManager::Instance();
-    return game != nullptr && game->Levels ? game->Levels->Selected() : nullptr;
+    return SelectedLevel();
 }
 
 void LevelManager::Reset() {

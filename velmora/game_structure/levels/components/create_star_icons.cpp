@@ -1,13 +1,13 @@
 #include "velmora/game_structure/levels/components/create_star_icons.h"
 
-#include "velmora/game_structure/levels/components/current_level.h"
 #include "velmora/game_structure/levels/components/enable_based_upon_number_of_stars_won.h"
+#include "velmora/game_structure/levels/selected_level.h"
 
 namespace Velmora::GameStructure::Levels::Components {
 
 int CreateStarIcons::Count() const {
     if (!UseLevelStarCount) return Stars;
-    const ObjectModel::Level* level = CurrentLevel();
+    const ObjectModel::Level* level = SelectedLevel();
     return level != nullptr ? level->StarTotalCount : 0;
 }
 

@@ -1,12 +1,12 @@
 #include "velmora/game_structure/levels/components/show_level_coins.h"
 
-#include "velmora/game_structure/levels/components/current_level.h"
+#include "velmora/game_structure/levels/selected_level.h"
 
 namespace Velmora::GameStructure::Levels::Components {
 
 int ShowLevelCoins::GetValueFromMessage(const Messages::LevelCoinsChangedMessage* message) const {
     if (message != nullptr) return message->NewCoins;
-    const ObjectModel::Level* level = CurrentLevel();
+    const ObjectModel::Level* level = SelectedLevel();
     return level != nullptr ? level->Coins() : 0;
 }
 

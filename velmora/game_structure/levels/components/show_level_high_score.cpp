@@ -1,13 +1,13 @@
 #include "velmora/game_structure/levels/components/show_level_high_score.h"
 
-#include "velmora/game_structure/levels/components/current_level.h"
+#include "velmora/game_structure/levels/selected_level.h"
 
 namespace Velmora::GameStructure::Levels::Components {
 
 int ShowLevelHighScore::GetValueFromMessage(
     const Messages::LevelHighScoreChangedMessage* message) const {
     if (message != nullptr) return message->NewHighScore;
-    const ObjectModel::Level* level = CurrentLevel();
+    const ObjectModel::Level* level = SelectedLevel();
     return level != nullptr ? level->HighScore() : 0;
 }
 

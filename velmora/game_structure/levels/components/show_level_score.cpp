@@ -1,12 +1,12 @@
 #include "velmora/game_structure/levels/components/show_level_score.h"
 
-#include "velmora/game_structure/levels/components/current_level.h"
+#include "velmora/game_structure/levels/selected_level.h"
 
 namespace Velmora::GameStructure::Levels::Components {
 
 int ShowLevelScore::GetValueFromMessage(const Messages::LevelScoreChangedMessage* message) const {
     if (message != nullptr) return message->NewScore;
-    const ObjectModel::Level* level = CurrentLevel();
+    const ObjectModel::Level* level = SelectedLevel();
     return level != nullptr ? level->Score() : 0;
 }
 

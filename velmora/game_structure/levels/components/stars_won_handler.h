@@ -6,10 +6,10 @@
 #include <array>
 
 #include "platform/engine/settings.h"
-#include "velmora/game_structure/levels/components/current_level.h"
 #include "velmora/game_structure/levels/messages/level_coins_changed_message.h"
 #include "velmora/game_structure/levels/messages/level_score_changed_message.h"
 #include "velmora/game_structure/levels/object_model/level.h"
+#include "velmora/game_structure/levels/selected_level.h"
 #include "velmora/messaging/components/abstract_classes/run_on_message.h"
 
 namespace Velmora::GameStructure::Levels::Components {
@@ -41,7 +41,7 @@ public:
     }
 
     bool RunMethod(const TMessage& message) override {
-        if (ObjectModel::Level* level = CurrentLevel())
+        if (ObjectModel::Level* level = SelectedLevel())
             WinStarsReached(*level, static_cast<float>(Value(message)), TargetsFromLevelConfig,
                             {Target1Star, Target2Stars, Target3Stars, Target4Stars});
         return true;
