@@ -128,7 +128,9 @@ class BoostShop(unittest.TestCase):
     def test_a_boost_with_none_left_opens_the_shop_in_the_level(self):
         for width, height in [(720, 1280), (1920, 1080)]:
             with self.subTest(size=(width, height)):
-                self.store({"P0.TotalCoins": 3000, "boost-time-machine": 0, "boost-scrab": 3})
+                # A player who has had the starting gift and used up the time machines.
+                self.store({"P0.TotalCoins": 3000, "StartupBoosts": 1, "boost-time-machine": 0,
+                            "boost-scrab": 3})
                 self.start(width, height)
                 self.assertEqual(self.game.send("scene Game")["scene"], "Game")
                 self.game.send("wait 1")
@@ -162,7 +164,7 @@ class BoostShop(unittest.TestCase):
                 self.assertEqual(self.saved("P0.TotalCoins"), 800)
                 self.assertEqual(self.saved("boost-scrab"), 8)
                 self.assertEqual(self.saved("boost-time-machine"), 5)
-                self.assertEqual(self.saved("boost-pyramid"), 1)
+                self.assertEqual(self.saved("boost-pyramid"), 0, "too few coins bought none")
 
     def test_without_lives_a_life_is_bought_from_the_level_selection(self):
         self.store({"P0.Lives": 0, "P0.TotalCoins": 500})
