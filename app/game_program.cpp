@@ -13,6 +13,7 @@
 #include "platform/engine/view/scene_drawer.h"
 #include "platform/sdl/frame.h"
 #include "platform/services/program_services.h"
+#include "platform/services/web_page.h"
 #include "progression/register_progression.h"
 #include "puzzle/generation/register_generation_components.h"
 #include "puzzle/level_definition/level_authoring.h"
@@ -90,6 +91,7 @@ void GameProgram::HandOverServices() {
     }
     services.UseEnginePreferences(&preferences_);
     services.UseQuit([this] { quitRequested_ = true; });
+    services.UseOpenUrl([](std::string_view url) { Services::OpenWebPage(url); });
 }
 
 void GameProgram::Frame(double unscaledSeconds) {

@@ -7,10 +7,10 @@
 #include "platform/engine/ui/interface_layout.h"
 #include "platform/engine/view/gesture_system.h"
 #include "platform/engine/world.h"
+#include "platform/services/program_services.h"
 #include "puzzle/level_play/settings_close_message.h"
 #include "puzzle/level_play/settings_state_changed.h"
 #include "shell/menu/settings_messages.h"
-#include "shell/menu/web_page.h"
 #include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game/messages/device_orientation_changed_message.h"
 #include "velmora/game_structure/game_manager.h"
@@ -156,10 +156,7 @@ void SettingsContainer::HideButtonsWithoutPage() const {
 
 void SettingsContainer::Open(std::string_view address) {
     if (address.empty()) return;
-    if (OpenAddress)
-        OpenAddress(address);
-    else
-        OpenWebPage(address);
+    GetWorld().Service<ProgramServices>().OpenUrl(address);
 }
 
 void SettingsContainer::PrivacyPolicy() {

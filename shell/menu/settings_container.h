@@ -3,7 +3,6 @@
 // slides in over the screen's content, pushing that content aside, in the version made for how
 // the device is held; its buttons switch music, effects and reminders, open the language
 // panel and lead back to the main menu. The back key closes it.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,9 +47,6 @@ public:
             .Field("PrivacyUrl", &SettingsContainer::PrivacyUrl);
     }
 
-    // How a web page is opened; the desktop's browser unless a test puts its own.
-    inline static std::function<bool(std::string_view address)> OpenAddress;
-
     [[nodiscard]] bool isSettingsOpened() const { return _isSettingsOpened; }
     [[nodiscard]] Engine::DeviceOrientation DeviceOrientation() const { return deviceOrientation; }
 
@@ -78,7 +74,7 @@ protected:
 private:
     void SetUp();
     void HideButtonsWithoutPage() const;
-    static void Open(std::string_view address);
+    void Open(std::string_view address);
     void ShowVersionForOrientation();
     void Place(float duration);
     void FinishClosing();

@@ -1,4 +1,4 @@
-#include "shell/menu/web_page.h"
+#include "platform/services/web_page.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +9,8 @@
 #include "platform/engine/log.h"
 
 extern char** environ;
+
+namespace Services {
 
 bool IsWebAddress(std::string_view address) {
     const bool web = address.starts_with("https://") || address.starts_with("http://");
@@ -39,3 +41,5 @@ bool OpenWebPage(std::string_view address) {
     }).detach();
     return true;
 }
+
+}  // namespace Services

@@ -1,6 +1,5 @@
-// Web pages of the settings panel: which addresses are handed to the browser, how, and which
-// buttons show.
-#include "shell/menu/web_page.h"
+// Web pages: which addresses are handed to the browser, and how.
+#include "platform/services/web_page.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +10,14 @@
 #include <string>
 #include <thread>
 
-#include "tests/shell/menu/menu_scene_fixture.h"
+#include "platform/engine/data_folder.h"
+#include "tests/support/temporary_folder.h"
 
-namespace ShellTest {
+namespace ServicesTest {
 namespace {
+
+using Services::IsWebAddress;
+using Services::OpenWebPage;
 
 struct AddressCase {
     const char* address;
@@ -59,7 +62,7 @@ protected:
         return Engine::ReadWholeFile(Recorded()).value_or("<not started>");
     }
 
-    VelmoraTest::TemporaryFolder folder{"web-page"};
+    TestSupport::TemporaryFolder folder{"web-page"};
 
 private:
     std::string oldPath_;
@@ -80,45 +83,5 @@ TEST_F(OpenWebPageTest, ARefusedAddressStartsNothing) {
     EXPECT_FALSE(std::filesystem::exists(Recorded()));
 }
 
-class LegalPagesTest : public MenuSceneTest {
-protected:
-    void TearDown() override {
-        SettingsContainer::OpenAddress = {};
-        MenuSceneTest::TearDown();
-    }
-    [[nodiscard]] bool Shown(const std::string& button) const {
-        return PanelPart("SettingsContainerPortrait/settings-portrait-bg/PanelButtons/" + button)
-            .ActiveSelf();
-    }
-};
-
-TEST_F(LegalPagesTest, APageWithoutAnAddressHasNoButton) {
-    OpenMenu();
-    EXPECT_FALSE(Shown("Tos"));
-    EXPECT_FALSE(Shown("PrivacyPolicy"));
-    std::vector<std::string> opened;
-    SettingsContainer::OpenAddress = [&opened](std::string_view address) {
-        opened.emplace_back(address);
-        return true;
-    };
-    Panel().Tos();
-    EXPECT_TRUE(opened.empty());
-}
-
-TEST_F(LegalPagesTest, TheButtonsOpenTheirAddresses) {
-    std::vector<std::string> opened;
-    SettingsContainer::OpenAddress = [&opened](std::string_view address) {
-        opened.emplace_back(address);
-        return true;
-    };
-    OpenMenu();
-    Panel().TosUrl = "https://tangram.test/terms";
-    Panel().PrivacyUrl = "https://tangram.test/privacy";
-    Panel().RunAction("Tos");
-    Panel().RunAction("PrivacyPolicy");
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://tangram.test/terms",
-                                                "https://tangram.test/privacy"}));
-}
-
 }  // namespace
-}  // namespace ShellTest
+}  // namespace ServicesTest

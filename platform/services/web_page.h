@@ -4,8 +4,12 @@
 // setting cannot start a program or open a local file.
 #include <string_view>
 
+namespace Services {
+
 [[nodiscard]] bool IsWebAddress(std::string_view address);
 
 // False when the address is refused or xdg-open cannot be started; the browser itself is not
 // waited for.
 bool OpenWebPage(std::string_view address);
+
+}  // namespace Services
