@@ -99,7 +99,9 @@ const InterfaceLayout::Remembered& InterfaceLayout::Looked(const GameObject& obj
     bool canvas = false;
     bool mask = false;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        const std::type_info& type = typeid(object.ComponentAt(i));
+        // Named first, so that clang does not warn of a call inside typeid.
+        const Component& component = object.ComponentAt(i);
+        const std::type_info& type = typeid(component);
         canvas = canvas || type == typeid(Canvas);
         mask = mask || type == typeid(RectMask);
         entry.groups = entry.groups || type == typeid(CanvasGroup);
