@@ -153,11 +153,13 @@ bool ControlSession::Ended() const {
     return quitRequested_ || program_.QuitRequested();
 }
 
+void ControlSession::Answer(std::string_view line, std::ostream& out) {
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) return;
+    out << AnswerText(Execute(line)) << '\n' << std::flush;
+}
+
 int ControlSession::Run(std::istream& in, std::ostream& out) {
-    for (std::string line; !Ended() && std::getline(in, line);) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        out << AnswerText(Execute(line)) << '\n' << std::flush;
-    }
+    for (std::string line; !Ended() && std::getline(in, line);) Answer(line, out);
     if (!quitRequested_) program_.Quit();
     return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The line protocol of `tangram --headless --control`: one command per line in, exactly one
-// JSON line out per command ({"ok":true,...} or {"ok":false,"error":"..."}).
+// The line protocol of `tangram --control` (headless or windowed): one command per line in,
+// exactly one JSON line out per command ({"ok":true,...} or {"ok":false,"error":"..."}).
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -21,6 +21,10 @@ public:
     [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
     // Answers commands until "quit" or the end of the input (which quits too); the exit code.
     int Run(std::istream& in, std::ostream& out);
+    // Executes one line and writes its answer; blank lines have none.
+    void Answer(std::string_view line, std::ostream& out);
+    // After "quit", or once the game itself asked to end (its quit button).
+    [[nodiscard]] bool Ended() const;
 
 private:
     using Arguments = std::vector<std::string>;
@@ -36,8 +40,6 @@ private:
     nlohmann::json Clock() const;
     nlohmann::json Preferences(const Arguments& arguments) const;
     nlohmann::json MoveClock(const Arguments& arguments);
-    // After "quit", or once the game itself asked to end (its quit button).
-    [[nodiscard]] bool Ended() const;
     // Pointer, keyboard and window commands (control_input_commands.cpp).
     void AddInputCommands();
     nlohmann::json Pointer(const Arguments& arguments, int kind);

@@ -16,13 +16,10 @@ int main(int argc, char** argv) {
     const App::ParsedCommandLine parsed = App::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const App::Options& options = *parsed.options;
-    if (options.control && !options.headless) {
-        std::cerr << "tangram: --control needs --headless\n";
-        return 2;
-    }
     App::GameProgram program(options);
     if (options.control) {
         App::ControlSession session(program);
+        if (!options.headless) return App::RunWindow(program, &session);
         return session.Run(std::cin, std::cout);
     }
     if (!options.headless) return App::RunWindow(program);

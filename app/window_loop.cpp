@@ -1,10 +1,20 @@
 #include "app/window_loop.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <iostream>
+#include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "app/control_session.h"
 #include "app/game_program.h"
 #include "platform/engine/ui/keyboard_focus.h"
 #include "platform/engine/view/scene_drawer.h"
@@ -21,15 +31,67 @@ constexpr std::chrono::microseconds kStep{16667};
 // Development builds write the level on the board as its definition.
 constexpr SDL_Keycode kSaveLevelKey = SDLK_F2;
 
+// The control lines standard input has ready, read without waiting so that the window's frames
+// go on while the input is quiet.
+class ReadyLines {
+public:
+    // The complete lines that arrived since the last call; at the end of the input, the last
+    // line even without its newline.
+    std::vector<std::string> Take() {
+        std::vector<std::string> lines;
+        while (!ended_ && Readable()) {
+            std::array<char, 4096> buffer{};
+            const ssize_t got = read(STDIN_FILENO, buffer.data(), buffer.size());
+            if (got < 0 && (errno == EINTR || errno == EAGAIN)) break;
+            if (got <= 0) {
+                ended_ = true;
+                break;
+            }
+            pending_.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+        for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+            lines.push_back(pending_.substr(0, end));
+            pending_.erase(0, end + 1);
+        }
+        if (ended_ && !pending_.empty()) lines.push_back(std::exchange(pending_, {}));
+        return lines;
+    }
+    [[nodiscard]] bool Ended() const { return ended_; }
+
+private:
+    std::string pending_;
+    bool ended_ = false;
+
+    static bool Readable() {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        return poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+    }
+};
+
 }  // namespace
 
-int RunWindow(GameProgram& program) {
+int RunWindow(GameProgram& program, ControlSession* control) {
     Sdl::Window* window = program.Window();
     if (window == nullptr) return 1;
     bool running = true;
     auto last = std::chrono::steady_clock::now();
     bool exposed = true;
+    ReadyLines input;
     while (running && !program.QuitRequested()) {
+        if (control != nullptr) {
+            const std::vector<std::string> lines = input.Take();
+            for (const std::string& line : lines) {
+                if (control->Ended()) break;
+                control->Answer(line, std::cout);
+            }
+            if (control->Ended() || input.Ended()) break;
+            // The commands ran frames of their own (and a screenshot draws into the canvas):
+            // the window shows where they left the game.
+            if (!lines.empty()) {
+                exposed = true;
+                last = std::chrono::steady_clock::now();
+            }
+        }
         for (const Sdl::Event& event : Sdl::PollEvents(*window)) {
             std::visit(
                 [&](const auto& happened) {
@@ -73,7 +135,7 @@ int RunWindow(GameProgram& program) {
             std::this_thread::sleep_until(now + kStep);
         }
     }
-    program.Quit();
+    if (control == nullptr || !control->QuitRequested()) program.Quit();
     return 0;
 }
 
