@@ -128,10 +128,10 @@ TEST_P(RatingAnswers, RateLaterAndNever) {
     Frames(30);  // the closing transition
 
     EXPECT_EQ(dialogs->Owner().ChildCount(), 0u) << "closed";
-    EXPECT_EQ(PreferencesFactory::GetInt(GameFeedback::KeyHasRated, 0), answer.rated ? 1 : 0);
+    EXPECT_EQ(PreferencesFactory::GetInt("HasRated", 0), answer.rated ? 1 : 0);
     EXPECT_EQ(opened.size(), answer.rated ? 1u : 0u) << "the store page";
     EXPECT_EQ(GameManager::Instance()->TimesPlayedForRatingPrompt, answer.countsAgain ? 0 : 8);
-    EXPECT_EQ(PreferencesFactory::GetInt(GameFeedback::KeyHasAskedToRate, 0), 1);
+    EXPECT_EQ(PreferencesFactory::GetInt("HasAskedToRate", 0), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RatingAnswers,
