@@ -20,6 +20,7 @@
 #include "tests/shell/menu/menu_scene_fixture.h"
 #include "velmora/localisation/localise_text.h"
 #include "velmora/ui/dialogs/components/dialog_instance.h"
+#include "velmora/ui/dialogs/components/dialog_manager.h"
 
 namespace ShellTest {
 namespace {
@@ -321,6 +322,34 @@ INSTANTIATE_TEST_SUITE_P(Answers, RatingPromptAnswers,
                          [](const testing::TestParamInfo<AnswerCase>& param) {
                              return param.param.name;
                          });
+
+TEST_F(RatingPromptTest, AWindowOfTheScenesOwn) {
+    world->Service<ProgramServices>().UseReachability([] { return true; });
+    OpenMenu();
+    DialogInstance* window =
+        Velmora::UI::Dialogs::Components::DialogManager::Instance()->Create("RateBoxDialog");
+    ASSERT_NE(window, nullptr);
+    window->Owner().SetName("OwnRatingWindow");
+    const Engine::Ref<DialogInstance> own(window);
+    AddRateBox([&own](CustomRateBox& box) { box.customUIWindow = own->Owner(); });
+    EXPECT_FALSE(own->Owner().ActiveSelf()) << "waits hidden";
+
+    ASSERT_TRUE(Prompt().ShowIfDue());
+    EXPECT_EQ(world->Find("RateBoxDialog(Clone)"), nullptr) << "no dialog of the template";
+    EXPECT_TRUE(own->Owner().ActiveSelf());
+    EXPECT_TRUE(own->IsShown);
+    EXPECT_FALSE(own->Owner().FindInChildren("RejectButton")->ActiveSelf());
+    Frames(1);
+    own->Owner()
+        .FindInChildren("PostponeButton")
+        ->GetComponent<Engine::Button>()
+        ->OnClick()
+        .Invoke();
+    Seconds(0.5f);
+    ASSERT_TRUE(own) << "the scene's window stays";
+    EXPECT_FALSE(own->IsShown);
+    EXPECT_TRUE(enginePreferences.HasKey("RateBox.PostponedAt"));
+}
 
 TEST_F(RatingPromptTest, WithoutAStorePageRatingOpensNothing) {
     Start([](CustomRateBox& box) { box.playMarketAppBundleId.clear(); });
