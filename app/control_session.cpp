@@ -40,6 +40,7 @@ void ControlSession::AddCommands() {
     commands_["scene"] = [this](const Arguments& a) { return Scene(a); };
     commands_["prefs"] = [this](const Arguments& a) { return Preferences(a); };
     commands_["clock"] = [this](const Arguments& a) { return MoveClock(a); };
+    commands_["presented"] = [this](const Arguments& a) { return Presented(a); };
     AddInputCommands();
 }
 
@@ -58,6 +59,13 @@ Json ControlSession::Execute(std::string_view line) {
 Json ControlSession::Clock() const {
     const auto& clock = program_.World().Clock();
     return {{"ok", true}, {"frame", clock.FrameCount()}, {"time", clock.Time()}};
+}
+
+Json ControlSession::Presented(const Arguments& arguments) const {
+    if (!arguments.empty()) return Failure("usage: presented");
+    Json answer = Clock();
+    answer["presented"] = program_.PresentedFrames();
+    return answer;
 }
 
 Json ControlSession::Step(const Arguments& arguments) {

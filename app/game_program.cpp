@@ -101,7 +101,7 @@ void GameProgram::Frame(double unscaledSeconds) {
     }
     if (options_.headless && options_.draw && window_) {
         Draw();
-        window_->Present();
+        Present();
     }
 }
 
@@ -124,6 +124,12 @@ void GameProgram::Resize(int width, int height) {
 
 void GameProgram::Draw() {
     if (window_) world_->Service<Engine::SceneDrawer>().Draw(window_->GetCanvas());
+}
+
+void GameProgram::Present() {
+    if (!window_) return;
+    window_->Present();
+    ++presentedFrames_;
 }
 
 bool GameProgram::Screenshot(const std::string& path) {

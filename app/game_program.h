@@ -1,6 +1,7 @@
 #pragma once
 // The running game: the engine's services wired to the SDL window, sound and the data folder,
 // the start scene loaded.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,6 +56,9 @@ public:
     void Resize(int width, int height);
     // Draws the current frame into the window's canvas.
     void Draw();
+    // Shows the canvas in the window, and counts the pictures shown (for measurements).
+    void Present();
+    [[nodiscard]] std::uint64_t PresentedFrames() const { return presentedFrames_; }
     // Draws the current frame and writes it as PNG; false (with a warning) when it cannot.
     bool Screenshot(const std::string& path);
     // The authoring key of development builds: the scene's board is written as the selected
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<GameTimeClock> steerableClock_;
     std::unique_ptr<Engine::World> world_;
     bool quitRequested_ = false;
+    std::uint64_t presentedFrames_ = 0;
 
     void RegisterComponents();
     void HandOverServices();

@@ -128,7 +128,7 @@ int RunWindow(GameProgram& program, ControlSession* control) {
         // A frame that draws what the last one drew leaves the picture in the window as it is
         // (software renderer): nothing to present, and nothing to do until the next step.
         if (program.World().Service<Engine::SceneDrawer>().Draw(canvas) || exposed) {
-            window->Present();
+            program.Present();
             exposed = false;
         } else {
             canvas.EndFrame();
