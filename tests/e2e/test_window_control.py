@@ -81,11 +81,17 @@ class WindowDrivenByControl(unittest.TestCase):
     def test_frames_go_on_between_commands_and_the_end_of_input_quits(self):
         game = WindowGame()
         try:
-            before = game.send("step 0")["frame"]
+            before = game.send("presented")
             time.sleep(1.0)
-            after = game.send("step 0")["frame"]
+            after = game.send("presented")
             # About 60 frames pass in a second; a loop that waited for input would show none.
-            self.assertGreaterEqual(after - before, 10, "the window stood still while the input was quiet")
+            self.assertGreaterEqual(after["frame"] - before["frame"], 10,
+                                    "the window stood still while the input was quiet")
+            self.assertGreaterEqual(after["presented"], 1, "the window showed its first frame")
+            self.assertLessEqual(after["presented"], after["frame"])
+            game.send("tap 5 5")  # the command's frames are shown once the loop goes on
+            time.sleep(0.5)
+            self.assertGreater(game.send("presented")["presented"], after["presented"])
             self.assertFalse(game.quit_saved())
             game.process.stdin.close()
             code = game.process.wait(timeout=60)
@@ -93,6 +99,18 @@ class WindowDrivenByControl(unittest.TestCase):
             self.assertTrue(game.quit_saved(), "the end of the input saved as a quit does")
         finally:
             game.close()
+
+
+class PresentedHeadless(unittest.TestCase):
+    def test_headless_frames_are_shown_only_when_drawn(self):
+        for options, shown in ((), 0), (("--draw",), 5):
+            code, answers, log = run_script(["step 5", "presented"], "--seed", "1", *options)
+            self.assertEqual(code, 0, log)
+            answer = json.loads(answers[-1])
+            self.assertEqual((answer["frame"], answer["presented"]), (5, shown), options)
+        code, answers, log = run_script(["presented now"], "--seed", "1")
+        self.assertEqual(code, 0, log)
+        self.assertFalse(json.loads(answers[0])["ok"])
 
 
 if __name__ == "__main__":
