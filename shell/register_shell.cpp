@@ -2,6 +2,7 @@
 
 #include "platform/engine/component_registry.h"
 #include "shell/game_manager/custom_game_manager.h"
+#include "shell/menu/custom_rate_box.h"
 #include "shell/menu/language_controller.h"
 #include "shell/menu/menu_buttons.h"
 #include "shell/menu/menu_controller.h"
@@ -10,6 +11,7 @@
 void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CustomGameManager>("CustomGameManager");
     registry.Register<MenuController>("MenuController");
+    registry.Register<CustomRateBox>("CustomRateBox");
     registry.Register<MenuButton>("MenuButton");
     registry.Register<SettingsContainer>("SettingsContainer");
     registry.Register<SettingsButton>("SettingsButton");

@@ -5,6 +5,7 @@
 #include "platform/engine/world.h"
 #include "progression/level_selection/create_custom_level_buttons.h"
 #include "progression/level_selection/custom_scroll_snap.h"
+#include "progression/level_selection/rating_prompt.h"
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
 #include "velmora/game_structure/banner_height.h"
@@ -58,6 +59,7 @@ void LevelsListController::Start() {
     if (LifesController* lives = LifesController::Instance()) lives->StartLifesCountdown();
     if (LevelController* levels = LevelController::Instance()) levels->CheckAndUnlockPacks();
     StartRoutine(HandOutWaitingCoins());
+    StartRoutine(ShowRatingPrompt());
     // A level's tune gives way to the menus' own.
     if (auto* manager = Velmora::GameStructure::GameManager::Instance())
         manager->ResetDefaultSound();
@@ -84,6 +86,12 @@ float LevelsListController::PixelsToReference(float pixels) const {
                                                    static_cast<float>(screen.Height())})
                             : 1.0f;
     return scale > 0.0f ? pixels / scale : pixels;
+}
+
+Engine::Routine LevelsListController::ShowRatingPrompt() {
+    co_await Engine::WaitSeconds{RatingPromptDelay};
+    auto& prompt = GetWorld().Service<RatingPrompt>();
+    if (prompt.IsInitialised()) prompt.ShowIfDue();
 }
 
 Engine::Routine LevelsListController::HandOutWaitingCoins() {

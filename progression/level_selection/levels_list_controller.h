@@ -21,6 +21,7 @@ public:
     static constexpr std::string_view TypeNameFull = "LevelsListController";
     static constexpr std::string_view GameScene = "Game";
     static constexpr float DailyCoinsDelay = 0.5f;
+    static constexpr float RatingPromptDelay = 2.0f;
 
     static void DeclareSettings(Engine::Settings<LevelsListController>& /*s*/) {}
 
@@ -44,6 +45,8 @@ private:
     Engine::Routine ShowSelectedPage(Engine::Ref<CustomHorizontalScrollSnap> view);
     [[nodiscard]] float PixelsToReference(float pixels) const;
     Engine::Routine HandOutWaitingCoins();
+    // The rating prompt, when the menu set it up and its conditions hold.
+    Engine::Routine ShowRatingPrompt();
 
     Engine::Ref<Engine::GameObject> container_;
     Engine::Ref<Engine::GameObject> settingsContainer_;

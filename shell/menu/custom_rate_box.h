@@ -8,7 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/engine/settings.h"
-#include "shell/menu/rating_prompt.h"
+#include "progression/level_selection/rating_prompt.h"
 
 class CustomRateBox final : public Engine::Component {
 public:

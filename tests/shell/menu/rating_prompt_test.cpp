@@ -1,6 +1,6 @@
 // The rating prompt: when its conditions let it ask, what its buttons do through the real
 // template, and that it stays quiet once the player has rated or declined.
-#include "shell/menu/rating_prompt.h"
+#include "progression/level_selection/rating_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "platform/engine/ui/text.h"
 #include "platform/engine/view/gesture_system.h"
 #include "platform/services/program_services.h"
+#include "progression/register_progression.h"
 #include "shell/menu/custom_rate_box.h"
 #include "tests/shell/menu/menu_scene_fixture.h"
 #include "velmora/localisation/localise_text.h"
@@ -36,6 +37,8 @@ using RateBoxSettings = std::function<void(CustomRateBox&)>;
 
 class RatingPromptTest : public MenuSceneTest {
 protected:
+    // The level selection, which shows the prompt, is the progression's.
+    RatingPromptTest() { RegisterProgressionComponents(registry); }
     using Settings = RateBoxSettings;
 
     // Opens the menu with a rate box of these settings beside it, online unless told otherwise.
@@ -256,6 +259,16 @@ TEST_F(RatingPromptTest, TheStoreAddress) {
               "https://play.google.com/store/apps/details?id=com.tangram.pharaoh");
     box.storeUrl = "https://tangram.test/rate";
     EXPECT_EQ(box.StoreAddress(), "https://tangram.test/rate");
+}
+
+// The level selection asks, once it has been open for two seconds.
+TEST_F(RatingPromptTest, TheLevelSelectionAsksTwoSecondsAfterItOpens) {
+    Start();
+    world->LoadScene("Levels");
+    Seconds(1.9f);
+    EXPECT_EQ(Dialog(), nullptr) << "not before two seconds";
+    Seconds(0.2f);
+    EXPECT_NE(Dialog(), nullptr);
 }
 
 TEST_F(RatingPromptTest, WithoutARejectButton) {

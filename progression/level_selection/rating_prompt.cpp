@@ -1,4 +1,4 @@
-#include "shell/menu/rating_prompt.h"
+#include "progression/level_selection/rating_prompt.h"
 
 #include <charconv>
 #include <chrono>
@@ -47,7 +47,7 @@ void RatingPrompt::Initialise(std::string storeUrl, const Conditions& conditions
     // Seconds since 1970 outgrow an int in 2038, so the times are kept as text.
     if (!preferences->HasKey(KeyInstalledAt))
         preferences->SetString(KeyInstalledAt, std::to_string(launchedAt_));
-    preferences->Save();
+    // Written with the engine's other values when the game pauses or quits.
 }
 
 void RatingPrompt::AddCustomEvent() {
