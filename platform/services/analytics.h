@@ -14,6 +14,9 @@ public:
 
     // An event with its values, e.g. "Level.Unlock" with {"number", 3}.
     virtual void Event(std::string_view name, const std::map<std::string, int>& values) = 0;
+    // An event with texts, e.g. "ChangeLanguage" with {"Language", "German"}.
+    virtual void TextEvent(std::string_view name,
+                           const std::map<std::string, std::string>& texts) = 0;
     // A screen the player sees and its kind, e.g. "NoMoreLives" shown as a "Dialog".
     virtual void ScreenView(std::string_view screen, std::string_view kind) = 0;
 
@@ -27,6 +30,8 @@ protected:
 class NoAnalytics final : public Analytics {
 public:
     void Event(std::string_view /*name*/, const std::map<std::string, int>& /*values*/) override {}
+    void TextEvent(std::string_view /*name*/,
+                   const std::map<std::string, std::string>& /*texts*/) override {}
     void ScreenView(std::string_view /*screen*/, std::string_view /*kind*/) override {}
 };
 

@@ -52,7 +52,10 @@ void LanguageController::ChangeLanguage(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= _languageObjects.size() ||
         static_cast<std::size_t>(index) >= allowed.size())
         return;
-    LocaliseText::SetLanguage(allowed[static_cast<std::size_t>(index)]);
+    const std::string language = allowed[static_cast<std::size_t>(index)];
+    LocaliseText::SetLanguage(language);
+    GetWorld().Service<ProgramServices>().Analytics().TextEvent(
+        "ChangeLanguage", {{"Language", language}, {"Scene", GetWorld().SceneName()}});
     if (Engine::EnginePreferences* engine =
             GetWorld().Service<ProgramServices>().EnginePreferences()) {
         engine->SetInt(Constants::KeyManualChangedLanguage, 1);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/screen.h"
 #include "platform/engine/world.h"
+#include "platform/services/program_services.h"
 #include "shell/menu/settings_container.h"
 #include "velmora/game_structure/banner_height.h"
 #include "velmora/game_structure/constants.h"
@@ -30,6 +31,7 @@ float BannerRoom(int screenHeight, float dotsPerInch) {
 }
 
 void MenuController::Start() {
+    GetWorld().Service<ProgramServices>().Analytics().ScreenView("Menu", "Screen");
     const int showBanner = PreferencesFactory::GetInt(Constants::KeyShowBannerOnMainMenuScreen, 0);
     container = GetWorld().Find("Container");
     // The lasting panel, not a copy of it that this scene brought and that is on its way out.

@@ -263,6 +263,10 @@ void SettingsContainer::MainMenu() {
     GameManager::LoadSceneWithTransitions(MenuScene);
 }
 
+void SettingsContainer::Report(std::string_view event) const {
+    GetWorld().Service<ProgramServices>().Analytics().Event(event, {});
+}
+
 void SettingsContainer::ToggleBackgroundAudio() {
     GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
@@ -274,6 +278,7 @@ void SettingsContainer::ToggleBackgroundAudio() {
             music->Play();
     } else {
         game->SetBackGroundAudioVolume(0.0f);
+        Report("Sound_MusicOff");
     }
     PreferencesFactory::Save();
 }
@@ -281,14 +286,16 @@ void SettingsContainer::ToggleBackgroundAudio() {
 void SettingsContainer::ToggleEffectsAudio() {
     GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
-    game->SetEffectAudioVolume(game->EffectAudioVolume() < kOffBelow ? Constants::DefaultAudioVolume
-                                                                     : 0.0f);
+    const bool on = game->EffectAudioVolume() < kOffBelow;
+    game->SetEffectAudioVolume(on ? Constants::DefaultAudioVolume : 0.0f);
+    if (!on) Report("Sound_SFXOff");
     PreferencesFactory::Save();
 }
 
 void SettingsContainer::ToggleNotifications() {
     const bool enabled = PreferencesFactory::GetInt(Constants::KeyNotificationsAllowed, 1) != 1;
     PreferencesFactory::SetInt(Constants::KeyNotificationsAllowed, enabled ? 1 : 0);
+    if (!enabled) Report("Notifications_Off");
     PreferencesFactory::Save();
     GameManager::SafeQueueMessage(UserNotificationsChangedMessage(enabled));
 }

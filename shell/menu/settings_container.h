@@ -75,6 +75,7 @@ private:
     void SetUp();
     void HideButtonsWithoutPage() const;
     void Open(std::string_view address);
+    void Report(std::string_view event) const;
     void ShowVersionForOrientation();
     void Place(float duration);
     void FinishClosing();

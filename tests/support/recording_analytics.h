@@ -14,11 +14,16 @@ public:
     struct Reported {
         std::string name;
         std::map<std::string, int> values;
+        std::map<std::string, std::string> texts;
         friend bool operator==(const Reported&, const Reported&) = default;
     };
 
     void Event(std::string_view name, const std::map<std::string, int>& values) override {
-        events.push_back({std::string(name), values});
+        events.push_back({std::string(name), values, {}});
+    }
+    void TextEvent(std::string_view name,
+                   const std::map<std::string, std::string>& texts) override {
+        events.push_back({std::string(name), {}, texts});
     }
     // As "screen/kind".
     void ScreenView(std::string_view screen, std::string_view kind) override {

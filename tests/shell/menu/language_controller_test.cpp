@@ -3,7 +3,9 @@
 
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
+#include "platform/services/program_services.h"
 #include "tests/shell/menu/menu_scene_fixture.h"
+#include "tests/support/recording_analytics.h"
 #include "velmora/localisation/localise_text.h"
 
 namespace ShellTest {
@@ -41,6 +43,19 @@ TEST_F(LanguagePanelTest, HasOneButtonPerAllowedLanguageAndMarksTheOneInUse) {
     for (std::size_t i = 0; i < languages.LanguageObjects().size(); ++i)
         EXPECT_EQ(languages.LanguageObjects()[i]->Name(), LocaliseText::AllowedLanguages()[i]);
     EXPECT_EQ(Marks(languages), (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(LanguagePanelTest, AChoiceIsReportedWithTheLanguageAndTheScene) {
+    TestSupport::RecordingAnalytics analytics;
+    world->Service<ProgramServices>().UseAnalytics(&analytics);
+    LanguageController& languages = OpenLanguages();
+    languages.ChangeLanguage(4);
+    languages.ChangeLanguage(1);
+    const std::map<std::string, std::string> texts{{"Language", "German"}, {"Scene", "Menu"}};
+    EXPECT_EQ(
+        analytics.events,
+        (std::vector<TestSupport::RecordingAnalytics::Reported>{{"ChangeLanguage", {}, texts}}));
+    world->Service<ProgramServices>().UseAnalytics(nullptr);
 }
 
 TEST_F(LanguagePanelTest, AChoiceIsThePlayersOwnAndAPlacePastTheButtonsIsIgnored) {

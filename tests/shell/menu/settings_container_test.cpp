@@ -1,12 +1,15 @@
 // The settings panel: sliding in and out, turning the device, the back key, the switches and the
 // way back to the menu.
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/services/program_services.h"
 #include "puzzle/level_play/settings_close_message.h"
 #include "puzzle/level_play/settings_state_changed.h"
 #include "shell/menu/settings_messages.h"
 #include "tests/shell/menu/menu_scene_fixture.h"
+#include "tests/support/recording_analytics.h"
 #include "velmora/game_structure/game/messages/device_orientation_changed_message.h"
 
 namespace ShellTest {
@@ -162,6 +165,28 @@ TEST_F(SettingsPanelTest, TheNotificationsSwitchStartsFromAllowedWhenNothingIsSt
     Frames(1);
     EXPECT_EQ(PreferencesFactory::GetInt("NotificationsAllowed", -1), 1);
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
+}
+
+// The menu is a screen the analytics see; switching sound or reminders off is reported, on is not.
+TEST_F(SettingsPanelTest, TheMenuAndWhatIsSwitchedOffAreReported) {
+    TestSupport::RecordingAnalytics analytics;
+    world->Service<ProgramServices>().UseAnalytics(&analytics);
+    OpenMenu();
+    EXPECT_EQ(analytics.screenViews, std::vector<std::string>{"Menu/Screen"});
+    GameManager& game = *GameManager::Instance();
+    game.SetBackGroundAudioVolume(0.25f);
+    game.SetEffectAudioVolume(0.25f);
+    PreferencesFactory::DeleteKey("NotificationsAllowed");
+    for (int twice = 0; twice < 2; ++twice) {
+        Panel().ToggleBackgroundAudio();
+        Panel().ToggleEffectsAudio();
+        Panel().ToggleNotifications();
+    }
+    std::vector<std::string> names;
+    for (const auto& event : analytics.events) names.push_back(event.name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Sound_MusicOff", "Sound_SFXOff", "Notifications_Off"}));
+    world->Service<ProgramServices>().UseAnalytics(nullptr);
 }
 
 TEST_F(SettingsPanelTest, SwitchingRemindersOffCancelsThemAndOnSchedulesThemAgain) {

@@ -140,7 +140,7 @@ TEST_F(UnlockButton, ANewItemIsUnlockedAndPaidWhenTheDialogClosesAndResetsTheFai
     EXPECT_EQ(announced, std::vector<int>{4});
     EXPECT_EQ(analytics.events,
               (std::vector<TestSupport::RecordingAnalytics::Reported>{
-                  {"Level.Unlock", {{"number", 4}, {"timesplayed", game->TimesGamePlayed}}}}));
+                  {"Level.Unlock", {{"number", 4}, {"timesplayed", game->TimesGamePlayed}}, {}}}));
     EXPECT_NE(FileText().find("\"P0.TotalCoins\":15"), std::string::npos)
         << "the payment reached the file";
 }
