@@ -1,17 +1,11 @@
 #pragma once
-// A window drawn offscreen, for the tests that look at what a world shows (SDL started with
-// StartHeadlessSdl).
-#include <memory>
-
+// What a world shows in a window drawn offscreen (SDL started with StartHeadlessSdl).
 #include "platform/engine/view/scene_drawer.h"
 #include "platform/engine/world.h"
 #include "platform/sdl/window.h"
+#include "tests/support/headless_sdl.h"
 
 namespace TestSupport {
-
-inline std::unique_ptr<Sdl::Window> OpenHeadlessWindow(int width, int height) {
-    return Sdl::Window::Open({.width = width, .height = height, .headless = true, .fonts = {}});
-}
 
 // The world's frame as the window shows it.
 inline Sdl::Frame DrawWorld(Engine::World& world, Sdl::Window& window) {

@@ -20,11 +20,7 @@ constexpr Colour kGrey{40, 40, 40, 255};
 class CanvasTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        WindowSettings settings;
-        settings.width = 64;
-        settings.height = 48;
-        settings.headless = true;
-        window = Window::Open(settings);
+        window = TestSupport::OpenHeadlessWindow(64, 48);
         ASSERT_NE(window, nullptr);
         canvas().Clear(kGrey);
     }

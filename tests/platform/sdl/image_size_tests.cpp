@@ -53,11 +53,7 @@ class OversizedImageTest : public HeadlessTest {
 protected:
     void SetUp() override { OpenWindow(); }
     void OpenWindow() {
-        WindowSettings settings;
-        settings.width = 32;
-        settings.height = 32;
-        settings.headless = true;
-        window = Window::Open(settings);
+        window = TestSupport::OpenHeadlessWindow(32, 32);
         ASSERT_NE(window, nullptr);
     }
     void Write(const std::string& text) const {

@@ -84,13 +84,7 @@ protected:
         ASSERT_TRUE(SavePng(image, file.Path()));
     }
 
-    static std::unique_ptr<Window> Open() {
-        WindowSettings settings;
-        settings.width = 64;
-        settings.height = 48;
-        settings.headless = true;
-        return Window::Open(settings);
-    }
+    static std::unique_ptr<Window> Open() { return TestSupport::OpenHeadlessWindow(64, 48); }
 
     void Draw(Canvas& canvas, const Shot& shot) {
         const std::vector<Vector2> everything{{0, 0}, {128, 0}, {0, 128}};

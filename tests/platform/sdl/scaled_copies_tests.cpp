@@ -73,13 +73,7 @@ protected:
         ASSERT_TRUE(SavePng(image, file.Path()));
     }
 
-    static std::unique_ptr<Window> Open() {
-        WindowSettings settings;
-        settings.width = 64;
-        settings.height = 64;
-        settings.headless = true;
-        return Window::Open(settings);
-    }
+    static std::unique_ptr<Window> Open() { return TestSupport::OpenHeadlessWindow(64, 64); }
 
     // One frame over a background of stripes, so blending shows in every pixel.
     Frame Draw(Window& window) {

@@ -10,11 +10,7 @@ namespace {
 class WindowTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        WindowSettings settings;
-        settings.width = 90;
-        settings.height = 160;
-        settings.headless = true;
-        window = Window::Open(settings);
+        window = TestSupport::OpenHeadlessWindow(90, 160);
         ASSERT_NE(window, nullptr);
     }
 
