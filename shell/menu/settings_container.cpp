@@ -15,6 +15,7 @@
 #include "velmora/game_structure/game/messages/device_orientation_changed_message.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/preferences/preferences_factory.h"
+#include "velmora/ui/dialogs/components/dialog_actions.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
 
 namespace {
@@ -78,29 +79,20 @@ void SetScale(const Engine::Ref<Engine::GameObject>& object, float scale) {
 }  // namespace
 
 bool SettingsContainer::RunAction(std::string_view action) {
-    if (action == "SettingsOpen")
-        SettingsOpen();
-    else if (action == "SettingsClose")
-        SettingsClose();
-    else if (action == "MainMenu")
-        MainMenu();
-    else if (action == "ToggleBackgroundAudio")
-        ToggleBackgroundAudio();
-    else if (action == "ToggleEffectsAudio")
-        ToggleEffectsAudio();
-    else if (action == "ToggleNotifications")
-        ToggleNotifications();
-    else if (action == "Language")
-        Language();
-    else if (action == "FacebookInvite")
-        FacebookInvite();
-    else if (action == "PrivacyPolicy")
-        PrivacyPolicy();
-    else if (action == "Tos")
-        Tos();
-    else
-        return false;
-    return true;
+    using Velmora::UI::Dialogs::Components::NamedActions;
+    static constexpr NamedActions<SettingsContainer, 10> kActions{{
+        {"SettingsOpen", &SettingsContainer::SettingsOpen},
+        {"SettingsClose", &SettingsContainer::SettingsClose},
+        {"MainMenu", &SettingsContainer::MainMenu},
+        {"ToggleBackgroundAudio", &SettingsContainer::ToggleBackgroundAudio},
+        {"ToggleEffectsAudio", &SettingsContainer::ToggleEffectsAudio},
+        {"ToggleNotifications", &SettingsContainer::ToggleNotifications},
+        {"Language", &SettingsContainer::Language},
+        {"FacebookInvite", &SettingsContainer::FacebookInvite},
+        {"PrivacyPolicy", &SettingsContainer::PrivacyPolicy},
+        {"Tos", &SettingsContainer::Tos},
+    }};
+    return Velmora::UI::Dialogs::Components::RunNamedAction(*this, kActions, action);
 }
 
 void SettingsContainer::Start() {
