@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libpolyclipping-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev libsqlite3-dev libsodium-dev libpqxx-dev postgresql
+  libcurl4-openssl-dev libnotify-dev
   xvfb xauth x11-utils python3 python3-pil
 )
 
