@@ -6,12 +6,13 @@
 // pending, a crash reporter that writes to the log, no video advertising (no video is ready,
 // none plays, nothing is paid), no network (nothing offers what only a network can deliver),
 // analytics that report nothing, no way to end the program or to open a web address, and no
-// engine preferences (their values read as 0). Nothing installed is owned: each must outlive the
-// world; none gives the desktop one back.
+// engine preferences (their values read as 0), and no backend (the game plays offline). Nothing
+// installed is owned: each must outlive the world; none gives the desktop one back.
 #include <functional>
 #include <string_view>
 #include <utility>
 
+#include "platform/backend_client.h"
 #include "platform/engine/engine_preferences.h"
 #include "platform/engine/world.h"
 #include "platform/services/analytics.h"
@@ -83,6 +84,10 @@ public:
         return enginePreferences_ != nullptr ? enginePreferences_->GetInt(key, 0) : 0;
     }
 
+    // The game's backend; none while the game plays offline.
+    [[nodiscard]] Backend::Client* BackendClient() const { return backend_; }
+    void UseBackendClient(Backend::Client* client) { backend_ = client; }
+
 private:
     Services::DeviceCorrectedClock deviceClock_;
     const Services::CorrectedClock* clock_ = &deviceClock_;
@@ -99,4 +104,5 @@ private:
     VideoAds::VideoEndings videoEndings_;
     std::function<bool()> reachability_;
     Engine::EnginePreferences* enginePreferences_ = nullptr;
+    Backend::Client* backend_ = nullptr;
 };
