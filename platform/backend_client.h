@@ -19,8 +19,8 @@ using Errors = std::map<std::string, std::string>;
 
 struct Answer {
     Errors errors;
-    // An object; empty when the service sent none.
-    nlohmann::json scriptData = nlohmann::json::object();
+    // An object; null when the service sent none.
+    nlohmann::json scriptData;
     std::string userId;
     std::string displayName;
     // Of a push registration.

@@ -6,7 +6,8 @@
 #include "progression/results/level_completed.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
 
-LevelCompleted* OpenLevelResults(bool isWon, float time) {
+LevelCompleted* OpenLevelResults(bool isWon, float time,
+                                 const std::function<void(LevelCompleted&)>& prepare) {
     using Velmora::UI::Dialogs::Components::DialogManager;
     DialogManager* dialogs = DialogManager::Instance();
     if (dialogs == nullptr) {
@@ -27,6 +28,7 @@ LevelCompleted* OpenLevelResults(bool isWon, float time) {
         dialog->GetWorld().Destroy(dialog->Owner());
         return nullptr;
     }
+    if (prepare) prepare(*results);
     results->Show(isWon, time);
     return results;
 }

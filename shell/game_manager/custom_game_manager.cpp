@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "online/game_sparks_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/services/date_text.h"
@@ -70,7 +71,10 @@ void CustomGameManager::SaveState() {
     // The player's values go in before the counters flush the store.
     if (PlayerItem* player = GetPlayer()) player->UpdatePlayerPrefs();
     GameManager::SaveState();
-    // The progress upload to the backend joins here once the backend client exists.
+    if (GameSparksManager* backend = GameSparksManager::Instance()) {
+        backend->SyncProgress();
+        backend->SyncLevels();
+    }
 }
 
 void CustomGameManager::GameDestroy() {

@@ -1,0 +1,8 @@
+#include "online/register_online.h"
+
+#include "online/game_sparks_manager.h"
+#include "platform/engine/component_registry.h"
+
+void RegisterOnlineComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<GameSparksManager>("GameSparksManager");
+}
