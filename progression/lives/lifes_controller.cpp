@@ -7,7 +7,7 @@
 #include "platform/engine/world.h"
 #include "platform/services/date_text.h"
 #include "platform/services/program_services.h"
-#include "progression/lives/register_notification.h"
+#include "progression/notifications/local_notifications.h"
 #include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/messages/lives_changed_message.h"
@@ -207,8 +207,8 @@ void LifesController::RescheduleNotification() {
     const Services::LocalTime fire{since.time_since_epoch() + zone +
                                    Period() * (Maximum() - player->Lives())};
     const std::string key = "Notifications.LivesFullNoEmoji";
-    RegisterNotification(Notifications(), Clock(), NotificationPlayerLivesFull, fire,
-                         LocaliseText::Get(key).value_or(key));
+    LocalNotifications::RegisterNotification(Notifications(), Clock(), NotificationPlayerLivesFull,
+                                             fire, LocaliseText::Get(key).value_or(key));
 }
 
 bool LifesController::NotificationAllowedToday() const {

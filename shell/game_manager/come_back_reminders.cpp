@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "progression/lives/register_notification.h"
+#include "progression/notifications/local_notifications.h"
 #include "velmora/game_structure/constants.h"
 #include "velmora/localisation/localise_text.h"
 
@@ -59,7 +59,7 @@ void Schedule(Services::NotificationScheduler& scheduler, const Services::Correc
         const auto evening = seconds(random.Range(kEarliestSecond, kLatestSecondExclusive));
         const std::string_view key =
             kTexts[static_cast<std::size_t>(random.Range(0, static_cast<int>(kTexts.size())))];
-        RegisterNotification(
+        LocalNotifications::RegisterNotification(
             scheduler, clock, IdFor(day), endOfToday + days(day) + evening,
             Velmora::Localisation::LocaliseText::Get(key).value_or(std::string(key)));
     }
