@@ -2,6 +2,7 @@
 
 #include "platform/engine/component_registry.h"
 #include "velmora/audio/components/enable_on_audio_message.h"
+#include "velmora/display/components/register_display.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/generic_game_items/components/generic_game_item_manager.h"
 #include "velmora/game_structure/levels/components/enable_based_upon_number_of_stars_won.h"
@@ -25,6 +26,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
         "EnableOnBackgroundAudioMessage");
     registry.Register<Audio::Components::EnableOnEffectsAudioMessage>(
         "EnableOnEffectsAudioMessage");
+    Display::Components::RegisterDisplayComponents(registry);
     UI::RegisterDialogComponents(registry);
     UI::Buttons::RegisterItemComponents(registry);
 }
