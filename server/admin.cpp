@@ -4,6 +4,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "server/accounts.h"
 #include "server/json_input.h"
 #include "server/tokens.h"
 
@@ -68,6 +69,21 @@ int GrantAward(Storage& storage, const std::string& userId, const std::string& a
     }
     std::cout << nlohmann::json{{"userId", userId}, {"granted", true}}.dump() << '\n';
     return 0;
+}
+
+int ResetPasswordCommand(Storage& storage, const std::string& token, const std::string& password) {
+    switch (ResetPassword(storage, token, password, Now())) {
+        case ResetResult::Done:
+            std::cout << nlohmann::json{{"reset", true}}.dump() << '\n';
+            return 0;
+        case ResetResult::BadToken:
+            std::cerr << "tangram-server: the reset token is unknown, used or expired\n";
+            return 1;
+        case ResetResult::BadPassword:
+            std::cerr << "tangram-server: the password must be 1 to 1024 bytes\n";
+            return 2;
+    }
+    return 1;
 }
 
 int ShowAccount(Storage& storage, const std::string& userId) {

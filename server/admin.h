@@ -15,4 +15,8 @@ int GrantAward(Storage& storage, const std::string& userId, const std::string& a
 // Prints what is stored for the account.
 int ShowAccount(Storage& storage, const std::string& userId);
 
+// Sets a new password with the token of a recovery mail: exits 1 for a token that is unknown,
+// spent or expired, 2 for an unusable password.
+int ResetPasswordCommand(Storage& storage, const std::string& token, const std::string& password);
+
 }  // namespace TangramServer

@@ -132,6 +132,34 @@ void InstallApi(httplib::Server& server, Storage& storage, const ApiSettings& se
         }
     });
 
+    // Account requests answer with the library's error keys; the bodies hold passwords, so a
+    // refusal is logged by its field only.
+    const auto account = [&storage](auto answer) {
+        return [&storage, answer](const httplib::Request& request, httplib::Response& response) {
+            try {
+                const AccountAnswer result = answer(storage, request);
+                response.status = result.status;
+                response.set_content(result.body, kJson);
+            } catch (const RequestError& error) {
+                spdlog::debug("{} refused: {}", request.path, error.Key());
+                Refuse(response, error);
+            }
+        };
+    };
+    const AccountSettings accounts = settings.accounts;
+    server.Post("/v1/registration",
+                account([accounts](Storage& store, const httplib::Request& request) {
+                    return Register(store, accounts, request.body, Now());
+                }));
+    server.Post("/v1/sign-in", account([accounts](Storage& store, const httplib::Request& request) {
+                    return SignIn(store, accounts, request.body, Now());
+                }));
+    server.Post("/v1/account-details", account([](Storage& store, const httplib::Request& request) {
+                    TokenHash token{};
+                    const Account signedIn = Authenticate(store, request, token);
+                    return ChangeDetails(store, signedIn, request.body, Now());
+                }));
+
     // Refusals by the HTTP library itself (no route, too large) get the same error object.
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (!response.body.empty()) return;

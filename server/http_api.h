@@ -3,12 +3,14 @@
 // every refusal and an access log that never holds a token.
 #include <httplib.h>
 
+#include "server/accounts.h"
 #include "server/storage.h"
 
 namespace TangramServer {
 
 struct ApiSettings {
     Seconds tokenLifetime = 365 * 24 * 3600;
+    AccountSettings accounts;
 };
 
 // Largest request body read: a progress document of the largest size kept, with room for the

@@ -16,9 +16,11 @@
 
 #include "server/admin.h"
 #include "server/http_api.h"
+#include "server/mail.h"
 #include "server/postgres_storage.h"
 #include "server/sqlite_storage.h"
 #include "server/tokens.h"
+#include "server/web.h"
 
 namespace {
 
@@ -31,6 +33,13 @@ struct Options {
     std::string logLevel = "info";
     int threads = 8;
     int tokenDays = 365;
+    int lockFailures = 5;
+    int lockWindowMinutes = 15;
+    int lockMinutes = 15;
+    std::string publicUrl;
+    std::string smtp;
+    std::string mailFrom = "tangram-server@localhost";
+    std::string secretFile;
 };
 
 struct Address {
@@ -65,6 +74,24 @@ std::filesystem::path DefaultDataDir() {
     return "tangram-server-data";
 }
 
+// The data folder, made when missing: it holds the SQLite database and the secret key.
+std::filesystem::path DataFolder(const Options& options) {
+    const std::filesystem::path folder =
+        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    if (!std::filesystem::exists(folder)) {
+        std::filesystem::create_directories(folder);
+        // The database holds players' progress: only its owner reads it.
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+    return folder;
+}
+
+MailSeal OpenSeal(const Options& options) {
+    return MailSeal::FromFile(options.secretFile.empty()
+                                  ? DataFolder(options) / "tangram-server.key"
+                                  : std::filesystem::path(options.secretFile));
+}
+
 // The storage the options name; throws with a message for the operator.
 std::unique_ptr<Storage> OpenStorage(const Options& options) {
     if (options.db.rfind("postgresql://", 0) == 0 || options.db.rfind("postgres://", 0) == 0) {
@@ -72,14 +99,7 @@ std::unique_ptr<Storage> OpenStorage(const Options& options) {
     }
     std::filesystem::path file;
     if (options.db == "sqlite") {
-        const std::filesystem::path folder =
-            options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
-        if (!std::filesystem::exists(folder)) {
-            std::filesystem::create_directories(folder);
-            // The database holds players' progress: only its owner reads it.
-            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-        }
-        file = folder / "tangram-server.sqlite3";
+        file = DataFolder(options) / "tangram-server.sqlite3";
     } else if (options.db.rfind("sqlite:", 0) == 0 && options.db.size() > 7) {
         file = options.db.substr(7);
     } else {
@@ -89,7 +109,7 @@ std::unique_ptr<Storage> OpenStorage(const Options& options) {
     return std::make_unique<SqliteStorage>(file);
 }
 
-int Serve(const Options& options, Storage& storage) {
+int Serve(const Options& options, Storage& storage, const MailSeal& seal) {
     const auto address = ParseAddress(options.listen);
     if (!address) {
         spdlog::error("--listen must be HOST:PORT, not {}", options.listen);
@@ -114,10 +134,6 @@ int Serve(const Options& options, Storage& storage) {
     });
     const auto threads = static_cast<std::size_t>(options.threads);
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    ApiSettings settings;
-    settings.tokenLifetime = static_cast<Seconds>(options.tokenDays) * 24 * 3600;
-    InstallApi(server, storage, settings);
-
     int port = address->port;
     if (port == 0) {
         port = server.bind_to_any_port(address->host);
@@ -128,6 +144,28 @@ int Serve(const Options& options, Storage& storage) {
         spdlog::error("cannot listen on {}", options.listen);
         return 1;
     }
+    ApiSettings settings;
+    settings.tokenLifetime = static_cast<Seconds>(options.tokenDays) * 24 * 3600;
+    settings.accounts.tokenLifetime = settings.tokenLifetime;
+    settings.accounts.lock = {options.lockFailures,
+                              static_cast<Seconds>(options.lockWindowMinutes) * 60,
+                              static_cast<Seconds>(options.lockMinutes) * 60};
+    const bool v6 = address->host.find(':') != std::string::npos;
+    settings.accounts.publicUrl =
+        !options.publicUrl.empty() ? options.publicUrl
+                                   : "http://" + (v6 ? "[" + address->host + "]" : address->host) +
+                                         ":" + std::to_string(port);
+    while (settings.accounts.publicUrl.ends_with('/')) settings.accounts.publicUrl.pop_back();
+    settings.accounts.seal = &seal;
+    std::unique_ptr<MailSender> sender;
+    if (!options.smtp.empty()) {
+        sender = std::make_unique<MailSender>(storage, seal,
+                                              SmtpSettings{options.smtp, options.mailFrom});
+        settings.accounts.sender = sender.get();
+    }
+    InstallApi(server, storage, settings);
+    InstallWeb(server, storage);
+
     // The one line on standard output: scripts and tests that ask for port 0 read the port here.
     std::cout << "listening on " << address->host << ":" << port << std::endl;
     spdlog::info("listening on {}:{} (schema version {}, {} threads)", address->host, port,
@@ -179,6 +217,27 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 3650))
         ->capture_default_str();
 
+    app.add_option("--lock-failures", options.lockFailures,
+                   "failed sign-ins within the lock window that lock an account")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    app.add_option("--lock-window-minutes", options.lockWindowMinutes,
+                   "minutes in which failed sign-ins are counted")
+        ->check(CLI::Range(1, 24 * 60))
+        ->capture_default_str();
+    app.add_option("--lock-minutes", options.lockMinutes, "minutes an account stays locked")
+        ->check(CLI::Range(1, 24 * 60))
+        ->capture_default_str();
+    app.add_option("--public-url", options.publicUrl,
+                   "address players reach the server at, for links in mails (default "
+                   "http://HOST:PORT of --listen)");
+    app.add_option("--smtp", options.smtp,
+                   "send the outbox's mails through this SMTP server (smtp://host:port)");
+    app.add_option("--mail-from", options.mailFrom, "sender address of the server's mails")
+        ->capture_default_str();
+    app.add_option("--secret-file", options.secretFile,
+                   "the key that seals the outbox's mails (default DATA_DIR/tangram-server.key)");
+
     auto* create =
         app.add_subcommand("create-account", "make a device account and print its token");
     long long expiresIn = -1;
@@ -191,6 +250,12 @@ int main(int argc, char** argv) {
     grant->add_option("JSON", award, R"(e.g. {"coins": 100})")->required();
     auto* show = app.add_subcommand("account", "print what is stored for an account");
     show->add_option("ACCOUNT", userId, "the account's user id")->required();
+    auto* outbox = app.add_subcommand("outbox", "print the mails of the outbox");
+    auto* reset = app.add_subcommand("reset-password", "set a new password with a reset token");
+    std::string resetToken;
+    std::string newPassword;
+    reset->add_option("TOKEN", resetToken, "the token of the recovery mail's link")->required();
+    reset->add_option("NEWPASS", newPassword, "the new password")->required();
     app.require_subcommand(0, 1);
 
     CLI11_PARSE(app, argc, argv);
@@ -209,7 +274,10 @@ int main(int argc, char** argv) {
         }
         if (grant->parsed()) return GrantAward(*storage, userId, award);
         if (show->parsed()) return ShowAccount(*storage, userId);
-        return Serve(options, *storage);
+        const MailSeal seal = OpenSeal(options);
+        if (outbox->parsed()) return ShowOutbox(*storage, seal);
+        if (reset->parsed()) return ResetPasswordCommand(*storage, resetToken, newPassword);
+        return Serve(options, *storage, seal);
     } catch (const std::exception& error) {
         spdlog::error("{}", error.what());
         return 1;

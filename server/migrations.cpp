@@ -66,6 +66,37 @@ CREATE TABLE push_registrations (
     UNIQUE (account_id, device_os, push_id)
 );
 )sql",
+        // 3: named accounts. Their sign-in details sit beside the account they name, so that a
+        // device account keeps its id and everything it holds when it becomes named. The
+        // outbox holds mails sealed with the server's secret key.
+        R"sql(
+CREATE TABLE credentials (
+    account_id INTEGER PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE,
+    email TEXT NOT NULL,
+    email_key TEXT NOT NULL UNIQUE,
+    display_key TEXT NOT NULL UNIQUE,
+    password_hash TEXT NOT NULL,
+    locked_until INTEGER NOT NULL DEFAULT 0,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE sign_in_failures (
+    account_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    failed_at INTEGER NOT NULL
+);
+CREATE INDEX sign_in_failures_by_account ON sign_in_failures (account_id, failed_at);
+CREATE TABLE outbox (
+    id INTEGER PRIMARY KEY,
+    recipient TEXT NOT NULL,
+    subject TEXT NOT NULL,
+    sealed_body TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    sent_at INTEGER,
+    claimed_until INTEGER NOT NULL DEFAULT 0,
+    attempts INTEGER NOT NULL DEFAULT 0,
+    last_error TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX outbox_unsent ON outbox (id) WHERE sent_at IS NULL;
+)sql",
     };
     return steps;
 }
@@ -131,6 +162,35 @@ CREATE TABLE push_registrations (
     created_at BIGINT NOT NULL,
     UNIQUE (account_id, device_os, push_id)
 );
+)sql",
+        // 3: as in SQLite.
+        R"sql(
+CREATE TABLE credentials (
+    account_id BIGINT PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE,
+    email TEXT NOT NULL,
+    email_key TEXT NOT NULL UNIQUE,
+    display_key TEXT NOT NULL UNIQUE,
+    password_hash TEXT NOT NULL,
+    locked_until BIGINT NOT NULL DEFAULT 0,
+    created_at BIGINT NOT NULL
+);
+CREATE TABLE sign_in_failures (
+    account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    failed_at BIGINT NOT NULL
+);
+CREATE INDEX sign_in_failures_by_account ON sign_in_failures (account_id, failed_at);
+CREATE TABLE outbox (
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    recipient TEXT NOT NULL,
+    subject TEXT NOT NULL,
+    sealed_body TEXT NOT NULL,
+    created_at BIGINT NOT NULL,
+    sent_at BIGINT,
+    claimed_until BIGINT NOT NULL DEFAULT 0,
+    attempts BIGINT NOT NULL DEFAULT 0,
+    last_error TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX outbox_unsent ON outbox (id) WHERE sent_at IS NULL;
 )sql",
     };
     return steps;

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <mutex>
 #include <pqxx/pqxx>
 #include <utility>
@@ -18,6 +19,61 @@ std::string Hex(const TokenHash& hash) {
     sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
     hex.pop_back();
     return hex;
+}
+
+// Which of the two names is taken by another account, checked inside the caller's transaction.
+NameClash FindClash(pqxx::transaction_base& work, const NamedDetails& details,
+                    std::int64_t except) {
+    if (!work.exec_params("SELECT 1 FROM credentials WHERE email_key = $1 AND account_id <> $2",
+                          details.emailKey, except)
+             .empty()) {
+        return NameClash::Email;
+    }
+    if (!work.exec_params("SELECT 1 FROM credentials WHERE display_key = $1 AND account_id <> $2",
+                          details.displayKey, except)
+             .empty()) {
+        return NameClash::DisplayName;
+    }
+    return NameClash::None;
+}
+
+void InsertCredentials(pqxx::transaction_base& work, std::int64_t account,
+                       const NamedDetails& details, Seconds now) {
+    work.exec_params0(
+        "INSERT INTO credentials (account_id, email, email_key, display_key, password_hash, "
+        "created_at) VALUES ($1, $2, $3, $4, $5, $6)",
+        account, details.email, details.emailKey, details.displayKey, details.passwordHash, now);
+    work.exec_params0("UPDATE accounts SET kind = 'named', display_name = $1 WHERE id = $2",
+                      details.displayName, account);
+}
+
+void InsertMail(pqxx::work& work, const Mail& mail) {
+    work.exec_params0(
+        "INSERT INTO outbox (recipient, subject, sealed_body, created_at) VALUES ($1, $2, $3, $4)",
+        mail.recipient, mail.subject, mail.sealedBody, mail.createdAt);
+}
+
+constexpr const char* kMailColumns =
+    "id, recipient, subject, sealed_body, created_at, sent_at, attempts, last_error";
+
+Mail ReadMail(const pqxx::row& row) {
+    Mail mail;
+    mail.id = row[0].as<std::int64_t>();
+    mail.recipient = row[1].as<std::string>();
+    mail.subject = row[2].as<std::string>();
+    mail.sealedBody = row[3].as<std::string>();
+    mail.createdAt = row[4].as<Seconds>();
+    if (!row[5].is_null()) mail.sentAt = row[5].as<Seconds>();
+    mail.attempts = row[6].as<std::int64_t>();
+    mail.lastError = row[7].as<std::string>();
+    return mail;
+}
+
+// A unique constraint broken by a request that raced another to the same name.
+NameClash ClashOf(const pqxx::unique_violation& error) {
+    const std::string text = error.what();
+    if (text.find("display_key") != std::string::npos) return NameClash::DisplayName;
+    return NameClash::Email;
 }
 
 int ApplyMigrations(pqxx::work& work) {
@@ -289,6 +345,199 @@ AccountSummary PostgresStorage::Summary(std::int64_t account) {
                               account)[0]
                 .as<std::int64_t>();
         return summary;
+    });
+}
+
+std::optional<Credentials> PostgresStorage::FindCredentials(std::string_view emailKey) {
+    return connections_->Run([&](pqxx::work& work) -> std::optional<Credentials> {
+        const auto rows = work.exec_params(
+            "SELECT a.id, a.public_id, c.email, a.display_name, c.password_hash, c.locked_until "
+            "FROM credentials c JOIN accounts a ON a.id = c.account_id WHERE c.email_key = $1",
+            std::string(emailKey));
+        if (rows.empty()) return std::nullopt;
+        return Credentials{{rows[0][0].as<std::int64_t>(), rows[0][1].as<std::string>()},
+                           rows[0][2].as<std::string>(),
+                           rows[0][3].as<std::string>(),
+                           rows[0][4].as<std::string>(),
+                           rows[0][5].as<Seconds>()};
+    });
+}
+
+NameClash PostgresStorage::CreateNamedAccount(std::string_view userId, const NamedDetails& details,
+                                              const TokenHash& token, Seconds now,
+                                              Seconds expiresAt, Account& made) {
+    return connections_->Run([&](pqxx::work& work) {
+        if (const NameClash clash = FindClash(work, details, -1); clash != NameClash::None)
+            return clash;
+        // A request that took the same name a moment ago breaks a unique constraint: that is
+        // a clash too, not a fault, and only the inner step is undone.
+        pqxx::subtransaction step(work, "named_account");
+        try {
+            const auto id = step.exec_params1(
+                                    "INSERT INTO accounts (public_id, kind, created_at) "
+                                    "VALUES ($1, 'device', $2) RETURNING id",
+                                    std::string(userId), now)[0]
+                                .as<std::int64_t>();
+            InsertCredentials(step, id, details, now);
+            step.exec_params0(
+                "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+                "VALUES (decode($1, 'hex'), $2, 'access', $3, $4)",
+                Hex(token), id, now, expiresAt);
+            step.commit();
+            made = {id, std::string(userId)};
+            return NameClash::None;
+        } catch (const pqxx::unique_violation& error) {
+            return ClashOf(error);
+        }
+    });
+}
+
+NameClash PostgresStorage::NameAccount(std::int64_t account, const NamedDetails& details,
+                                       Seconds now) {
+    return connections_->Run([&](pqxx::work& work) {
+        // The account's row locked: two conversions of one account at once take turns.
+        work.exec_params("SELECT 1 FROM accounts WHERE id = $1 FOR UPDATE", account);
+        if (!work.exec_params("SELECT 1 FROM credentials WHERE account_id = $1", account).empty())
+            return NameClash::AlreadyNamed;
+        if (const NameClash clash = FindClash(work, details, account); clash != NameClash::None)
+            return clash;
+        pqxx::subtransaction step(work, "name_account");
+        try {
+            InsertCredentials(step, account, details, now);
+            step.commit();
+            return NameClash::None;
+        } catch (const pqxx::unique_violation& error) {
+            return ClashOf(error);
+        }
+    });
+}
+
+void PostgresStorage::AddAccessToken(std::int64_t account, const TokenHash& token, Seconds now,
+                                     Seconds expiresAt) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0(
+            "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+            "VALUES (decode($1, 'hex'), $2, 'access', $3, $4)",
+            Hex(token), account, now, expiresAt);
+    });
+}
+
+bool PostgresStorage::RecordFailedSignIn(std::int64_t account, Seconds now, const LockRule& rule) {
+    return connections_->Run([&](pqxx::work& work) {
+        // Failures of one account counted one at a time, also across server processes.
+        work.exec_params("SELECT 1 FROM credentials WHERE account_id = $1 FOR UPDATE", account);
+        work.exec_params0("INSERT INTO sign_in_failures (account_id, failed_at) VALUES ($1, $2)",
+                          account, now);
+        const auto failures = work.exec_params1(
+                                      "SELECT count(*) FROM sign_in_failures WHERE account_id = $1 "
+                                      "AND failed_at > $2",
+                                      account, now - rule.window)[0]
+                                  .as<std::int64_t>();
+        const bool locks = failures >= rule.failures;
+        if (locks) {
+            work.exec_params0("UPDATE credentials SET locked_until = $1 WHERE account_id = $2",
+                              now + rule.lockTime, account);
+            work.exec_params0("DELETE FROM sign_in_failures WHERE account_id = $1", account);
+        } else {
+            work.exec_params0(
+                "DELETE FROM sign_in_failures WHERE account_id = $1 AND failed_at <= $2", account,
+                now - rule.window);
+        }
+        return locks;
+    });
+}
+
+void PostgresStorage::ClearFailedSignIns(std::int64_t account) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0("DELETE FROM sign_in_failures WHERE account_id = $1", account);
+    });
+}
+
+void PostgresStorage::CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
+                                       Seconds expiresAt, const Mail& mail) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0(
+            "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+            "VALUES (decode($1, 'hex'), $2, 'reset', $3, $4)",
+            Hex(token), account, now, expiresAt);
+        InsertMail(work, mail);
+    });
+}
+
+bool PostgresStorage::ResetTokenValid(const TokenHash& token, Seconds now) {
+    return connections_->Run([&](pqxx::work& work) {
+        return !work.exec_params(
+                        "SELECT 1 FROM tokens WHERE hash = decode($1, 'hex') AND purpose = 'reset' "
+                        "AND expires_at > $2",
+                        Hex(token), now)
+                    .empty();
+    });
+}
+
+std::optional<Account> PostgresStorage::UseResetToken(const TokenHash& token, Seconds now,
+                                                      std::string_view passwordHash) {
+    return connections_->Run([&](pqxx::work& work) -> std::optional<Account> {
+        const auto spent = work.exec_params(
+            "DELETE FROM tokens WHERE hash = decode($1, 'hex') AND purpose = 'reset' "
+            "AND expires_at > $2 RETURNING account_id",
+            Hex(token), now);
+        if (spent.empty()) return std::nullopt;
+        const auto id = spent[0][0].as<std::int64_t>();
+        work.exec_params0(
+            "UPDATE credentials SET password_hash = $1, locked_until = 0 WHERE account_id = $2",
+            std::string(passwordHash), id);
+        work.exec_params0("DELETE FROM sign_in_failures WHERE account_id = $1", id);
+        // Whoever knew the old password is signed out everywhere, as are the other reset links.
+        work.exec_params0("DELETE FROM tokens WHERE account_id = $1", id);
+        return Account{id, work.exec_params1("SELECT public_id FROM accounts WHERE id = $1", id)[0]
+                               .as<std::string>()};
+    });
+}
+
+void PostgresStorage::QueueMail(const Mail& mail) {
+    connections_->Run([&](pqxx::work& work) { InsertMail(work, mail); });
+}
+
+std::vector<Mail> PostgresStorage::Mails() {
+    return connections_->Run([&](pqxx::work& work) {
+        std::vector<Mail> mails;
+        for (const auto& row :
+             work.exec(std::string("SELECT ") + kMailColumns + " FROM outbox ORDER BY id"))
+            mails.push_back(ReadMail(row));
+        return mails;
+    });
+}
+
+std::vector<Mail> PostgresStorage::ClaimUnsentMails(std::size_t limit, Seconds now,
+                                                    Seconds claimFor) {
+    return connections_->Run([&](pqxx::work& work) {
+        std::vector<Mail> mails;
+        for (const auto& row : work.exec_params(
+                 std::string("UPDATE outbox SET claimed_until = $1, attempts = attempts + 1 "
+                             "WHERE id IN (SELECT id FROM outbox WHERE sent_at IS NULL "
+                             "AND claimed_until <= $2 ORDER BY id LIMIT $3 FOR UPDATE SKIP LOCKED) "
+                             "RETURNING ") +
+                     kMailColumns,
+                 now + claimFor, now, static_cast<std::int64_t>(limit))) {
+            mails.push_back(ReadMail(row));
+        }
+        std::sort(mails.begin(), mails.end(),
+                  [](const Mail& a, const Mail& b) { return a.id < b.id; });
+        return mails;
+    });
+}
+
+void PostgresStorage::MarkMailSent(std::int64_t mail, Seconds now) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0("UPDATE outbox SET sent_at = $1, last_error = '' WHERE id = $2", now,
+                          mail);
+    });
+}
+
+void PostgresStorage::MarkMailFailed(std::int64_t mail, std::string_view error) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0("UPDATE outbox SET last_error = $1 WHERE id = $2", std::string(error),
+                          mail);
     });
 }
 

@@ -39,6 +39,26 @@ public:
     std::optional<std::string> TakeAward(std::int64_t account, Seconds now) override;
     AccountSummary Summary(std::int64_t account) override;
 
+    std::optional<Credentials> FindCredentials(std::string_view emailKey) override;
+    NameClash CreateNamedAccount(std::string_view userId, const NamedDetails& details,
+                                 const TokenHash& token, Seconds now, Seconds expiresAt,
+                                 Account& made) override;
+    NameClash NameAccount(std::int64_t account, const NamedDetails& details, Seconds now) override;
+    void AddAccessToken(std::int64_t account, const TokenHash& token, Seconds now,
+                        Seconds expiresAt) override;
+    bool RecordFailedSignIn(std::int64_t account, Seconds now, const LockRule& rule) override;
+    void ClearFailedSignIns(std::int64_t account) override;
+    void CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
+                          Seconds expiresAt, const Mail& mail) override;
+    bool ResetTokenValid(const TokenHash& token, Seconds now) override;
+    std::optional<Account> UseResetToken(const TokenHash& token, Seconds now,
+                                         std::string_view passwordHash) override;
+    void QueueMail(const Mail& mail) override;
+    std::vector<Mail> Mails() override;
+    std::vector<Mail> ClaimUnsentMails(std::size_t limit, Seconds now, Seconds claimFor) override;
+    void MarkMailSent(std::int64_t mail, Seconds now) override;
+    void MarkMailFailed(std::int64_t mail, std::string_view error) override;
+
 private:
     class Connections;
     std::unique_ptr<Connections> connections_;

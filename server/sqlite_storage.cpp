@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -143,6 +144,62 @@ int ApplyMigrations(sqlite3* db) {
     transaction.Commit();
     return version;
 }
+
+// Which of the two names is taken by another account, checked inside the caller's transaction.
+NameClash FindClash(sqlite3* db, const NamedDetails& details, std::int64_t except) {
+    Statement email(db, "SELECT 1 FROM credentials WHERE email_key = ? AND account_id <> ?");
+    email.Bind(1, details.emailKey).Bind(2, except);
+    if (email.Step()) return NameClash::Email;
+    Statement name(db, "SELECT 1 FROM credentials WHERE display_key = ? AND account_id <> ?");
+    name.Bind(1, details.displayKey).Bind(2, except);
+    if (name.Step()) return NameClash::DisplayName;
+    return NameClash::None;
+}
+
+void InsertCredentials(sqlite3* db, std::int64_t account, const NamedDetails& details,
+                       Seconds now) {
+    Statement(db,
+              "INSERT INTO credentials (account_id, email, email_key, display_key, "
+              "password_hash, created_at) VALUES (?, ?, ?, ?, ?, ?)")
+        .Bind(1, account)
+        .Bind(2, details.email)
+        .Bind(3, details.emailKey)
+        .Bind(4, details.displayKey)
+        .Bind(5, details.passwordHash)
+        .Bind(6, now)
+        .Run();
+    Statement(db, "UPDATE accounts SET kind = 'named', display_name = ? WHERE id = ?")
+        .Bind(1, details.displayName)
+        .Bind(2, account)
+        .Run();
+}
+
+void InsertMail(sqlite3* db, const Mail& mail) {
+    Statement(db,
+              "INSERT INTO outbox (recipient, subject, sealed_body, created_at) "
+              "VALUES (?, ?, ?, ?)")
+        .Bind(1, mail.recipient)
+        .Bind(2, mail.subject)
+        .Bind(3, mail.sealedBody)
+        .Bind(4, mail.createdAt)
+        .Run();
+}
+
+Mail ReadMail(const Statement& row) {
+    Mail mail;
+    mail.id = row.Integer(0);
+    mail.recipient = row.Text(1);
+    mail.subject = row.Text(2);
+    mail.sealedBody = row.Text(3);
+    mail.createdAt = row.Integer(4);
+    if (!row.IsNull(5)) mail.sentAt = row.Integer(5);
+    mail.attempts = row.Integer(6);
+    mail.lastError = row.Text(7);
+    return mail;
+}
+
+constexpr const char* kMailColumns =
+    "id, recipient, subject, sealed_body, created_at, sent_at, attempts, last_error";
 
 }  // namespace
 
@@ -423,6 +480,204 @@ AccountSummary SqliteStorage::Summary(std::int64_t account) {
     pushes.Step();
     summary.pushRegistrations = pushes.Integer(0);
     return summary;
+}
+
+std::optional<Credentials> SqliteStorage::FindCredentials(std::string_view emailKey) {
+    Lease db(*this);
+    Statement find(db,
+                   "SELECT a.id, a.public_id, c.email, a.display_name, c.password_hash, "
+                   "c.locked_until "
+                   "FROM credentials c JOIN accounts a ON a.id = c.account_id "
+                   "WHERE c.email_key = ?");
+    find.Bind(1, emailKey);
+    if (!find.Step()) return std::nullopt;
+    return Credentials{
+        {find.Integer(0), find.Text(1)}, find.Text(2), find.Text(3), find.Text(4), find.Integer(5)};
+}
+
+NameClash SqliteStorage::CreateNamedAccount(std::string_view userId, const NamedDetails& details,
+                                            const TokenHash& token, Seconds now, Seconds expiresAt,
+                                            Account& made) {
+    Lease db(*this);
+    Transaction transaction(db);
+    if (const NameClash clash = FindClash(db, details, -1); clash != NameClash::None) return clash;
+    Statement account(db,
+                      "INSERT INTO accounts (public_id, kind, created_at) VALUES (?, 'device', ?) "
+                      "RETURNING id");
+    account.Bind(1, userId).Bind(2, now);
+    account.Step();
+    const std::int64_t id = account.Integer(0);
+    account.Run();
+    InsertCredentials(db, id, details, now);
+    Statement(db,
+              "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+              "VALUES (?, ?, 'access', ?, ?)")
+        .Bind(1, token)
+        .Bind(2, id)
+        .Bind(3, now)
+        .Bind(4, expiresAt)
+        .Run();
+    transaction.Commit();
+    made = {id, std::string(userId)};
+    return NameClash::None;
+}
+
+NameClash SqliteStorage::NameAccount(std::int64_t account, const NamedDetails& details,
+                                     Seconds now) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement named(db, "SELECT 1 FROM credentials WHERE account_id = ?");
+    named.Bind(1, account);
+    if (named.Step()) return NameClash::AlreadyNamed;
+    if (const NameClash clash = FindClash(db, details, account); clash != NameClash::None)
+        return clash;
+    InsertCredentials(db, account, details, now);
+    transaction.Commit();
+    return NameClash::None;
+}
+
+void SqliteStorage::AddAccessToken(std::int64_t account, const TokenHash& token, Seconds now,
+                                   Seconds expiresAt) {
+    Lease db(*this);
+    Statement(db,
+              "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+              "VALUES (?, ?, 'access', ?, ?)")
+        .Bind(1, token)
+        .Bind(2, account)
+        .Bind(3, now)
+        .Bind(4, expiresAt)
+        .Run();
+}
+
+bool SqliteStorage::RecordFailedSignIn(std::int64_t account, Seconds now, const LockRule& rule) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement(db, "INSERT INTO sign_in_failures (account_id, failed_at) VALUES (?, ?)")
+        .Bind(1, account)
+        .Bind(2, now)
+        .Run();
+    Statement count(db,
+                    "SELECT count(*) FROM sign_in_failures WHERE account_id = ? AND failed_at > ?");
+    count.Bind(1, account).Bind(2, now - rule.window);
+    count.Step();
+    const bool locks = count.Integer(0) >= rule.failures;
+    count.Run();
+    if (locks) {
+        Statement(db, "UPDATE credentials SET locked_until = ? WHERE account_id = ?")
+            .Bind(1, now + rule.lockTime)
+            .Bind(2, account)
+            .Run();
+        Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ?").Bind(1, account).Run();
+    } else {
+        // Failures older than the window count no more.
+        Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ? AND failed_at <= ?")
+            .Bind(1, account)
+            .Bind(2, now - rule.window)
+            .Run();
+    }
+    transaction.Commit();
+    return locks;
+}
+
+void SqliteStorage::ClearFailedSignIns(std::int64_t account) {
+    Lease db(*this);
+    Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ?").Bind(1, account).Run();
+}
+
+void SqliteStorage::CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
+                                     Seconds expiresAt, const Mail& mail) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement(db,
+              "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+              "VALUES (?, ?, 'reset', ?, ?)")
+        .Bind(1, token)
+        .Bind(2, account)
+        .Bind(3, now)
+        .Bind(4, expiresAt)
+        .Run();
+    InsertMail(db, mail);
+    transaction.Commit();
+}
+
+bool SqliteStorage::ResetTokenValid(const TokenHash& token, Seconds now) {
+    Lease db(*this);
+    Statement find(db,
+                   "SELECT 1 FROM tokens WHERE hash = ? AND purpose = 'reset' AND expires_at > ?");
+    find.Bind(1, token).Bind(2, now);
+    return find.Step();
+}
+
+std::optional<Account> SqliteStorage::UseResetToken(const TokenHash& token, Seconds now,
+                                                    std::string_view passwordHash) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement spend(db,
+                    "DELETE FROM tokens WHERE hash = ? AND purpose = 'reset' AND expires_at > ? "
+                    "RETURNING account_id");
+    spend.Bind(1, token).Bind(2, now);
+    if (!spend.Step()) return std::nullopt;
+    const std::int64_t id = spend.Integer(0);
+    spend.Run();
+    Statement(db, "UPDATE credentials SET password_hash = ?, locked_until = 0 WHERE account_id = ?")
+        .Bind(1, passwordHash)
+        .Bind(2, id)
+        .Run();
+    Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ?").Bind(1, id).Run();
+    // Whoever knew the old password is signed out everywhere, as are the other reset links.
+    Statement(db, "DELETE FROM tokens WHERE account_id = ?").Bind(1, id).Run();
+    Statement find(db, "SELECT public_id FROM accounts WHERE id = ?");
+    find.Bind(1, id);
+    find.Step();
+    Account account{id, find.Text(0)};
+    find.Run();
+    transaction.Commit();
+    return account;
+}
+
+void SqliteStorage::QueueMail(const Mail& mail) {
+    Lease db(*this);
+    InsertMail(db, mail);
+}
+
+std::vector<Mail> SqliteStorage::Mails() {
+    Lease db(*this);
+    Statement all(db, std::string("SELECT ") + kMailColumns + " FROM outbox ORDER BY id");
+    std::vector<Mail> mails;
+    while (all.Step()) mails.push_back(ReadMail(all));
+    return mails;
+}
+
+std::vector<Mail> SqliteStorage::ClaimUnsentMails(std::size_t limit, Seconds now,
+                                                  Seconds claimFor) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement claim(db, std::string("UPDATE outbox SET claimed_until = ?, attempts = attempts + 1 "
+                                    "WHERE id IN (SELECT id FROM outbox WHERE sent_at IS NULL "
+                                    "AND claimed_until <= ? ORDER BY id LIMIT ?) RETURNING ") +
+                            kMailColumns);
+    claim.Bind(1, now + claimFor).Bind(2, now).Bind(3, static_cast<std::int64_t>(limit));
+    std::vector<Mail> mails;
+    while (claim.Step()) mails.push_back(ReadMail(claim));
+    transaction.Commit();
+    std::sort(mails.begin(), mails.end(), [](const Mail& a, const Mail& b) { return a.id < b.id; });
+    return mails;
+}
+
+void SqliteStorage::MarkMailSent(std::int64_t mail, Seconds now) {
+    Lease db(*this);
+    Statement(db, "UPDATE outbox SET sent_at = ?, last_error = '' WHERE id = ?")
+        .Bind(1, now)
+        .Bind(2, mail)
+        .Run();
+}
+
+void SqliteStorage::MarkMailFailed(std::int64_t mail, std::string_view error) {
+    Lease db(*this);
+    Statement(db, "UPDATE outbox SET last_error = ? WHERE id = ?")
+        .Bind(1, error)
+        .Bind(2, mail)
+        .Run();
 }
 
 }  // namespace TangramServer

@@ -47,6 +47,47 @@ struct AccountSummary {
     std::int64_t pushRegistrations = 0;
 };
 
+// A named account's sign-in details. E-mail addresses and display names are unique without
+// regard to case: `emailKey` and `displayKey` are their case-folded forms.
+struct NamedDetails {
+    std::string email;
+    std::string emailKey;
+    std::string displayName;
+    std::string displayKey;
+    std::string passwordHash;  // libsodium's Argon2id string, never the password
+};
+
+struct Credentials {
+    Account account;
+    std::string email;  // as the account was made
+    std::string displayName;
+    std::string passwordHash;
+    Seconds lockedUntil = 0;  // sign-ins are refused before this time
+};
+
+// Why a name cannot be taken: someone else has the address or the display name, or the account
+// is named already.
+enum class NameClash { None, Email, DisplayName, AlreadyNamed };
+
+// The lock-out rule: `failures` failed sign-ins within `window` seconds lock the account for
+// `lockTime` seconds.
+struct LockRule {
+    int failures = 5;
+    Seconds window = 15 * 60;
+    Seconds lockTime = 15 * 60;
+};
+
+struct Mail {
+    std::int64_t id = 0;
+    std::string recipient;
+    std::string subject;
+    std::string sealedBody;  // sealed with the server's secret key (outbox.h)
+    Seconds createdAt = 0;
+    std::optional<Seconds> sentAt;
+    std::int64_t attempts = 0;
+    std::string lastError;
+};
+
 // A fault of the database itself (disk full, a file that is not a database): the request fails
 // with a server error and the server goes on.
 class StorageError : public std::runtime_error {
@@ -93,6 +134,40 @@ public:
     virtual std::optional<std::string> TakeAward(std::int64_t account, Seconds now) = 0;
 
     virtual AccountSummary Summary(std::int64_t account) = 0;
+
+    // Named accounts.
+    virtual std::optional<Credentials> FindCredentials(std::string_view emailKey) = 0;
+    // A new named account with its first access token; nothing is made on a clash.
+    virtual NameClash CreateNamedAccount(std::string_view userId, const NamedDetails& details,
+                                         const TokenHash& token, Seconds now, Seconds expiresAt,
+                                         Account& made) = 0;
+    // Turns a device account into a named one; its id, progress and tokens stay.
+    virtual NameClash NameAccount(std::int64_t account, const NamedDetails& details,
+                                  Seconds now) = 0;
+    virtual void AddAccessToken(std::int64_t account, const TokenHash& token, Seconds now,
+                                Seconds expiresAt) = 0;
+    // Counts a failed sign-in; true when it locked the account.
+    virtual bool RecordFailedSignIn(std::int64_t account, Seconds now, const LockRule& rule) = 0;
+    virtual void ClearFailedSignIns(std::int64_t account) = 0;
+
+    // A password-reset token and the mail that carries it, kept together.
+    virtual void CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
+                                  Seconds expiresAt, const Mail& mail) = 0;
+    virtual bool ResetTokenValid(const TokenHash& token, Seconds now) = 0;
+    // Spends a valid reset token: sets the new password, ends the lock-out and every access
+    // token of the account. Nothing when the token is unknown, spent or expired.
+    virtual std::optional<Account> UseResetToken(const TokenHash& token, Seconds now,
+                                                 std::string_view passwordHash) = 0;
+
+    // The outbox.
+    virtual void QueueMail(const Mail& mail) = 0;
+    virtual std::vector<Mail> Mails() = 0;
+    // Unsent mails, oldest first, each claimed for `claimFor` seconds so that another server
+    // process leaves it alone meanwhile.
+    virtual std::vector<Mail> ClaimUnsentMails(std::size_t limit, Seconds now,
+                                               Seconds claimFor) = 0;
+    virtual void MarkMailSent(std::int64_t mail, Seconds now) = 0;
+    virtual void MarkMailFailed(std::int64_t mail, std::string_view error) = 0;
 };
 
 }  // namespace TangramServer

@@ -20,6 +20,11 @@
 namespace ServerTest {
 namespace {
 
+// The newest schema version, and the tables that the steps after the first one made.
+const std::string kSchema = "3";
+const char* const kTablesAfterTheFirstRelease[] = {"push_registrations", "sign_in_failures",
+                                                   "credentials", "outbox"};
+
 class Lifecycle : public testing::Test {
 protected:
     TestSupport::TemporaryFolder folder_{"server-life"};
@@ -163,13 +168,13 @@ TEST_F(Lifecycle, AStopFinishesTheRequestInFlight) {
 TEST_F(Lifecycle, TheMigrationsAreRecordedAndAppliedOnce) {
     server_.Start();
     ASSERT_EQ(server_.Stop(), 0);
-    EXPECT_EQ(OnDatabase(server_, "SELECT max(version) FROM schema_migrations"), "2");
+    EXPECT_EQ(OnDatabase(server_, "SELECT max(version) FROM schema_migrations"), kSchema);
     if (server_.Database() == "sqlite") {
         EXPECT_EQ(OnDatabase(server_, "PRAGMA journal_mode"), "wal");
     }
     server_.Start();
     ASSERT_EQ(server_.Stop(), 0);
-    EXPECT_EQ(OnDatabase(server_, "SELECT count(*) FROM schema_migrations"), "2");
+    EXPECT_EQ(OnDatabase(server_, "SELECT count(*) FROM schema_migrations"), kSchema);
 }
 
 // A database left by the first release (schema 1) is brought up to date at start and keeps its
@@ -181,12 +186,13 @@ TEST_F(Lifecycle, AnOlderDatabaseIsMigratedAndKeepsItsData) {
     ASSERT_EQ(Event(*client, player.token, "PlayerProgress", {{"data", {{"Coins", 9}}}}).status,
               200);
     ASSERT_EQ(server_.Stop(), 0);
-    OnDatabase(server_, "DROP TABLE push_registrations");
-    OnDatabase(server_, "DELETE FROM schema_migrations WHERE version = 2");
+    for (const char* table : kTablesAfterTheFirstRelease)
+        OnDatabase(server_, std::string("DROP TABLE ") + table);
+    OnDatabase(server_, "DELETE FROM schema_migrations WHERE version >= 2");
 
     server_.Start();
     client = server_.Client();
-    EXPECT_EQ(OnDatabase(server_, "SELECT max(version) FROM schema_migrations"), "2");
+    EXPECT_EQ(OnDatabase(server_, "SELECT max(version) FROM schema_migrations"), kSchema);
     EXPECT_EQ(Event(*client, player.token, "LoadPlayerProgress").body["scriptData"]["data"],
               (Json{{"Coins", 9}}));
     EXPECT_EQ(Post(*client, "/v1/push-registration", R"({"deviceOS":"FCM","pushId":"p"})",

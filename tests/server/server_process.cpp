@@ -11,8 +11,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <pqxx/pqxx>
+#include <sstream>
 #include <stdexcept>
 
 #include "tests/support/temporary_folder.h"
@@ -272,6 +275,36 @@ std::string OnDatabase(const ServerProcess& server, const std::string& sql) {
     sqlite3_close(db);
     if (result != SQLITE_OK) throw std::runtime_error(sql + ": " + error);
     return last;
+}
+
+std::string DatabaseText(const ServerProcess& server) {
+    std::string text;
+    if (server.Database() != "sqlite") {
+        pqxx::connection connection(server.Database());
+        pqxx::work work(connection);
+        for (const auto& table : work.exec("SELECT table_name FROM information_schema.tables "
+                                           "WHERE table_schema = current_schema()")) {
+            const std::string name = table[0].as<std::string>();
+            for (const auto& row : work.exec("SELECT t::text FROM " + work.quote_name(name) + " t"))
+                text += row[0].as<std::string>() + "\n";
+        }
+        return text;
+    }
+    for (const char* suffix : {"", "-wal"}) {
+        std::ifstream in(server.DataDir() / (std::string("tangram-server.sqlite3") + suffix),
+                         std::ios::binary);
+        text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return text;
+}
+
+std::vector<Json> Outbox(const ServerProcess& server) {
+    const CommandRun run = server.Admin({"outbox"});
+    if (run.exitCode != 0) throw std::runtime_error("outbox failed");
+    std::vector<Json> mails;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) mails.push_back(Json::parse(line));
+    return mails;
 }
 
 Json AccountSummary(const ServerProcess& server, const std::string& userId) {

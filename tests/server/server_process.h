@@ -91,6 +91,14 @@ Reply Event(httplib::Client& client, const std::string& token, const std::string
 // Runs one SQL statement on the server's database and gives the first column of its last row.
 std::string OnDatabase(const ServerProcess& server, const std::string& sql);
 
+// Everything the server's database holds, as text: every row of every table, and for SQLite
+// the raw bytes of its files too (free pages and the write-ahead log included). Tests look for
+// secrets in it.
+std::string DatabaseText(const ServerProcess& server);
+
+// The outbox's mails, from the `outbox` command.
+std::vector<Json> Outbox(const ServerProcess& server);
+
 // What the server stores for an account, from its `account` command.
 Json AccountSummary(const ServerProcess& server, const std::string& userId);
 
