@@ -43,6 +43,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         "With --headless: draw every frame, as a window does (for measurements and drawing tests)");
     cli.add_flag("--control", options.control,
                  "Read control commands from standard input, one per line");
+    cli.add_option("--server", options.serverUrl, "Address of the game's backend, http://HOST:PORT")
+        ->capture_default_str();
+    cli.add_flag("--offline", options.offline, "Play without the backend");
     cli.set_version_flag("--version", std::string("tangram ") + TANGRAM_VERSION);
     try {
         cli.parse(argc, argv);
@@ -52,6 +55,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (!size.empty() && !ParseSize(size, options.width, options.height)) {
         std::cerr << "--size: expected WIDTHxHEIGHT with each side from 64 to 16384, got '" << size
                   << "'\n";
+        return {std::nullopt, 2};
+    }
+    if (!options.serverUrl.starts_with("http://") && !options.serverUrl.starts_with("https://")) {
+        std::cerr << "--server: expected an address starting with http:// or https://, got '"
+                  << options.serverUrl << "'\n";
         return {std::nullopt, 2};
     }
     if (dataDir.empty()) {

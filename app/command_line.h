@@ -17,6 +17,9 @@ struct Options {
     bool headless = false;
     bool control = false;
     bool draw = false;  // headless: draw every frame anyway (for measurements)
+    // The game's backend; none with --offline.
+    std::string serverUrl = "http://127.0.0.1:8787";
+    bool offline = false;
 };
 
 struct ParsedCommandLine {

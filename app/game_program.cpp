@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/demo_components.h"
+#include "online/register_online.h"
 #include "platform/engine/audio/audio_service.h"
 #include "platform/engine/game_resources_folder.h"
 #include "platform/engine/log.h"
@@ -78,6 +79,7 @@ void GameProgram::RegisterComponents() {
     RegisterPuzzleComponents(registry_);
     RegisterGenerationComponents(registry_);
     RegisterShellComponents(registry_);
+    RegisterOnlineComponents(registry_);
     RegisterDemoComponents(registry_);
 }
 
@@ -90,6 +92,12 @@ void GameProgram::HandOverServices() {
         services.UseClock(steerableClock_.get());
     }
     services.UseEnginePreferences(&preferences_);
+    if (!options_.offline) {
+        Services::CurlBackendSettings backend;
+        backend.serverUrl = options_.serverUrl;
+        backend_ = std::make_unique<Services::CurlBackendClient>(backend, &preferences_);
+        services.UseBackendClient(backend_.get());
+    }
     services.UseQuit([this] { quitRequested_ = true; });
     services.UseOpenUrl([](std::string_view url) { Services::OpenWebPage(url); });
 }
@@ -97,6 +105,7 @@ void GameProgram::HandOverServices() {
 void GameProgram::Frame(double unscaledSeconds) {
     {
         const Velmora::Preferences::JSONPrefs::HeldSaves oneWritePerFrame;
+        if (backend_) backend_->DeliverAnswers();
         world_->Frame(unscaledSeconds);
     }
     if (options_.headless && options_.draw && window_) {

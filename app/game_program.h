@@ -17,6 +17,7 @@
 #include "platform/input/raw_event.h"
 #include "platform/sdl/system.h"
 #include "platform/sdl/window.h"
+#include "platform/services/curl_backend_client.h"
 
 namespace App {
 
@@ -77,6 +78,8 @@ private:
     std::unique_ptr<Sdl::Window> window_;
     // The game reads it until its world is gone.
     std::unique_ptr<GameTimeClock> steerableClock_;
+    // None with --offline. It outlives the world, whose last saves it still sends.
+    std::unique_ptr<Services::CurlBackendClient> backend_;
     std::unique_ptr<Engine::World> world_;
     bool quitRequested_ = false;
     std::uint64_t presentedFrames_ = 0;
