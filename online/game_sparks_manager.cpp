@@ -193,8 +193,16 @@ void GameSparksManager::SetupPushToken() {
 }
 
 void GameSparksManager::GetAwards() {
+    using Velmora::UI::Dialogs::Components::DialogManager;
     Backend::Client* client = Client();
     if (client == nullptr) return;
+    // The backend hands each award out once: a game that cannot show the awards leaves them
+    // there rather than lose them.
+    const DialogManager* dialogs = DialogManager::Instance();
+    if (dialogs == nullptr || !dialogs->LoadTemplate(AwardDialog)) {
+        Engine::Log().info("no {} to show awards in: they stay with the backend", AwardDialog);
+        return;
+    }
     Engine::Ref<GameSparksManager> self(this);
     client->Event("Awards", {}, [self](const Backend::Answer& answer) {
         GameSparksManager* manager = self.Get();
@@ -202,16 +210,7 @@ void GameSparksManager::GetAwards() {
         const auto data = answer.scriptData.find("data");
         if (data == answer.scriptData.end() || !data->is_object()) return;
         manager->_awards = *data;
-        using Velmora::UI::Dialogs::Components::DialogManager;
-        DialogManager* dialogs = DialogManager::Instance();
-        // The awards dialog and its controller pay the awards out; a game without them keeps
-        // the awards here.
-        if (dialogs == nullptr || !dialogs->LoadTemplate(AwardDialog)) {
-            Engine::Log().warn("awards {} arrived, but there is no {} to show them", data->dump(),
-                               AwardDialog);
-            return;
-        }
-        dialogs->Show(AwardDialog);
+        if (DialogManager* shown = DialogManager::Instance()) shown->Show(AwardDialog);
     });
 }
 

@@ -40,9 +40,12 @@ class ControlProtocol(unittest.TestCase):
         self.assertEqual(code, 0, log)
 
     def test_command_line_errors_exit_with_a_message(self):
-        code, _, log = run_script([], "--size", "big")
-        self.assertNotEqual(code, 0)
-        self.assertIn("--size", log)
+        for option, value in [("--size", "big"), ("--server", "127.0.0.1:8787"),
+                              ("--server", "file:///etc/passwd")]:
+            with self.subTest(option=option, value=value):
+                code, _, log = run_script([], option, value)
+                self.assertNotEqual(code, 0)
+                self.assertIn(option, log)
 
 
 if __name__ == "__main__":

@@ -69,6 +69,8 @@ TEST_F(GameSparksManagerTest, EqualDatesKeepTheLocalProgressAndFetchTheAwardsOnc
     EXPECT_NE(world->Find("Marker"), nullptr) << "the scene was not loaded again";
     ASSERT_TRUE(backend._awards);
     EXPECT_EQ(*backend._awards, Json::parse(R"({"coins": 100})"));
+    EXPECT_EQ(Velmora::UI::Dialogs::Components::DialogManager::Instance()->Count, 1)
+        << "the awards dialog opened, once";
     const Json summary = AccountSummary(account);
     EXPECT_EQ(summary["handedOutAwards"], 1) << summary.dump();
     EXPECT_EQ(summary["pendingAwards"], 1) << "the second award waits for the next connection";
@@ -146,6 +148,20 @@ TEST_F(GameSparksManagerTest, AFailedUploadLeavesTheLocalDateAsItWas) {
     EXPECT_EQ(PreferencesFactory::GetString(GameSparksManager::KeyLastProgressSyncDate),
               kMorningText)
         << "the document carries the date of the attempt";
+}
+
+TEST_F(GameSparksManagerTest, AGameThatCannotShowAwardsLeavesThemWithTheService) {
+    const Account account = CreateAccount();
+    ASSERT_EQ(ServerTest::SharedServer()
+                  .Admin({"grant-award", account.userId, R"({"coins": 5})"})
+                  .exitCode,
+              0);
+    SignedInAs(account);
+    withAwardDialog = false;
+    GameSparksManager& backend = StartOnline();
+    Settle();
+    EXPECT_FALSE(backend._awards);
+    EXPECT_EQ(AccountSummary(account)["pendingAwards"], 1);
 }
 
 struct BestTimesCase {

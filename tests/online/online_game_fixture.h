@@ -88,7 +88,13 @@ protected:
         Engine::GameObject& dialogs = world->CreateObject("Dialogs", &manager.Owner());
         dialogs.AddRect() = {{0, 0}, {1, 1}, {0, 0}, {0, 0}};
         dialogs.AddComponent<Engine::Canvas>();
-        dialogs.AddComponent<Velmora::UI::Dialogs::Components::DialogManager>();
+        auto& dialogManager =
+            dialogs.AddComponent<Velmora::UI::Dialogs::Components::DialogManager>();
+        // The awards' own dialog comes with the social requests; a general message stands in.
+        if (withAwardDialog)
+            dialogManager.DialogTemplateOverrides.push_back(
+                {std::string(GameSparksManager::AwardDialog),
+                 Velmora::UI::Dialogs::ObjectModel::DialogTemplate{"Dialog/GeneralMessage"}});
         auto& backend = manager.Owner().AddComponent<GameSparksManager>();
         world->LoadScene("Menu");
         return backend;
@@ -114,6 +120,7 @@ protected:
     [[nodiscard]] GameSparksManager& Backend() const { return *GameSparksManager::Instance(); }
 
     std::unique_ptr<Services::CurlBackendClient> client;
+    bool withAwardDialog = true;
 };
 
 }  // namespace OnlineTest
