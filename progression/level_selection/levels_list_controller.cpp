@@ -8,6 +8,7 @@
 #include "progression/level_selection/rating_prompt.h"
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
+#include "progression/market/add_coins_animated.h"
 #include "velmora/game_structure/banner_height.h"
 #include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game_manager.h"
@@ -101,6 +102,9 @@ Engine::Routine LevelsListController::HandOutWaitingCoins() {
     PreferencesFactory::DeleteKey(Constants::KeyDailyLoginBonusCoins);
     if (HandOutDailyCoins) {
         HandOutDailyCoins(coins);
+    } else if (AddCoinsAnimated* flight = GetWorld().FindComponent<AddCoinsAnimated>()) {
+        // From the middle of the screen into the counter; the flight adds them.
+        flight->AnimateCoinsAdding(coins, {});
     } else if (const GameManager* game = GameManager::Instance();
                game != nullptr && game->Player() != nullptr) {
         game->Player()->AddCoins(coins);

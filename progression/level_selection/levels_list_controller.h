@@ -26,7 +26,8 @@ public:
     static void DeclareSettings(Engine::Settings<LevelsListController>& /*s*/) {}
 
     // Where advertising and the coin animation attach. Unset: no interstitial, and the daily
-    // coins go straight to the player.
+    // coins fly into the counter with the scene's AddCoinsAnimated, or without one go straight
+    // to the player.
     std::function<void()> ShowInterstitial;
     std::function<void(int coins)> HandOutDailyCoins;
 

@@ -3,6 +3,7 @@
 #include "platform/engine/ui/transitions.h"
 #include "progression/level_selection/unlock_levels_pack.h"
 #include "progression/lives/no_more_lives_controller.h"
+#include "progression/market/add_coins_animated.h"
 #include "tests/progression/level_selection/level_selection_fixture.h"
 #include "velmora/ui/dialogs/components/dialog_instance.h"
 
@@ -185,9 +186,21 @@ TEST_F(LevelSelection, ALockedLevelSaysNotEnabledOnlyInAnOpenPack) {
 TEST_F(LevelSelection, WaitingDailyCoinsAreHandedOutOnce) {
     PreferencesFactory::SetInt("DailyLoginBonusCoins", 150);
     Open(32, 0, 10);
-    Frames(40);
+    // Long enough for the scene's coin flight, when it has one.
+    Frames(160);
     EXPECT_EQ(Player().Coins(), 160);
     EXPECT_FALSE(PreferencesFactory::HasKey("DailyLoginBonusCoins"));
+}
+
+TEST_F(LevelSelection, WaitingDailyCoinsFlyIntoTheCounterBeforeTheyCount) {
+    PreferencesFactory::SetInt("DailyLoginBonusCoins", 150);
+    world->CreateObject("AddCoinsAnimated").AddComponent<AddCoinsAnimated>();
+    Open(32, 0, 10);
+    Frames(40);
+    EXPECT_EQ(Player().Coins(), 10) << "still in the air";
+    EXPECT_FALSE(PreferencesFactory::HasKey("DailyLoginBonusCoins"));
+    Frames(90);
+    EXPECT_EQ(Player().Coins(), 160);
 }
 
 }  // namespace
