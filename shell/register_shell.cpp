@@ -7,6 +7,8 @@
 #include "shell/menu/menu_buttons.h"
 #include "shell/menu/menu_controller.h"
 #include "shell/menu/settings_container.h"
+#include "shell/tutorial/tutorial_continue_button.h"
+#include "shell/tutorial/tutorial_controller.h"
 
 void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CustomGameManager>("CustomGameManager");
@@ -21,4 +23,6 @@ void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<OnButtonClickChangeLanguage>("OnButtonClickChangeLanguage");
     registry.Register<LanguageIcon>("LanguageIcon");
     registry.Register<Loading>("Loading");
+    registry.Register<TutorialController>("TutorialController");
+    registry.Register<TutorialContinueButton>("TutorialContinueButton");
 }

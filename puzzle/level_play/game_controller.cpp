@@ -126,7 +126,9 @@ void GameController::AttachToBoard() {
         if (self) self->TouchEnded();
     };
     board->hooks.PuzzleSolved = [self] {
-        if (self) self->LevelFinishing();
+        if (!self || self->finishing_) return;
+        if (self->seams.TutorialPuzzleSolved && self->seams.TutorialPuzzleSolved()) return;
+        self->LevelFinishing();
     };
     board->hooks.RemoveSecondsFromTime = [self](float seconds) {
         if (self) self->RemoveSecondsFromTime(seconds);

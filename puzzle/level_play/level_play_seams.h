@@ -16,6 +16,9 @@ struct LevelPlaySeams {
     std::function<void(Engine::GameObject& piece)> TutorialStep2;
     // The tutorial explains a boost once before running its action. Empty: the action runs at once.
     std::function<void(std::string_view boost, std::function<void()> action)> ShowBooster;
+    // The solved puzzle, first offered to the tutorial: true when it shows a step and ends the
+    // level itself once the player continues. Empty or false: the level ends at once.
+    std::function<bool()> TutorialPuzzleSolved;
     // The results dialog of a finished level.
     std::function<void(bool won, float time)> ShowLevelResults;
     // Friends' results on this level, asked for when the player has a social account.
