@@ -225,16 +225,14 @@ void GameSparksManager::SyncProgress() {
     PreferencesFactory::Save();
     Json document = Json::parse(JSONPrefs::String(), nullptr, false);
     if (!document.is_object()) document = Json::object();
-    Engine::Ref<GameSparksManager> self(this);
+    // The engine preferences outlast the scene objects: the answer to the upload at quit,
+    // which arrives after the game manager has gone, still records its date.
+    Engine::EnginePreferences* engine = GetWorld().Service<ProgramServices>().EnginePreferences();
     client->Event("PlayerProgress", {{"data", std::move(document)}},
-                  [self, now](const Backend::Answer& answer) {
-                      GameSparksManager* manager = self.Get();
-                      if (manager == nullptr || answer.HasErrors()) return;
-                      if (Engine::EnginePreferences* engine =
-                              manager->GetWorld().Service<ProgramServices>().EnginePreferences()) {
-                          engine->SetString(KeyLastProgressSyncDate, now);
-                          engine->Save();
-                      }
+                  [engine, now](const Backend::Answer& answer) {
+                      if (engine == nullptr || answer.HasErrors()) return;
+                      engine->SetString(KeyLastProgressSyncDate, now);
+                      engine->Save();
                   });
 }
 

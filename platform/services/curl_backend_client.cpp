@@ -97,9 +97,7 @@ public:
     };
 
     explicit Worker(const CurlBackendSettings& settings)
-        : connectTimeout_(settings.connectTimeout),
-          requestTimeout_(settings.requestTimeout),
-          closingGrace_(settings.closingGrace) {
+        : connectTimeout_(settings.connectTimeout), requestTimeout_(settings.requestTimeout) {
         InitialiseCurlOnce();
         multi_ = curl_multi_init();
         thread_ = std::thread([this] { Run(); });
@@ -108,7 +106,6 @@ public:
         {
             const std::lock_guard lock(mutex_);
             closing_ = true;
-            closingDeadline_ = std::chrono::steady_clock::now() + closingGrace_;
         }
         curl_multi_wakeup(multi_);
         thread_.join();
@@ -226,20 +223,16 @@ private:
     void Run() {
         for (;;) {
             std::vector<Request> fresh;
-            bool closing = false;
-            std::chrono::steady_clock::time_point deadline;
             {
                 const std::lock_guard lock(mutex_);
+                if (closing_) break;
                 fresh.swap(incoming_);
-                closing = closing_;
-                deadline = closingDeadline_;
             }
             for (Request& request : fresh) Start(std::move(request));
             int running = 0;
             curl_multi_perform(multi_, &running);
             Collect();
-            if (closing && (active_.empty() || std::chrono::steady_clock::now() >= deadline)) break;
-            curl_multi_poll(multi_, nullptr, 0, closing ? 50 : 1000, nullptr);
+            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
         }
         for (const auto& transfer : active_) curl_multi_remove_handle(multi_, transfer->easy);
         active_.clear();
@@ -247,13 +240,12 @@ private:
 
     std::chrono::milliseconds connectTimeout_;
     std::chrono::milliseconds requestTimeout_;
-    std::chrono::milliseconds closingGrace_;
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
     std::vector<Request> incoming_;
     std::vector<Finished> finished_;
+    // What is still on its way when the client closes is dropped.
     bool closing_ = false;
-    std::chrono::steady_clock::time_point closingDeadline_;
     // Worker thread only.
     std::vector<std::unique_ptr<Transfer>> active_;
     std::thread thread_;
@@ -272,7 +264,11 @@ CurlBackendClient::CurlBackendClient(CurlBackendSettings settings,
     SendConnectionCheck();
 }
 
-CurlBackendClient::~CurlBackendClient() = default;
+CurlBackendClient::~CurlBackendClient() {
+    // The uploads at quit and at the game manager's end still record their dates.
+    DeliverRemainingAnswers(settings_.closingGrace);
+    awaited_.clear();
+}
 
 std::chrono::steady_clock::time_point CurlBackendClient::Now() const {
     return settings_.now ? settings_.now() : std::chrono::steady_clock::now();
@@ -288,6 +284,16 @@ void CurlBackendClient::DeliverAnswers() {
         DeliverOne(finished.id, finished.reply);
     if (!available_ && !disconnected_ && !checkInFlight_ && Now() >= nextCheck_)
         SendConnectionCheck();
+}
+
+void CurlBackendClient::DeliverRemainingAnswers(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    // A connection check still out changes nothing worth waiting for.
+    while (AnswersAwaited() > (checkInFlight_ ? 1u : 0u) &&
+           std::chrono::steady_clock::now() < end) {
+        DeliverAnswers();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void CurlBackendClient::DeliverOne(std::uint64_t id, const Reply& reply) {

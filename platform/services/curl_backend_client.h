@@ -30,8 +30,8 @@ struct CurlBackendSettings {
     std::chrono::milliseconds requestTimeout{15000};
     std::chrono::milliseconds firstReconnectDelay{1000};
     std::chrono::milliseconds longestReconnectDelay{60000};
-    // How long the end of the program waits for requests still on their way (a progress
-    // upload at quit) before it drops them.
+    // How long the end of the client waits for the answers to requests still on their way (a
+    // progress upload at quit), delivering them as they come, before it drops them.
     std::chrono::milliseconds closingGrace{3000};
     // The time the reconnect delays count in; empty: the steady clock.
     std::function<std::chrono::steady_clock::time_point()> now;
@@ -53,6 +53,8 @@ public:
     // Calls the callbacks of the answers that have arrived, oldest first, and sends the
     // connection check when one is due. The frame loop calls it once a frame.
     void DeliverAnswers();
+    // Delivers answers as they come until none is awaited or the time is up.
+    void DeliverRemainingAnswers(std::chrono::milliseconds limit);
     // Requests sent whose answers have not been delivered yet.
     [[nodiscard]] std::size_t AnswersAwaited() const { return awaited_.size(); }
     // Connection checks sent so far.

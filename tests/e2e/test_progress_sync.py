@@ -149,7 +149,15 @@ class ProgressSync(unittest.TestCase):
                          uploaded["engine"]["LastProgressSyncDate"],
                          "the document and the device hold the same sync date")
         self.game.send("app resume")
+        # Quitting later uploads again; the device records that upload's date too, though the
+        # game has ended by the time the answer comes.
+        self.game.send("wait 2")
         self.finish()
+        stored = self.server.event(self.account["accessToken"], "LoadPlayerProgress")["scriptData"]
+        with open(os.path.join(self.folders[0], "engineprefs.json"), encoding="utf-8") as engine:
+            recorded = json.load(engine)["LastProgressSyncDate"]
+        self.assertNotEqual(recorded, uploaded["engine"]["LastProgressSyncDate"])
+        self.assertEqual(recorded, stored["data"]["LastProgressSyncDate"])
 
         # The second device, fresh but for the profile: the account's progress replaces its own.
         self.start()

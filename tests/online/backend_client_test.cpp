@@ -184,14 +184,18 @@ TEST(BackendClientTest, ClosingWaitsForRequestsInFlightOnlyAsLongAsItsGrace) {
         << "the end of the program waited for the request's whole timeout";
 }
 
-TEST(BackendClientTest, AnUploadAtTheEndStillReachesTheService) {
+TEST(BackendClientTest, AnUploadAtTheEndStillReachesTheServiceAndIsAnswered) {
     DeviceStore device;
+    bool answered = false;
     {
         CurlBackendClient client(On(ServerUrl()), &device.preferences);
         client.DeviceSignIn({});
         ASSERT_TRUE(PumpAll(client));
-        client.Event("PlayerProgress", {{"data", {{"Quit", 1}}}}, {});
+        client.Event(
+            "PlayerProgress", {{"data", {{"Quit", 1}}}},
+            [&answered](const Backend::Answer& answer) { answered = !answer.HasErrors(); });
     }  // closed at once, as the program ends after its quit save
+    EXPECT_TRUE(answered) << "closing delivers the answers that come within its grace";
     CurlBackendClient again(On(ServerUrl()), &device.preferences);
     std::optional<Backend::Answer> stored;
     again.Event("LoadPlayerProgress", {}, [&stored](const Backend::Answer& a) { stored = a; });
