@@ -9,6 +9,8 @@
 #include "online/messages/user_login_message.h"
 #include "online/messages/user_register_message.h"
 #include "platform/services/date_text.h"
+#include "progression/results/level_completed.h"
+#include "puzzle/level_play/game_controller.h"
 #include "tests/online/online_game_fixture.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/localisation/localise_text.h"
@@ -269,6 +271,69 @@ TEST_F(GameSparksManagerTest, AColdStartWithNothingUploadedStillFetchesTheAwards
     Settle();
     ASSERT_TRUE(backend._awards);
     EXPECT_EQ(*backend._awards, Json::parse(R"({"coins": 5})"));
+}
+
+TEST_F(GameSparksManagerTest, APushTokenIsRegisteredAndSigningOutForgetsItsRegistration) {
+    const Account account = CreateAccount();
+    SignedInAs(account);
+    GameSparksManager& backend = StartOnline();
+    backend._pushToken = "device-push-token";
+    Settle();  // the authenticated connection registers it
+    const std::string registration =
+        enginePreferences.GetString(GameSparksManager::KeyPushRegistrationId);
+    EXPECT_FALSE(registration.empty());
+    EXPECT_EQ(AccountSummary(account)["pushRegistrations"], 1);
+    backend.Logout();
+    Settle();
+    const Json summary = AccountSummary(account);
+    EXPECT_EQ(summary["pushRegistrations"], 0) << summary.dump();
+    EXPECT_EQ(summary["activeTokens"], 0);
+}
+
+TEST_F(GameSparksManagerTest, AChangeOfLanguageIsReportedWhileSignedIn) {
+    const Account account = CreateAccount();
+    SignedInAs(account);
+    StartOnline();
+    Settle();
+    Velmora::Localisation::LocaliseText::SetLanguage("French");
+    Settle();
+    EXPECT_EQ(AccountSummary(account)["language"], "French");
+}
+
+TEST_F(GameSparksManagerTest, AnUploadAskedForDuringAFrameGoesOutAtItsEnd) {
+    const Account account = CreateAccount();
+    SignedInAs(account);
+    GameSparksManager& backend = StartOnline();
+    Settle();
+    backend.SyncProgressAtFrameEnd();
+    EXPECT_EQ(client->AnswersAwaited(), 0u) << "sent before the frame ended";
+    world->Frame();
+    EXPECT_EQ(client->AnswersAwaited(), 1u);
+    Settle();
+    EXPECT_FALSE(StoredProgress(account).is_null());
+    world->Frame();
+    EXPECT_EQ(client->AnswersAwaited(), 0u) << "once";
+}
+
+TEST_F(GameSparksManagerTest, TheLevelPlayAsksForFriendsAndTheResultsSubmitTheScore) {
+    const Account account = CreateAccount();
+    SignedInAs(account);
+    StartOnline();
+    Settle();
+    auto& game = world->CreateObject("GameController").AddComponent<GameController>();
+    world->Frame();
+    ASSERT_TRUE(game.seams.RequestFriendsResults);
+    ASSERT_TRUE(game.seams.ShowLevelResults);
+    game.seams.RequestFriendsResults(3, 20.0f);
+    EXPECT_EQ(client->AnswersAwaited(), 1u) << "FriendsPlayedLevel went out";
+    Settle();
+    game.seams.ShowLevelResults(true, 20.0f);
+    LevelCompleted* results = LevelCompleted::Instance();
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->SubmitScore);
+    Settle();
+    const Json scores = AccountSummary(account)["scores"];
+    ASSERT_EQ(scores.size(), 1u) << scores.dump();
 }
 
 struct FriendsCase {
