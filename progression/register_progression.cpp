@@ -6,6 +6,7 @@
 #include "progression/boosts/boost_controller.h"
 #include "progression/boosts/on_button_click_buy_boost.h"
 #include "progression/boosts/size_by_window_shape.h"
+#include "progression/free_prize/register_free_prize.h"
 #include "progression/level_selection/create_custom_level_buttons.h"
 #include "progression/level_selection/custom_level_button.h"
 #include "progression/level_selection/custom_scroll_snap.h"
@@ -17,6 +18,8 @@
 #include "progression/lives/ask_for_lives.h"
 #include "progression/lives/lifes_controller.h"
 #include "progression/lives/no_more_lives_controller.h"
+#include "progression/market/add_coins_animated.h"
+#include "progression/market/market_controller.h"
 #include "progression/results/level_completed.h"
 
 void RegisterProgressionComponents(Engine::ComponentRegistry& registry) {
@@ -38,4 +41,7 @@ void RegisterProgressionComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UnlockPackOnMessage>("UnlockPackOnMessage");
     registry.Register<CustomHorizontalScrollSnap>("CustomHorizontalScrollSnap");
     registry.Register<CustomVerticalScrollSnap>("CustomVerticalScrollSnap");
+    registry.Register<AddCoinsAnimated>("AddCoinsAnimated");
+    registry.Register<MarketController>("MarketController");
+    RegisterFreePrizeComponents(registry);
 }

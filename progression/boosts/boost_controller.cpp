@@ -14,6 +14,7 @@
 #include "progression/boosts/messages/boost_item_purchased.h"
 #include "progression/boosts/messages/boost_used_message.h"
 #include "progression/boosts/special_deal.h"
+#include "progression/market/market_controller.h"
 #include "velmora/game_structure/game_items/components/item_managers.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/level_manager.h"
@@ -261,6 +262,10 @@ bool BoostController::Pay(int coins) {
 void BoostController::NotEnoughCoins(int price) const {
     if (OpenMarket) {
         OpenMarket();
+        return;
+    }
+    if (MarketController* market = MarketController::Instance()) {
+        market->Show();
         return;
     }
     const PlayerItem* player = CurrentPlayer();

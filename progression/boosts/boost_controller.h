@@ -45,7 +45,8 @@ public:
 
     // Set, it takes the dialogs that otherwise open through the dialog manager.
     ShowDialogHandler ShowDialog;
-    // Where the coin market attaches; unset, too few coins are explained in a message.
+    // Opens the coin market instead of the scene's market panel; with neither, too few coins are
+    // explained in a message.
     std::function<void()> OpenMarket;
 
     // First entry of the list with that key (ordinal comparison) or that type; none otherwise.

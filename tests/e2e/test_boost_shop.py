@@ -149,12 +149,16 @@ class BoostShop(unittest.TestCase):
                 self.assertEqual(self.part(self.row("scrab"), "Badge")["children"][0]["text"], "x8")
                 self.close_message(self.buy("time-machine"))
 
-                message = self.buy("pyramid")  # 2700 coins with 800 left
-                self.assertEqual(self.part(message, "ph_Title")["text"], "Not enough coins")
-                self.assertIn("2700", self.part(message, "ph_Text")["text"])
-                self.assertIn("800", self.part(message, "ph_Text")["text"])
+                # 2700 coins with 800 left: the coin market comes in over the shop.
+                self.tap(self.part(self.row("pyramid"), "Buy"))
+                self.assertIsNone(self.shown("GeneralMessageOkButton(Clone)"))
+                market = self.game.send("dump Market")["object"]
+                self.assertTrue(self.part(market, "Dialog")["active"], "the coin market")
+                self.assertEqual(self.part(market, "CoinsText")["text"], "800")
+                self.assert_whole_in_window(self.part(market, "Panel"))
                 self.screenshot("boost-shop-too-few-coins-%dx%d.png" % self.size)
-                self.close_message(message)
+                self.tap(self.part(market, "Close"))
+                self.assertFalse(self.part(self.game.send("dump Market")["object"], "Dialog")["active"])
 
                 self.tap(self.part(self.shop(), "Close"))
                 self.assertFalse(self.panel_open())

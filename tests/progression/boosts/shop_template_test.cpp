@@ -12,6 +12,7 @@
 #include "platform/engine/view/gesture_system.h"
 #include "progression/level_selection/unlock_levels_pack.h"
 #include "progression/lives/no_more_lives_controller.h"
+#include "progression/market/market_controller.h"
 #include "tests/progression/level_selection/level_selection_fixture.h"
 
 namespace BoostTest {
@@ -27,8 +28,8 @@ struct WindowSize {
 
 class ShopTemplate : public LevelSelectionTest::LevelSelection {
 protected:
-    // The level selection with the player's coins and lives, as the game has it: no coin
-    // market, the shop's dialogs through the dialog manager.
+    // The level selection with the player's coins and lives, as the game has it: the scene's
+    // coin market, the shop's dialogs through the dialog manager.
     BoostController& OpenShopScene(int coins, int lives = 3, WindowSize window = {720, 1280}) {
         recordBoostDialogs = false;
         world->GetScreen().Resize(window.width, window.height);
@@ -210,16 +211,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, ShopPurchases,
                              return name;
                          });
 
-TEST_F(ShopTemplate, TooFewCoinsChangeNothingAndSayWhatThePriceIs) {
-    OpenShop(1299);
+TEST_F(ShopTemplate, TooFewCoinsChangeNothingAndOpenTheCoinMarketOverTheShop) {
+    BoostController& shop = OpenShop(1299);
     TapBuy("scrab");
+    Frames(40);
     EXPECT_EQ(Player().Coins(), 1299);
     EXPECT_EQ(Owned("scrab"), 3);
-    const DialogInstance* message = OpenMessage();
-    ASSERT_NE(message, nullptr) << "a dead end without it";
-    EXPECT_EQ(PartText(message->Owner(), "ph_Title"), Shown("Boost.NotEnoughCoinsTitle"));
-    EXPECT_EQ(PartText(message->Owner(), "ph_Text"),
-              Store::FormatValues("Boost.NotEnoughCoins", 1300, 1299));
+    const MarketController* market = MarketController::Instance();
+    ASSERT_NE(market, nullptr) << "the scene's market";
+    EXPECT_TRUE(market->IsShown());
+    EXPECT_TRUE(market->Owner().FindChild("Dialog")->ActiveInHierarchy());
+    EXPECT_TRUE(shop.IsShown()) << "the shop waits under the market";
+    EXPECT_EQ(OpenMessage(), nullptr);
     EXPECT_EQ(Saved("boost-scrab"), 3);
 }
 
@@ -263,9 +266,11 @@ TEST_F(ShopTemplate, TheBackKeyClosesTheMessageOverThePanelFirst) {
     EXPECT_FALSE(shop.IsShown());
 }
 
-TEST_F(ShopTemplate, APackWithTooFewCoinsSaysWhatItCosts) {
+TEST_F(ShopTemplate, WithoutACoinMarketAPackWithTooFewCoinsSaysWhatItCosts) {
     StorePacks({2, 3});
     OpenShopScene(4000);
+    world->Destroy(MarketController::Instance()->Owner());
+    Frames(1);
     Overlay(4)->FindChild("Coin")->GetComponent<UnlockLevelsPack>()->UnlockPack();
     Frames(1);
     EXPECT_FALSE(LevelController::Instance()->PackUnlocked(4));
