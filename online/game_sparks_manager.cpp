@@ -11,6 +11,7 @@
 #include "platform/services/date_text.h"
 #include "platform/services/program_services.h"
 #include "progression/boosts/boost_controller.h"
+#include "progression/free_prize/custom_free_prize_manager.h"
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
 #include "progression/results/level_completed.h"
@@ -220,6 +221,7 @@ void GameSparksManager::SyncProgress() {
     const std::string now =
         Services::FormatDateText(GetWorld().Service<ProgramServices>().Clock().Now());
     if (BoostController* boosts = BoostController::Instance()) boosts->SaveState();
+    if (CustomFreePrizeManager* prize = CustomFreePrizeManager::Instance()) prize->SaveState();
     if (LevelController* levels = LevelController::Instance()) levels->SaveState();
     PreferencesFactory::SetString(KeyLastProgressSyncDate, now, kPlain);
     PreferencesFactory::Save();
