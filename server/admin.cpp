@@ -6,6 +6,7 @@
 
 #include "server/accounts.h"
 #include "server/json_input.h"
+#include "server/leaderboards.h"
 #include "server/tokens.h"
 
 namespace TangramServer {
@@ -68,6 +69,26 @@ int GrantAward(Storage& storage, const std::string& userId, const std::string& a
         return 2;
     }
     std::cout << nlohmann::json{{"userId", userId}, {"granted", true}}.dump() << '\n';
+    return 0;
+}
+
+int ShowLeaderboard(Storage& storage, const std::string& board, bool explain) {
+    if (!IsBoardName(board)) {
+        std::cerr << "tangram-server: a board is allTime or Monthly.period.yyyyMM\n";
+        return 2;
+    }
+    if (explain) {
+        std::cout << nlohmann::json{{"plan", storage.ExplainTopOfBoard(board)}}.dump() << '\n';
+        return 0;
+    }
+    Json entries = Json::array();
+    for (const BoardEntry& entry : storage.TopOfBoard(board, 100)) {
+        entries.push_back({{"rank", entries.size() + 1},
+                           {"userId", entry.userId},
+                           {"userName", entry.displayName},
+                           {"score", entry.score}});
+    }
+    std::cout << nlohmann::json{{"board", board}, {"entries", entries}}.dump() << '\n';
     return 0;
 }
 

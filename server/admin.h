@@ -15,6 +15,9 @@ int GrantAward(Storage& storage, const std::string& userId, const std::string& a
 // Prints what is stored for the account.
 int ShowAccount(Storage& storage, const std::string& userId);
 
+// Prints the top 100 of a board, or with `explain` the database's plan for reading it.
+int ShowLeaderboard(Storage& storage, const std::string& board, bool explain);
+
 // Sets a new password with the token of a recovery mail: exits 1 for a token that is unknown,
 // spent or expired, 2 for an unusable password.
 int ResetPasswordCommand(Storage& storage, const std::string& token, const std::string& password);

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "server/json_input.h"
+#include "server/leaderboards.h"
+#include "server/social.h"
 
 namespace TangramServer {
 namespace {
@@ -88,11 +90,18 @@ std::string Logout(const EventContext& context, const Json& attributes) {
     return ScriptData(Json::object());
 }
 
-std::string FriendsPlayedLevel(const EventContext&, const Json& attributes) {
+std::string FriendsPlayedLevel(const EventContext& context, const Json& attributes) {
     Object(attributes, "attributes", {"level"});
-    Integer(Field(attributes, "level", "attributes"), "attributes.level", 1, kMaxLevel);
-    // No account has friends yet.
-    return ScriptData({{"friends", Json::array()}});
+    const auto level =
+        Integer(Field(attributes, "level", "attributes"), "attributes.level", 1, kMaxLevel);
+    Json friends = Json::array();
+    for (const FriendTime& time : context.storage.FriendsTimes(context.account.id, level)) {
+        friends.push_back({{"time", time.time},
+                           {"displayName", time.displayName},
+                           {"id", time.userId},
+                           {"externalIds", ExternalIds(time.userId)}});
+    }
+    return ScriptData({{"friends", friends}});
 }
 
 std::string SubmitScore(const EventContext& context, const Json& attributes) {
@@ -101,7 +110,8 @@ std::string SubmitScore(const EventContext& context, const Json& attributes) {
         Integer(Field(attributes, "score", "attributes"), "attributes.score", 0, kMaxScore);
     const auto levelScore =
         Integer(Field(attributes, "levelScore", "attributes"), "attributes.levelScore", 0, 3);
-    context.storage.AddScore(context.account.id, score, levelScore, context.now);
+    context.storage.AddScore(context.account.id, score, levelScore, context.now,
+                             {std::string(kAllTimeBoard), MonthlyBoard(context.now)});
     return ScriptData(Json::object());
 }
 

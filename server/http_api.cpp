@@ -6,6 +6,7 @@
 
 #include "server/events.h"
 #include "server/json_input.h"
+#include "server/social.h"
 #include "server/tokens.h"
 
 namespace TangramServer {
@@ -159,6 +160,76 @@ void InstallApi(httplib::Server& server, Storage& storage, const ApiSettings& se
                     const Account signedIn = Authenticate(store, request, token);
                     return ChangeDetails(store, signedIn, request.body, Now());
                 }));
+
+    // The social network's requests: a bearer token and a JSON object each way.
+    const auto social = [&storage](auto answer) {
+        return [&storage, answer](const httplib::Request& request, httplib::Response& response) {
+            try {
+                TokenHash token{};
+                const Account signedIn = Authenticate(storage, request, token);
+                const nlohmann::json body =
+                    request.body.empty() ? nlohmann::json::object() : ParseBody(request.body);
+                response.set_content(answer(storage, signedIn, body).dump(), kJson);
+            } catch (const RequestError& error) {
+                Refuse(response, error);
+            }
+        };
+    };
+    server.Post("/v1/leaderboard", social([](Storage& store, const Account& who, const Json& body) {
+                    return Leaderboard(store, who, body);
+                }));
+    server.Post("/v1/friends/code",
+                social([](Storage& store, const Account& who, const Json& body) {
+                    return FriendCode(store, who, body, Now());
+                }));
+    server.Post("/v1/friends/accept",
+                social([](Storage& store, const Account& who, const Json& body) {
+                    return AcceptFriend(store, who, body, Now());
+                }));
+    server.Post("/v1/friends/list",
+                social([](Storage& store, const Account& who, const Json& body) {
+                    return ListFriends(store, who, body);
+                }));
+    server.Post("/v1/friends/remove",
+                social([](Storage& store, const Account& who, const Json& body) {
+                    return RemoveFriend(store, who, body);
+                }));
+    server.Post("/v1/requests/send",
+                social([](Storage& store, const Account& who, const Json& body) {
+                    return SendRequests(store, who, body, Now());
+                }));
+    server.Post("/v1/requests/inbox",
+                social([](Storage& store, const Account& who, const Json& body) {
+                    return ReadInbox(store, who, body);
+                }));
+    server.Post("/v1/requests/take",
+                social([](Storage& store, const Account& who, const Json& body) {
+                    return TakeRequests(store, who, body);
+                }));
+
+    server.Put("/v1/picture", [&storage](const httplib::Request& request,
+                                         httplib::Response& response) {
+        try {
+            TokenHash token{};
+            const Account signedIn = Authenticate(storage, request, token);
+            response.set_content(SavePicture(storage, signedIn, request.body, Now()).dump(), kJson);
+        } catch (const RequestError& error) {
+            Refuse(response, error);
+        }
+    });
+    // Pictures are public, as on any social network: friends' rows and leaderboards show them.
+    server.Get(R"(/v1/picture/([0-9a-f]{32}))",
+               [&storage](const httplib::Request& request, httplib::Response& response) {
+                   const auto png = storage.Picture(request.matches[1].str());
+                   if (!png) {
+                       Refuse(response, RequestError(404, "picture", "the account has no picture"));
+                       return;
+                   }
+                   response.set_header("X-Content-Type-Options", "nosniff");
+                   response.set_header("Content-Security-Policy", "default-src 'none'");
+                   response.set_header("Cache-Control", "max-age=300");
+                   response.set_content(*png, "image/png");
+               });
 
     // Refusals by the HTTP library itself (no route, too large) get the same error object.
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {

@@ -250,6 +250,11 @@ int main(int argc, char** argv) {
     grant->add_option("JSON", award, R"(e.g. {"coins": 100})")->required();
     auto* show = app.add_subcommand("account", "print what is stored for an account");
     show->add_option("ACCOUNT", userId, "the account's user id")->required();
+    auto* board = app.add_subcommand("leaderboard", "print the top 100 of a leaderboard");
+    std::string boardName;
+    bool explain = false;
+    board->add_option("BOARD", boardName, "allTime or Monthly.period.yyyyMM")->required();
+    board->add_flag("--explain", explain, "print the database's plan for reading it instead");
     auto* outbox = app.add_subcommand("outbox", "print the mails of the outbox");
     auto* reset = app.add_subcommand("reset-password", "set a new password with a reset token");
     std::string resetToken;
@@ -274,6 +279,7 @@ int main(int argc, char** argv) {
         }
         if (grant->parsed()) return GrantAward(*storage, userId, award);
         if (show->parsed()) return ShowAccount(*storage, userId);
+        if (board->parsed()) return ShowLeaderboard(*storage, boardName, explain);
         const MailSeal seal = OpenSeal(options);
         if (outbox->parsed()) return ShowOutbox(*storage, seal);
         if (reset->parsed()) return ResetPasswordCommand(*storage, resetToken, newPassword);

@@ -97,6 +97,54 @@ CREATE TABLE outbox (
 );
 CREATE INDEX outbox_unsent ON outbox (id) WHERE sent_at IS NULL;
 )sql",
+        // 4: leaderboards, friends, requests between friends and profile pictures. A board keeps
+        // each account's best score with the score row that reached it, indexed by (board,
+        // score) so that its top is read without looking at every account; the scores kept
+        // before are entered on their boards.
+        R"sql(
+CREATE TABLE board_entries (
+    board TEXT NOT NULL,
+    account_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    score INTEGER NOT NULL,
+    reached INTEGER NOT NULL,
+    PRIMARY KEY (board, account_id)
+);
+CREATE INDEX board_entries_by_score ON board_entries (board, score DESC, reached);
+INSERT INTO board_entries (board, account_id, score, reached)
+SELECT board, account_id, score, id FROM (
+    SELECT board, account_id, score, id, row_number() OVER (
+        PARTITION BY board, account_id ORDER BY score DESC, id) AS place
+    FROM (SELECT 'allTime' AS board, account_id, score, id FROM scores
+          UNION ALL
+          SELECT 'Monthly.period.' || strftime('%Y%m', submitted_at, 'unixepoch'), account_id, score, id FROM scores) AS boards
+) AS ranked WHERE place = 1;
+CREATE TABLE invitations (
+    account_id INTEGER PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE,
+    code TEXT NOT NULL UNIQUE,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE friends (
+    account_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    friend_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    since INTEGER NOT NULL,
+    PRIMARY KEY (account_id, friend_id)
+);
+CREATE INDEX friends_by_friend ON friends (friend_id);
+CREATE TABLE social_requests (
+    id INTEGER PRIMARY KEY,
+    public_id TEXT NOT NULL UNIQUE,
+    sender_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    recipient_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    type TEXT NOT NULL CHECK (type IN ('asklife', 'sendlife')),
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX social_requests_by_recipient ON social_requests (recipient_id, id);
+CREATE TABLE pictures (
+    account_id INTEGER PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE,
+    png BLOB NOT NULL,
+    updated_at INTEGER NOT NULL
+);
+)sql",
     };
     return steps;
 }
@@ -191,6 +239,51 @@ CREATE TABLE outbox (
     last_error TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX outbox_unsent ON outbox (id) WHERE sent_at IS NULL;
+)sql",
+        // 4: as in SQLite.
+        R"sql(
+CREATE TABLE board_entries (
+    board TEXT NOT NULL,
+    account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    score BIGINT NOT NULL,
+    reached BIGINT NOT NULL,
+    PRIMARY KEY (board, account_id)
+);
+CREATE INDEX board_entries_by_score ON board_entries (board, score DESC, reached);
+INSERT INTO board_entries (board, account_id, score, reached)
+SELECT board, account_id, score, id FROM (
+    SELECT board, account_id, score, id, row_number() OVER (
+        PARTITION BY board, account_id ORDER BY score DESC, id) AS place
+    FROM (SELECT 'allTime' AS board, account_id, score, id FROM scores
+          UNION ALL
+          SELECT 'Monthly.period.' || to_char(to_timestamp(submitted_at) AT TIME ZONE 'UTC', 'YYYYMM'), account_id, score, id FROM scores) AS boards
+) AS ranked WHERE place = 1;
+CREATE TABLE invitations (
+    account_id BIGINT PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE,
+    code TEXT NOT NULL UNIQUE,
+    created_at BIGINT NOT NULL
+);
+CREATE TABLE friends (
+    account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    friend_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    since BIGINT NOT NULL,
+    PRIMARY KEY (account_id, friend_id)
+);
+CREATE INDEX friends_by_friend ON friends (friend_id);
+CREATE TABLE social_requests (
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    public_id TEXT NOT NULL UNIQUE,
+    sender_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    recipient_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+    type TEXT NOT NULL CHECK (type IN ('asklife', 'sendlife')),
+    created_at BIGINT NOT NULL
+);
+CREATE INDEX social_requests_by_recipient ON social_requests (recipient_id, id);
+CREATE TABLE pictures (
+    account_id BIGINT PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE,
+    png BYTEA NOT NULL,
+    updated_at BIGINT NOT NULL
+);
 )sql",
     };
     return steps;

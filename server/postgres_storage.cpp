@@ -246,12 +246,50 @@ void PostgresStorage::SetLanguage(std::int64_t account, std::string_view languag
 }
 
 void PostgresStorage::AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
-                               Seconds now) {
+                               Seconds now, const std::vector<std::string>& boards) {
     connections_->Run([&](pqxx::work& work) {
-        work.exec_params0(
-            "INSERT INTO scores (account_id, score, level_score, submitted_at) "
-            "VALUES ($1, $2, $3, $4)",
-            account, score, levelScore, now);
+        const auto reached = work.exec_params1(
+                                     "INSERT INTO scores (account_id, score, level_score, "
+                                     "submitted_at) VALUES ($1, $2, $3, $4) RETURNING id",
+                                     account, score, levelScore, now)[0]
+                                 .as<std::int64_t>();
+        for (const std::string& board : boards) {
+            work.exec_params0(
+                "INSERT INTO board_entries (board, account_id, score, reached) "
+                "VALUES ($1, $2, $3, $4) ON CONFLICT (board, account_id) DO UPDATE SET "
+                "score = excluded.score, reached = excluded.reached "
+                "WHERE excluded.score > board_entries.score",
+                board, account, score, reached);
+        }
+    });
+}
+
+namespace {
+constexpr const char* kTopOfBoard =
+    "SELECT a.public_id, a.display_name, b.score FROM board_entries b "
+    "JOIN accounts a ON a.id = b.account_id WHERE b.board = $1 "
+    "ORDER BY b.score DESC, b.reached LIMIT $2";
+}  // namespace
+
+std::vector<BoardEntry> PostgresStorage::TopOfBoard(std::string_view board, std::size_t count) {
+    return connections_->Run([&](pqxx::work& work) {
+        std::vector<BoardEntry> entries;
+        for (const auto& row :
+             work.exec_params(kTopOfBoard, std::string(board), static_cast<std::int64_t>(count))) {
+            entries.push_back(
+                {row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<std::int64_t>()});
+        }
+        return entries;
+    });
+}
+
+std::vector<std::string> PostgresStorage::ExplainTopOfBoard(std::string_view board) {
+    return connections_->Run([&](pqxx::work& work) {
+        std::vector<std::string> lines;
+        for (const auto& row : work.exec_params(std::string("EXPLAIN ") + kTopOfBoard,
+                                                std::string(board), std::int64_t{100}))
+            lines.push_back(row[0].as<std::string>());
+        return lines;
     });
 }
 
@@ -492,6 +530,159 @@ std::optional<Account> PostgresStorage::UseResetToken(const TokenHash& token, Se
         return Account{id, work.exec_params1("SELECT public_id FROM accounts WHERE id = $1", id)[0]
                                .as<std::string>()};
     });
+}
+
+std::string PostgresStorage::InvitationCode(std::int64_t account, std::string_view newCode,
+                                            Seconds now) {
+    return connections_->Run([&](pqxx::work& work) {
+        work.exec_params0(
+            "INSERT INTO invitations (account_id, code, created_at) VALUES ($1, $2, $3) "
+            "ON CONFLICT (account_id) DO NOTHING",
+            account, std::string(newCode), now);
+        return work.exec_params1("SELECT code FROM invitations WHERE account_id = $1", account)[0]
+            .as<std::string>();
+    });
+}
+
+std::optional<Account> PostgresStorage::AccountOfInvitation(std::string_view code) {
+    return connections_->Run([&](pqxx::work& work) -> std::optional<Account> {
+        const auto rows = work.exec_params(
+            "SELECT a.id, a.public_id FROM invitations i JOIN accounts a ON a.id = i.account_id "
+            "WHERE i.code = $1",
+            std::string(code));
+        if (rows.empty()) return std::nullopt;
+        return Account{rows[0][0].as<std::int64_t>(), rows[0][1].as<std::string>()};
+    });
+}
+
+void PostgresStorage::MakeFriends(std::int64_t account, std::int64_t other, Seconds now) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0(
+            "INSERT INTO friends (account_id, friend_id, since) VALUES ($1, $2, $3), ($2, $1, $3) "
+            "ON CONFLICT (account_id, friend_id) DO NOTHING",
+            account, other, now);
+    });
+}
+
+bool PostgresStorage::RemoveFriend(std::int64_t account, std::string_view friendUserId) {
+    return connections_->Run([&](pqxx::work& work) {
+        const auto removed = work.exec_params(
+            "DELETE FROM friends WHERE (account_id = $1 AND friend_id = "
+            "(SELECT id FROM accounts WHERE public_id = $2)) OR (friend_id = $1 AND account_id = "
+            "(SELECT id FROM accounts WHERE public_id = $2))",
+            account, std::string(friendUserId));
+        return removed.affected_rows() > 0;
+    });
+}
+
+std::vector<Friend> PostgresStorage::Friends(std::int64_t account) {
+    return connections_->Run([&](pqxx::work& work) {
+        std::vector<Friend> friends;
+        for (const auto& row : work.exec_params(
+                 "SELECT a.id, a.public_id, a.display_name FROM friends f JOIN accounts a "
+                 "ON a.id = f.friend_id WHERE f.account_id = $1 ORDER BY f.since, a.id",
+                 account)) {
+            friends.push_back(
+                {row[0].as<std::int64_t>(), row[1].as<std::string>(), row[2].as<std::string>()});
+        }
+        return friends;
+    });
+}
+
+std::vector<FriendTime> PostgresStorage::FriendsTimes(std::int64_t account, std::int64_t level) {
+    return connections_->Run([&](pqxx::work& work) {
+        std::vector<FriendTime> times;
+        for (const auto& row :
+             work.exec_params("SELECT a.public_id, a.display_name, t.best_time FROM friends f "
+                              "JOIN accounts a ON a.id = f.friend_id "
+                              "JOIN level_times t ON t.account_id = f.friend_id AND t.level = $1 "
+                              "WHERE f.account_id = $2 ORDER BY t.best_time, a.id",
+                              level, account)) {
+            times.push_back(
+                {row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<double>()});
+        }
+        return times;
+    });
+}
+
+std::vector<std::string> PostgresStorage::SendRequests(std::int64_t sender,
+                                                       const std::vector<std::int64_t>& recipients,
+                                                       const std::vector<std::string>& ids,
+                                                       std::string_view type, Seconds now,
+                                                       std::size_t inboxLimit) {
+    return connections_->Run([&](pqxx::work& work) {
+        std::vector<std::string> sent;
+        for (std::size_t i = 0; i < recipients.size(); ++i) {
+            const auto made = work.exec_params(
+                "INSERT INTO social_requests (public_id, sender_id, recipient_id, type, "
+                "created_at) SELECT $1, $2, $3, $4, $5 WHERE (SELECT count(*) FROM "
+                "social_requests WHERE recipient_id = $3) < $6",
+                ids[i], sender, recipients[i], std::string(type), now,
+                static_cast<std::int64_t>(inboxLimit));
+            if (made.affected_rows() > 0) sent.push_back(ids[i]);
+        }
+        return sent;
+    });
+}
+
+std::vector<SocialRequest> PostgresStorage::Inbox(std::int64_t account, std::size_t limit) {
+    return connections_->Run([&](pqxx::work& work) {
+        std::vector<SocialRequest> inbox;
+        for (const auto& row : work.exec_params(
+                 "SELECT r.public_id, a.public_id, a.display_name, r.type FROM social_requests r "
+                 "JOIN accounts a ON a.id = r.sender_id WHERE r.recipient_id = $1 "
+                 "ORDER BY r.id LIMIT $2",
+                 account, static_cast<std::int64_t>(limit))) {
+            inbox.push_back({row[0].as<std::string>(), row[1].as<std::string>(),
+                             row[2].as<std::string>(), row[3].as<std::string>()});
+        }
+        return inbox;
+    });
+}
+
+std::size_t PostgresStorage::TakeRequests(std::int64_t account,
+                                          const std::vector<std::string>& ids) {
+    return connections_->Run([&](pqxx::work& work) {
+        std::size_t taken = 0;
+        for (const std::string& id : ids) {
+            taken +=
+                work.exec_params(
+                        "DELETE FROM social_requests WHERE recipient_id = $1 AND public_id = $2",
+                        account, id)
+                    .affected_rows();
+        }
+        return taken;
+    });
+}
+
+void PostgresStorage::SavePicture(std::int64_t account, std::string_view png, Seconds now) {
+    std::string hex(png.size() * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), reinterpret_cast<const unsigned char*>(png.data()),
+                   png.size());
+    hex.pop_back();
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0(
+            "INSERT INTO pictures (account_id, png, updated_at) VALUES ($1, decode($2, 'hex'), $3) "
+            "ON CONFLICT (account_id) DO UPDATE SET png = excluded.png, "
+            "updated_at = excluded.updated_at",
+            account, hex, now);
+    });
+}
+
+std::optional<std::string> PostgresStorage::Picture(std::string_view userId) {
+    const auto hex = connections_->Run([&](pqxx::work& work) -> std::optional<std::string> {
+        const auto rows = work.exec_params(
+            "SELECT encode(p.png, 'hex') FROM pictures p JOIN accounts a ON a.id = p.account_id "
+            "WHERE a.public_id = $1",
+            std::string(userId));
+        if (rows.empty()) return std::nullopt;
+        return rows[0][0].as<std::string>();
+    });
+    if (!hex) return std::nullopt;
+    std::string png(hex->size() / 2, '\0');
+    sodium_hex2bin(reinterpret_cast<unsigned char*>(png.data()), png.size(), hex->data(),
+                   hex->size(), nullptr, nullptr, nullptr);
+    return png;
 }
 
 void PostgresStorage::QueueMail(const Mail& mail) {

@@ -30,8 +30,10 @@ public:
     void RecordBestTimes(std::int64_t account, const std::vector<LevelTime>& times,
                          std::int64_t maxLevel, Seconds now) override;
     void SetLanguage(std::int64_t account, std::string_view language) override;
-    void AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
-                  Seconds now) override;
+    void AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore, Seconds now,
+                  const std::vector<std::string>& boards) override;
+    std::vector<BoardEntry> TopOfBoard(std::string_view board, std::size_t count) override;
+    std::vector<std::string> ExplainTopOfBoard(std::string_view board) override;
     std::string RegisterPush(std::int64_t account, std::string_view deviceOs,
                              std::string_view pushId, std::string_view newId, Seconds now) override;
     void RemovePushRegistration(std::int64_t account, std::string_view registrationId) override;
@@ -53,6 +55,22 @@ public:
     bool ResetTokenValid(const TokenHash& token, Seconds now) override;
     std::optional<Account> UseResetToken(const TokenHash& token, Seconds now,
                                          std::string_view passwordHash) override;
+    std::string InvitationCode(std::int64_t account, std::string_view newCode,
+                               Seconds now) override;
+    std::optional<Account> AccountOfInvitation(std::string_view code) override;
+    void MakeFriends(std::int64_t account, std::int64_t other, Seconds now) override;
+    bool RemoveFriend(std::int64_t account, std::string_view friendUserId) override;
+    std::vector<Friend> Friends(std::int64_t account) override;
+    std::vector<FriendTime> FriendsTimes(std::int64_t account, std::int64_t level) override;
+    std::vector<std::string> SendRequests(std::int64_t sender,
+                                          const std::vector<std::int64_t>& recipients,
+                                          const std::vector<std::string>& ids,
+                                          std::string_view type, Seconds now,
+                                          std::size_t inboxLimit) override;
+    std::vector<SocialRequest> Inbox(std::int64_t account, std::size_t limit) override;
+    std::size_t TakeRequests(std::int64_t account, const std::vector<std::string>& ids) override;
+    void SavePicture(std::int64_t account, std::string_view png, Seconds now) override;
+    std::optional<std::string> Picture(std::string_view userId) override;
     void QueueMail(const Mail& mail) override;
     std::vector<Mail> Mails() override;
     std::vector<Mail> ClaimUnsentMails(std::size_t limit, Seconds now, Seconds claimFor) override;

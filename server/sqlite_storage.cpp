@@ -41,6 +41,10 @@ public:
                                   SQLITE_UTF8));
         return *this;
     }
+    Statement& BindBlob(int index, std::string_view value) {
+        Check(sqlite3_bind_blob64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT));
+        return *this;
+    }
     Statement& Bind(int index, const TokenHash& value) {
         Check(sqlite3_bind_blob(statement_, index, value.data(), static_cast<int>(value.size()),
                                 SQLITE_TRANSIENT));
@@ -360,16 +364,51 @@ void SqliteStorage::SetLanguage(std::int64_t account, std::string_view language)
 }
 
 void SqliteStorage::AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
-                             Seconds now) {
+                             Seconds now, const std::vector<std::string>& boards) {
     Lease db(*this);
-    Statement(db,
-              "INSERT INTO scores (account_id, score, level_score, submitted_at) "
-              "VALUES (?, ?, ?, ?)")
-        .Bind(1, account)
-        .Bind(2, score)
-        .Bind(3, levelScore)
-        .Bind(4, now)
-        .Run();
+    Transaction transaction(db);
+    Statement keep(db,
+                   "INSERT INTO scores (account_id, score, level_score, submitted_at) "
+                   "VALUES (?, ?, ?, ?) RETURNING id");
+    keep.Bind(1, account).Bind(2, score).Bind(3, levelScore).Bind(4, now);
+    keep.Step();
+    const std::int64_t reached = keep.Integer(0);
+    keep.Run();
+    Statement best(db,
+                   "INSERT INTO board_entries (board, account_id, score, reached) "
+                   "VALUES (?, ?, ?, ?) ON CONFLICT (board, account_id) DO UPDATE SET "
+                   "score = excluded.score, reached = excluded.reached "
+                   "WHERE excluded.score > board_entries.score");
+    for (const std::string& board : boards) {
+        best.Bind(1, board).Bind(2, account).Bind(3, score).Bind(4, reached).Run();
+        best.Reset();
+    }
+    transaction.Commit();
+}
+
+namespace {
+constexpr const char* kTopOfBoard =
+    "SELECT a.public_id, a.display_name, b.score FROM board_entries b "
+    "JOIN accounts a ON a.id = b.account_id WHERE b.board = ? "
+    "ORDER BY b.score DESC, b.reached LIMIT ?";
+}  // namespace
+
+std::vector<BoardEntry> SqliteStorage::TopOfBoard(std::string_view board, std::size_t count) {
+    Lease db(*this);
+    Statement top(db, kTopOfBoard);
+    top.Bind(1, board).Bind(2, static_cast<std::int64_t>(count));
+    std::vector<BoardEntry> entries;
+    while (top.Step()) entries.push_back({top.Text(0), top.Text(1), top.Integer(2)});
+    return entries;
+}
+
+std::vector<std::string> SqliteStorage::ExplainTopOfBoard(std::string_view board) {
+    Lease db(*this);
+    Statement plan(db, std::string("EXPLAIN QUERY PLAN ") + kTopOfBoard);
+    plan.Bind(1, board).Bind(2, std::int64_t{100});
+    std::vector<std::string> lines;
+    while (plan.Step()) lines.push_back(plan.Text(3));
+    return lines;
 }
 
 std::string SqliteStorage::RegisterPush(std::int64_t account, std::string_view deviceOs,
@@ -633,6 +672,165 @@ std::optional<Account> SqliteStorage::UseResetToken(const TokenHash& token, Seco
     find.Run();
     transaction.Commit();
     return account;
+}
+
+std::string SqliteStorage::InvitationCode(std::int64_t account, std::string_view newCode,
+                                          Seconds now) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement(db,
+              "INSERT INTO invitations (account_id, code, created_at) VALUES (?, ?, ?) "
+              "ON CONFLICT (account_id) DO NOTHING")
+        .Bind(1, account)
+        .Bind(2, newCode)
+        .Bind(3, now)
+        .Run();
+    Statement find(db, "SELECT code FROM invitations WHERE account_id = ?");
+    find.Bind(1, account);
+    find.Step();
+    std::string code = find.Text(0);
+    find.Run();
+    transaction.Commit();
+    return code;
+}
+
+std::optional<Account> SqliteStorage::AccountOfInvitation(std::string_view code) {
+    Lease db(*this);
+    Statement find(db,
+                   "SELECT a.id, a.public_id FROM invitations i JOIN accounts a "
+                   "ON a.id = i.account_id WHERE i.code = ?");
+    find.Bind(1, code);
+    if (!find.Step()) return std::nullopt;
+    return Account{find.Integer(0), find.Text(1)};
+}
+
+void SqliteStorage::MakeFriends(std::int64_t account, std::int64_t other, Seconds now) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement both(db,
+                   "INSERT INTO friends (account_id, friend_id, since) VALUES (?, ?, ?) "
+                   "ON CONFLICT (account_id, friend_id) DO NOTHING");
+    both.Bind(1, account).Bind(2, other).Bind(3, now).Run();
+    both.Reset();
+    both.Bind(1, other).Bind(2, account).Bind(3, now).Run();
+    transaction.Commit();
+}
+
+bool SqliteStorage::RemoveFriend(std::int64_t account, std::string_view friendUserId) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement find(db, "SELECT id FROM accounts WHERE public_id = ?");
+    find.Bind(1, friendUserId);
+    if (!find.Step()) return false;
+    const std::int64_t other = find.Integer(0);
+    find.Run();
+    Statement remove(db,
+                     "DELETE FROM friends WHERE (account_id = ? AND friend_id = ?) "
+                     "OR (account_id = ? AND friend_id = ?)");
+    remove.Bind(1, account).Bind(2, other).Bind(3, other).Bind(4, account).Run();
+    const bool removed = sqlite3_changes(db) > 0;
+    transaction.Commit();
+    return removed;
+}
+
+std::vector<Friend> SqliteStorage::Friends(std::int64_t account) {
+    Lease db(*this);
+    Statement list(db,
+                   "SELECT a.id, a.public_id, a.display_name FROM friends f JOIN accounts a "
+                   "ON a.id = f.friend_id WHERE f.account_id = ? ORDER BY f.since, a.id");
+    list.Bind(1, account);
+    std::vector<Friend> friends;
+    while (list.Step()) friends.push_back({list.Integer(0), list.Text(1), list.Text(2)});
+    return friends;
+}
+
+std::vector<FriendTime> SqliteStorage::FriendsTimes(std::int64_t account, std::int64_t level) {
+    Lease db(*this);
+    Statement list(db,
+                   "SELECT a.public_id, a.display_name, t.best_time FROM friends f "
+                   "JOIN accounts a ON a.id = f.friend_id "
+                   "JOIN level_times t ON t.account_id = f.friend_id AND t.level = ? "
+                   "WHERE f.account_id = ? ORDER BY t.best_time, a.id");
+    list.Bind(1, level).Bind(2, account);
+    std::vector<FriendTime> times;
+    while (list.Step()) times.push_back({list.Text(0), list.Text(1), list.Real(2)});
+    return times;
+}
+
+std::vector<std::string> SqliteStorage::SendRequests(std::int64_t sender,
+                                                     const std::vector<std::int64_t>& recipients,
+                                                     const std::vector<std::string>& ids,
+                                                     std::string_view type, Seconds now,
+                                                     std::size_t inboxLimit) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement send(db,
+                   "INSERT INTO social_requests (public_id, sender_id, recipient_id, type, "
+                   "created_at) SELECT ?, ?, ?, ?, ? WHERE (SELECT count(*) FROM social_requests "
+                   "WHERE recipient_id = ?) < ?");
+    std::vector<std::string> sent;
+    for (std::size_t i = 0; i < recipients.size(); ++i) {
+        send.Bind(1, ids[i])
+            .Bind(2, sender)
+            .Bind(3, recipients[i])
+            .Bind(4, type)
+            .Bind(5, now)
+            .Bind(6, recipients[i])
+            .Bind(7, static_cast<std::int64_t>(inboxLimit))
+            .Run();
+        if (sqlite3_changes(db) > 0) sent.push_back(ids[i]);
+        send.Reset();
+    }
+    transaction.Commit();
+    return sent;
+}
+
+std::vector<SocialRequest> SqliteStorage::Inbox(std::int64_t account, std::size_t limit) {
+    Lease db(*this);
+    Statement list(db,
+                   "SELECT r.public_id, a.public_id, a.display_name, r.type FROM social_requests r "
+                   "JOIN accounts a ON a.id = r.sender_id WHERE r.recipient_id = ? "
+                   "ORDER BY r.id LIMIT ?");
+    list.Bind(1, account).Bind(2, static_cast<std::int64_t>(limit));
+    std::vector<SocialRequest> inbox;
+    while (list.Step()) inbox.push_back({list.Text(0), list.Text(1), list.Text(2), list.Text(3)});
+    return inbox;
+}
+
+std::size_t SqliteStorage::TakeRequests(std::int64_t account, const std::vector<std::string>& ids) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement take(db, "DELETE FROM social_requests WHERE recipient_id = ? AND public_id = ?");
+    std::size_t taken = 0;
+    for (const std::string& id : ids) {
+        take.Bind(1, account).Bind(2, id).Run();
+        taken += static_cast<std::size_t>(sqlite3_changes(db));
+        take.Reset();
+    }
+    transaction.Commit();
+    return taken;
+}
+
+void SqliteStorage::SavePicture(std::int64_t account, std::string_view png, Seconds now) {
+    Lease db(*this);
+    Statement(db,
+              "INSERT INTO pictures (account_id, png, updated_at) VALUES (?, ?, ?) "
+              "ON CONFLICT (account_id) DO UPDATE SET png = excluded.png, "
+              "updated_at = excluded.updated_at")
+        .Bind(1, account)
+        .BindBlob(2, png)
+        .Bind(3, now)
+        .Run();
+}
+
+std::optional<std::string> SqliteStorage::Picture(std::string_view userId) {
+    Lease db(*this);
+    Statement find(db,
+                   "SELECT p.png FROM pictures p JOIN accounts a ON a.id = p.account_id "
+                   "WHERE a.public_id = ?");
+    find.Bind(1, userId);
+    if (!find.Step()) return std::nullopt;
+    return find.Text(0);
 }
 
 void SqliteStorage::QueueMail(const Mail& mail) {

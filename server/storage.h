@@ -88,6 +88,33 @@ struct Mail {
     std::string lastError;
 };
 
+// One row of a leaderboard, best first.
+struct BoardEntry {
+    std::string userId;
+    std::string displayName;
+    std::int64_t score = 0;
+};
+
+struct Friend {
+    std::int64_t id = 0;  // the database's key, for the server's own use
+    std::string userId;
+    std::string displayName;
+};
+
+// A request between friends waiting in its addressee's inbox.
+struct SocialRequest {
+    std::string id;
+    std::string fromUserId;
+    std::string fromName;
+    std::string type;  // "asklife" or "sendlife"
+};
+
+struct FriendTime {
+    std::string userId;
+    std::string displayName;
+    double time = 0.0;
+};
+
 // A fault of the database itself (disk full, a file that is not a database): the request fails
 // with a server error and the server goes on.
 class StorageError : public std::runtime_error {
@@ -118,8 +145,14 @@ public:
     virtual void RecordBestTimes(std::int64_t account, const std::vector<LevelTime>& times,
                                  std::int64_t maxLevel, Seconds now) = 0;
     virtual void SetLanguage(std::int64_t account, std::string_view language) = 0;
+    // Keeps the score, and on each of `boards` the account's best score (a tie keeps the
+    // earlier one, so that who reached a score first stays ahead).
     virtual void AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
-                          Seconds now) = 0;
+                          Seconds now, const std::vector<std::string>& boards) = 0;
+    // The best `count` of a board, read along its index (board, score): never all accounts.
+    virtual std::vector<BoardEntry> TopOfBoard(std::string_view board, std::size_t count) = 0;
+    // The database's plan for that read, for `tangram-server leaderboard --explain`.
+    virtual std::vector<std::string> ExplainTopOfBoard(std::string_view board) = 0;
 
     // The registration id of the device's push id: the one it already has, or `newId`.
     virtual std::string RegisterPush(std::int64_t account, std::string_view deviceOs,
@@ -158,6 +191,34 @@ public:
     // token of the account. Nothing when the token is unknown, spent or expired.
     virtual std::optional<Account> UseResetToken(const TokenHash& token, Seconds now,
                                                  std::string_view passwordHash) = 0;
+
+    // Friends by invitation code. The account's code: the one it has, or `newCode`.
+    virtual std::string InvitationCode(std::int64_t account, std::string_view newCode,
+                                       Seconds now) = 0;
+    virtual std::optional<Account> AccountOfInvitation(std::string_view code) = 0;
+    virtual void MakeFriends(std::int64_t account, std::int64_t other, Seconds now) = 0;
+    // Ends the friendship both ways; false when there was none.
+    virtual bool RemoveFriend(std::int64_t account, std::string_view friendUserId) = 0;
+    virtual std::vector<Friend> Friends(std::int64_t account) = 0;
+    // Friends' best times on a level, fastest first.
+    virtual std::vector<FriendTime> FriendsTimes(std::int64_t account, std::int64_t level) = 0;
+
+    // Requests between friends: one to each recipient (accounts' database keys, with the ids
+    // to give the requests), skipping recipients whose inbox holds `inboxLimit` already.
+    // Gives the ids of the requests sent.
+    virtual std::vector<std::string> SendRequests(std::int64_t sender,
+                                                  const std::vector<std::int64_t>& recipients,
+                                                  const std::vector<std::string>& ids,
+                                                  std::string_view type, Seconds now,
+                                                  std::size_t inboxLimit) = 0;
+    // The account's inbox, oldest first.
+    virtual std::vector<SocialRequest> Inbox(std::int64_t account, std::size_t limit) = 0;
+    // Takes requests out of the account's own inbox; ids of other inboxes change nothing.
+    virtual std::size_t TakeRequests(std::int64_t account, const std::vector<std::string>& ids) = 0;
+
+    // Profile pictures, PNG bytes checked by the caller.
+    virtual void SavePicture(std::int64_t account, std::string_view png, Seconds now) = 0;
+    virtual std::optional<std::string> Picture(std::string_view userId) = 0;
 
     // The outbox.
     virtual void QueueMail(const Mail& mail) = 0;

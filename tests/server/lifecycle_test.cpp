@@ -21,9 +21,10 @@ namespace ServerTest {
 namespace {
 
 // The newest schema version, and the tables that the steps after the first one made.
-const std::string kSchema = "3";
-const char* const kTablesAfterTheFirstRelease[] = {"push_registrations", "sign_in_failures",
-                                                   "credentials", "outbox"};
+const std::string kSchema = "4";
+const char* const kTablesAfterTheFirstRelease[] = {
+    "push_registrations", "sign_in_failures", "credentials",     "outbox",  "board_entries",
+    "invitations",        "friends",          "social_requests", "pictures"};
 
 class Lifecycle : public testing::Test {
 protected:
@@ -185,6 +186,9 @@ TEST_F(Lifecycle, AnOlderDatabaseIsMigratedAndKeepsItsData) {
     const DeviceAccount player = SignIn(*client);
     ASSERT_EQ(Event(*client, player.token, "PlayerProgress", {{"data", {{"Coins", 9}}}}).status,
               200);
+    ASSERT_EQ(
+        Event(*client, player.token, "SubmitScore", {{"score", 40}, {"levelScore", 2}}).status,
+        200);
     ASSERT_EQ(server_.Stop(), 0);
     for (const char* table : kTablesAfterTheFirstRelease)
         OnDatabase(server_, std::string("DROP TABLE ") + table);
@@ -195,6 +199,11 @@ TEST_F(Lifecycle, AnOlderDatabaseIsMigratedAndKeepsItsData) {
     EXPECT_EQ(OnDatabase(server_, "SELECT max(version) FROM schema_migrations"), kSchema);
     EXPECT_EQ(Event(*client, player.token, "LoadPlayerProgress").body["scriptData"]["data"],
               (Json{{"Coins", 9}}));
+    // Scores kept before the leaderboards existed are on them.
+    const Json board = Json::parse(server_.Admin({"leaderboard", "allTime"}).out);
+    ASSERT_EQ(board["entries"].size(), 1u);
+    EXPECT_EQ(board["entries"][0]["userId"], player.userId);
+    EXPECT_EQ(board["entries"][0]["score"], 40);
     EXPECT_EQ(Post(*client, "/v1/push-registration", R"({"deviceOS":"FCM","pushId":"p"})",
                    "Bearer " + player.token)
                   .status,
