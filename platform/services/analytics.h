@@ -17,6 +17,9 @@ public:
     // An event with texts, e.g. "ChangeLanguage" with {"Language", "German"}.
     virtual void TextEvent(std::string_view name,
                            const std::map<std::string, std::string>& texts) = 0;
+    // An event with fractional values, e.g. "LevelCompleted" with {"time", 12.5}.
+    virtual void NumberEvent(std::string_view name,
+                             const std::map<std::string, double>& numbers) = 0;
     // A screen the player sees and its kind, e.g. "NoMoreLives" shown as a "Dialog".
     virtual void ScreenView(std::string_view screen, std::string_view kind) = 0;
 
@@ -32,6 +35,8 @@ public:
     void Event(std::string_view /*name*/, const std::map<std::string, int>& /*values*/) override {}
     void TextEvent(std::string_view /*name*/,
                    const std::map<std::string, std::string>& /*texts*/) override {}
+    void NumberEvent(std::string_view /*name*/,
+                     const std::map<std::string, double>& /*numbers*/) override {}
     void ScreenView(std::string_view /*screen*/, std::string_view /*kind*/) override {}
 };
 
