@@ -2,6 +2,7 @@
 // answers wait for the frame, tokens outlast the program, lost connections come back with
 // growing delays, and a request that gets no answer ends with its timeout, once.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <optional>
@@ -70,6 +71,84 @@ TEST(BackendClientTest, DeviceSignInKeepsTheTokenForTheNextStart) {
     ASSERT_TRUE(PumpAll(again));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->scriptData, nlohmann::json::parse(R"({"data": {"Coins": 7}})"));
+}
+
+// An address and a display name of the test's own: the server keeps both unique.
+std::string Unique(const char* what) {
+    static int made = 0;
+    return what + std::to_string(::getpid() % 100000) + "x" + std::to_string(++made);
+}
+
+TEST(BackendClientTest, NamedAccountsRegisterSignInAndKeepTheirTokens) {
+    const std::string address = Unique("player") + "@example.com";
+    const std::string name = Unique("P");
+    DeviceStore first;
+    std::optional<Backend::Answer> registered;
+    int authenticated = 0;
+    {
+        CurlBackendClient client(On(ServerUrl()), &first.preferences);
+        client.SetAuthenticatedHandler([&authenticated](const std::string&) { ++authenticated; });
+        client.Register(address, name, "secret-1",
+                        [&registered](const Backend::Answer& a) { registered = a; });
+        ASSERT_TRUE(PumpAll(client));
+    }
+    ASSERT_TRUE(registered);
+    ASSERT_FALSE(registered->HasErrors()) << registered->errors.begin()->second;
+    EXPECT_EQ(registered->displayName, name);
+    EXPECT_EQ(authenticated, 1);
+    EXPECT_TRUE(first.preferences.HasKey(CurlBackendClient::KeyAccessToken));
+
+    struct Case {
+        const char* password;
+        const char* errorKey;  // none: signed in
+    };
+    for (const Case& c : {Case{"wrong", "DETAILS"}, Case{"secret-1", nullptr}}) {
+        SCOPED_TRACE(c.password);
+        DeviceStore second;
+        CurlBackendClient client(On(ServerUrl()), &second.preferences);
+        authenticated = 0;
+        client.SetAuthenticatedHandler([&authenticated](const std::string&) { ++authenticated; });
+        std::optional<Backend::Answer> answer;
+        client.SignIn(address, c.password, std::nullopt,
+                      [&answer](const Backend::Answer& a) { answer = a; });
+        ASSERT_TRUE(PumpAll(client));
+        ASSERT_TRUE(answer);
+        if (c.errorKey != nullptr) {
+            EXPECT_EQ(answer->errors.count(c.errorKey), 1u);
+            EXPECT_EQ(client.AccessToken(), "");
+            EXPECT_EQ(authenticated, 0);
+        } else {
+            EXPECT_FALSE(answer->HasErrors());
+            EXPECT_EQ(answer->userId, registered->userId);
+            EXPECT_FALSE(client.AccessToken().empty());
+            EXPECT_EQ(authenticated, 1);
+        }
+    }
+}
+
+TEST(BackendClientTest, ADeviceAccountBecomesNamedAndTopsTheLeaderboard) {
+    DeviceStore device;
+    CurlBackendClient client(On(ServerUrl()), &device.preferences);
+    client.DeviceSignIn({});
+    ASSERT_TRUE(PumpAll(client));
+    std::optional<Backend::Answer> changed;
+    const std::string name = Unique("D");
+    client.ChangeAccountDetails(Unique("device") + "@example.com", name, "secret-2",
+                                [&changed](const Backend::Answer& a) { changed = a; });
+    client.Event("SubmitScore", {{"score", 2000000000}, {"levelScore", 3}}, {});
+    ASSERT_TRUE(PumpAll(client));
+    ASSERT_TRUE(changed);
+    EXPECT_FALSE(changed->HasErrors()) << changed->errors.begin()->second;
+    std::optional<Backend::LeaderboardAnswer> board;
+    client.Leaderboard("allTime", 100,
+                       [&board](const Backend::LeaderboardAnswer& a) { board = a; });
+    ASSERT_TRUE(PumpAll(client));
+    ASSERT_TRUE(board);
+    ASSERT_FALSE(board->HasErrors()) << board->errors.begin()->second;
+    ASSERT_FALSE(board->entries.empty());
+    EXPECT_EQ(board->entries[0].rank, 1);
+    EXPECT_EQ(board->entries[0].userName, name);
+    EXPECT_EQ(board->entries[0].data["score"], 2000000000);
 }
 
 TEST(BackendClientTest, ATokenTheServiceRefusesIsForgotten) {
