@@ -67,6 +67,7 @@ protected:
 
     void SetUp() override {
         LocalisedGameTest::SetUp();
+        game->GameName = "Tangram";
         world->CreateObject("Dialogs").AddComponent<DialogManager>();
         Engine::GameObject& overlay = world->CreateObject("LoadingOverlay");
         overlay.SetActive(false);
