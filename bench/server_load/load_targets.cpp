@@ -160,8 +160,14 @@ std::string PostgresCluster::Address() const {
     return "postgresql://tangram@/postgres?host=" + folder_.string();
 }
 
-BareServer::BareServer(int threads) {
+BareServer::BareServer(int threads, int backlog) {
     const auto count = static_cast<std::size_t>(threads);
+    socket_t listening = -1;
+    server_.set_socket_options([&listening](socket_t socket) {
+        listening = socket;
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server_.new_task_queue = [count] { return new httplib::ThreadPool(count); };
     server_.set_keep_alive_max_count(1);
     server_.Post("/v1/device-sign-in", [](const httplib::Request&, httplib::Response& response) {
@@ -174,6 +180,10 @@ BareServer::BareServer(int threads) {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the bare endpoint cannot listen");
+    // Listening again on a listening socket only changes its backlog.
+    if (backlog > 0 && ::listen(listening, backlog) != 0) {
+        throw std::runtime_error("the bare endpoint cannot change its backlog");
+    }
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // Bound already, so connections queue until the loop runs; this only keeps the start tidy.
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

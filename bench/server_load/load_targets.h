@@ -67,10 +67,11 @@ private:
 };
 
 // The ceiling: the same library with the server's settings (thread count, one request per
-// connection), answering every POST with a fixed small object, touching no storage.
+// connection), answering every POST with a fixed small object, touching no storage. A `backlog`
+// above 0 replaces the library's listen backlog (5) once bound.
 class BareServer : public Target {
 public:
-    explicit BareServer(int threads);
+    BareServer(int threads, int backlog);
     ~BareServer() override;
     BareServer(const BareServer&) = delete;
     BareServer& operator=(const BareServer&) = delete;

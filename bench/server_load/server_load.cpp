@@ -38,6 +38,7 @@ std::filesystem::path OwnFolder() {
 struct Options {
     LoadSettings load;
     int threads = 8;
+    int backlog = 0;
     int documentKb = 20;
     std::vector<std::string> storages;
     std::filesystem::path server = OwnFolder() / "tangram-server";
@@ -148,6 +149,10 @@ int main(int argc, char** argv) {
     app.add_option("--threads", options.threads, "request threads of every server")
         ->check(CLI::Range(1, 256))
         ->capture_default_str();
+    app.add_option("--bare-backlog", options.backlog,
+                   "listen backlog of the bare endpoint (0: the HTTP library's own, as the server)")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
     std::string storages = "bare,sqlite,postgresql";
     app.add_option("--storage", storages, "what to measure, of bare,sqlite,postgresql")
         ->capture_default_str();
@@ -197,7 +202,7 @@ int main(int argc, char** argv) {
             if (!OffersLeaderboard(probe.Port(), options)) settings.leaderboardPath.clear();
         }
         if (Wanted(options, "bare") && !interrupted) {
-            const BareServer bare(options.threads);
+            const BareServer bare(options.threads, options.backlog);
             ok = Measure("bare endpoint (ceiling)", bare, settings) && ok;
         }
         if (Wanted(options, "sqlite") && !interrupted) {
