@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A local tangram-server beside the game, for run.sh (sourced; tests source it too).
 # run_with_local_server SERVER HOST PORT GAME [GAME OPTIONS...] runs the game; when the game would
 # use the default server and nothing answers at HOST:PORT, a tangram-server is started there first
@@ -43,6 +44,7 @@ local_server_wanted() {
 
 # Whether something accepts connections at HOST:PORT (within a second).
 local_server_answers() {
+  # shellcheck disable=SC2016 # expanded by the inner shell
   timeout 1 bash -c 'exec 3<>"/dev/tcp/$0/$1"' "$1" "$2" 2>/dev/null
 }
 
@@ -57,7 +59,9 @@ local_server_start() {
     echo "run.sh: no $program; the game plays offline" >&2
     return 1
   fi
-  # The database holds the player's progress: only its owner reads it.
+  # The database holds the player's progress: only its owner reads it. (The game's own folder
+  # above keeps the game's permissions.)
+  # shellcheck disable=SC2174
   if ! mkdir -p -m 700 "$folder" 2>/dev/null || [ ! -w "$folder" ]; then
     echo "run.sh: cannot use $folder for the local server; the game plays offline" >&2
     return 1
