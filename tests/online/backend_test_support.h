@@ -17,7 +17,7 @@
 #include "platform/engine/data_folder.h"
 #include "platform/engine/engine_preferences.h"
 #include "platform/services/curl_backend_client.h"
-#include "tests/server/server_process.h"
+#include "tests/support/server_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace OnlineTest {

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "server_process.h"
+#include "tests/support/server_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace ServerTest {

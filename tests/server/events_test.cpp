@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "server_process.h"
+#include "tests/support/server_process.h"
 
 namespace ServerTest {
 namespace {

@@ -14,17 +14,18 @@
 #include <thread>
 #include <vector>
 
-#include "server_process.h"
+#include "tests/support/server_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace ServerTest {
 namespace {
 
 // The newest schema version, and the tables that the steps after the first one made.
-const std::string kSchema = "4";
+const std::string kSchema = "5";
 const char* const kTablesAfterTheFirstRelease[] = {
-    "push_registrations", "sign_in_failures", "credentials",     "outbox",  "board_entries",
-    "invitations",        "friends",          "social_requests", "pictures"};
+    "push_registrations", "sign_in_failures", "credentials", "outbox",
+    "board_entries",      "invitations",      "friends",     "social_requests",
+    "pictures",           "contact_messages", "app_version"};
 
 class Lifecycle : public testing::Test {
 protected:

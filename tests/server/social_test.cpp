@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "server/leaderboards.h"
-#include "server_process.h"
+#include "tests/support/server_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace ServerTest {

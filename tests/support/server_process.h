@@ -1,6 +1,6 @@
 #pragma once
 // The real tangram-server as a child process on a free loopback port, and its administration
-// commands, for the server's tests.
+// commands, for the tests of the server and of the game against it.
 #include <httplib.h>
 #include <sys/types.h>
 
