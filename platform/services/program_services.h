@@ -15,6 +15,7 @@
 #include "platform/backend_client.h"
 #include "platform/engine/engine_preferences.h"
 #include "platform/engine/world.h"
+#include "platform/services/ad_library.h"
 #include "platform/services/analytics.h"
 #include "platform/services/corrected_clock.h"
 #include "platform/services/crash_reporter.h"
@@ -68,6 +69,13 @@ public:
     [[nodiscard]] VideoAds::IRewardedVideoAds* RewardedVideoAds() const { return rewardedVideos_; }
     void UseRewardedVideoAds(VideoAds::IRewardedVideoAds* ads) { rewardedVideos_ = ads; }
     [[nodiscard]] VideoAds::VideoEndings& VideoEndings() { return videoEndings_; }
+    // The game's ad manager installs itself for these two while it runs.
+    [[nodiscard]] VideoAds::IInterstitialAds* InterstitialAds() const { return interstitials_; }
+    void UseInterstitialAds(VideoAds::IInterstitialAds* ads) { interstitials_ = ads; }
+    // The banners, interstitials and rewarded videos by ad unit; none while no advertising is
+    // installed.
+    [[nodiscard]] Ads::IAdLibrary* AdLibrary() const { return adLibrary_; }
+    void UseAdLibrary(Ads::IAdLibrary* library) { adLibrary_ = library; }
 
     // Whether the device can reach the network, as the installed probe finds; none installed
     // (an empty function) means no connection.
@@ -102,6 +110,8 @@ private:
     VideoAds::IVideoAdService* videoAds_ = nullptr;
     VideoAds::IRewardedVideoAds* rewardedVideos_ = nullptr;
     VideoAds::VideoEndings videoEndings_;
+    VideoAds::IInterstitialAds* interstitials_ = nullptr;
+    Ads::IAdLibrary* adLibrary_ = nullptr;
     std::function<bool()> reachability_;
     Engine::EnginePreferences* enginePreferences_ = nullptr;
     Backend::Client* backend_ = nullptr;

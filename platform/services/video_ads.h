@@ -43,6 +43,20 @@ protected:
     IRewardedVideoAds& operator=(const IRewardedVideoAds&) = default;
 };
 
+// What the level selection asks of the advertising: an interstitial between screens, shown
+// when one is loaded.
+class IInterstitialAds {
+public:
+    virtual ~IInterstitialAds() = default;
+
+    virtual void ShowInterstitial() = 0;
+
+protected:
+    IInterstitialAds() = default;
+    IInterstitialAds(const IInterstitialAds&) = default;
+    IInterstitialAds& operator=(const IInterstitialAds&) = default;
+};
+
 class IVideoAdListener {
 public:
     virtual ~IVideoAdListener() = default;
