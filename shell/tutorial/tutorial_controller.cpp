@@ -306,14 +306,20 @@ void TutorialController::PopBubble() const {
                     .SetDelay(kBubbleDelay));
 }
 
+// An empty key leaves the bubble empty.
+void TutorialController::SetText(std::string_view key) const {
+    Engine::GameObject* mummy = GetMummy();
+    Engine::GameObject* said = mummy != nullptr ? mummy->FindInChildren("Text") : nullptr;
+    if (auto* text = said != nullptr ? said->GetComponent<Engine::Text>() : nullptr)
+        text->SetText(key.empty() ? std::string() : Localised(key));
+}
+
 void TutorialController::PopIn(std::string_view textKey, std::string_view figure) {
     EnableCamera();
     active = true;
     Pause();
     ShowContent();
-    if (Engine::GameObject* mummy = GetMummy())
-        if (Engine::GameObject* said = mummy->FindInChildren("Text"))
-            if (auto* text = said->GetComponent<Engine::Text>()) text->SetText(Localised(textKey));
+    SetText(textKey);
     ShowFigure(figure);
     PopBubble();
 }
@@ -353,6 +359,7 @@ void TutorialController::TutorialStep1(std::function<void()> done) {
     ShowContent();
     ShowSubPanel("Tutorial1");
     ShowFigure("Boy");
+    SetText(kOpeningText);
     const bool portrait = deviceOrientation == Engine::DeviceOrientation::Portrait ||
                           deviceOrientation == Engine::DeviceOrientation::PortraitUpsideDown;
     if (Engine::GameObject* mummy = GetMummy(); mummy != nullptr && portrait)
@@ -533,10 +540,6 @@ void TutorialController::TutorialCutScenes() {
             figure = scene.figure;
         }
     PopIn(text, figure);
-    if (text.empty())
-        if (Engine::GameObject* mummy = GetMummy())
-            if (Engine::GameObject* said = mummy->FindInChildren("Text"))
-                if (auto* shown = said->GetComponent<Engine::Text>()) shown->SetText({});
 }
 
 void TutorialController::TutorialLevelFinished() {

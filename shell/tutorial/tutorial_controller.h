@@ -27,6 +27,7 @@ public:
     // The first level's course has been walked to its end once; replays of level 1 skip it.
     static constexpr std::string_view kCourseWatchedKey = "FirstLevelTutorialWatched";
     static constexpr std::string_view kCamera = "TutorialCamera";
+    static constexpr std::string_view kOpeningText = "Tutorial.Welcome";
     static constexpr float kBubbleDelay = 0.5f;
     static constexpr float kBubbleSeconds = 0.8f;
     static constexpr float kTurnedDelay = 1.0f;
@@ -101,6 +102,7 @@ private:
     // The pop-in common to the steps: the text, the figure alone, the bubble growing in.
     void PopIn(std::string_view textKey, std::string_view figure);
     void ShowFigure(std::string_view figure) const;
+    void SetText(std::string_view key) const;
     void PopBubble() const;
     void Spotlight(const Engine::GameObject& target, std::optional<float> scale);
     [[nodiscard]] Engine::GameObject* LayoutPart(std::string_view name) const;

@@ -9,11 +9,27 @@ def tangram_path():
     return os.environ["TANGRAM"]
 
 
-class Game:
-    """One running game; each command returns the parsed JSON answer line."""
+# What a save holds once the player has met the tutorial: the opening step from the menu, the
+# first level's course and the explanation of every boost.
+TUTORIAL_SEEN = {"TutorialMenuShow": 1, "FirstLevelTutorialWatched": 1,
+                 "BoostTutorial-scrab-Watched": 1, "BoostTutorial-time-machine-Watched": 1,
+                 "BoostTutorial-pyramid-Watched": 1, "BoostTutorial-ra-Watched": 1}
 
-    def __init__(self, *options):
+
+def seen_tutorial(data_dir):
+    """Writes into the save of a data folder that its player has met the whole tutorial."""
+    import saves  # pylint: disable=import-outside-toplevel (saves reaches this module round about)
+    saves.store(data_dir, TUTORIAL_SEEN)
+
+
+class Game:
+    """One running game; each command returns the parsed JSON answer line. The player has met
+    the tutorial unless `new_player` is given, as most tests play on as a returning player."""
+
+    def __init__(self, *options, new_player=False):
         self.data_dir = tempfile.TemporaryDirectory(prefix="tangram-e2e-")
+        if not new_player:
+            seen_tutorial(self.data_dir.name)
         self.process = subprocess.Popen(
             [tangram_path(), "--headless", "--control", "--seed", "1",
              "--data-dir", self.data_dir.name, *options],

@@ -161,13 +161,24 @@ class Hand:
         return [problem for problem in problems if problem]
 
     def results(self, seconds=8):
-        """The results dialog, once it shows."""
+        """The results dialog, once it shows; a story scene of the mummy before it is read and
+        continued, as a player does."""
         for _ in range(int(seconds * 2)):
             results = self.find("LevelCompleted(Clone)")
             if results is not None and part(results, "Dialog")["active"]:
                 return results
+            self.continue_a_story_scene()
             self.send("wait 0.5")
         return None
+
+    def continue_a_story_scene(self):
+        tutorial = self.find("Tutorial")
+        if tutorial is None or not part(tutorial, "Content")["active"]:
+            return
+        self.send("wait 1.5")  # the bubble grows in
+        content = part(self.find("Tutorial"), "Content")
+        mummy = next(panel for panel in content["children"] if panel["name"].endswith("Mummy") and panel["active"])
+        self.tap(part(mummy, "Continue"))
 
     def tap(self, node):
         x, y, w, h = node["rect"]

@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 import test_level_results
-from control import Game, open_level_selection, tangram_path
+from control import TUTORIAL_SEEN, Game, open_level_selection, tangram_path
 from test_start_up import run
 
 SCREENSHOTS = test_level_results.test_game_level.SCREENSHOTS
@@ -46,6 +46,7 @@ class BoostShop(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory(prefix="tangram-e2e-shop-")
         run(self.folder.name, ["wait 1", "quit"])  # a real save with the starting boosts
+        self.store(TUTORIAL_SEEN)  # a player who has met the tutorial
         self.game = None
 
     def tearDown(self):

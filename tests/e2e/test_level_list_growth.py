@@ -4,6 +4,7 @@ level selection opens, and when a level is finished), and the next start shows t
 import tempfile
 import unittest
 
+import control
 import saves
 from test_start_up import run
 
@@ -17,6 +18,7 @@ class LevelListGrowth(unittest.TestCase):
         self.folder = tempfile.TemporaryDirectory(prefix="tangram-e2e-growth-")
         self.data_dir = self.folder.name
         run(self.data_dir, ["wait 1", "quit"])  # a real save to start from
+        self.store(control.TUTORIAL_SEEN)  # a player who has met the tutorial
 
     def tearDown(self):
         self.folder.cleanup()

@@ -12,7 +12,7 @@ import urllib.request
 
 import saves
 import test_level_selection
-from control import Game, open_level_selection, tangram_path
+from control import Game, open_level_selection, seen_tutorial, tangram_path
 from test_main_menu import KeptFolder
 
 # Seconds of real time a device waits for the server before the test gives up.
@@ -62,6 +62,7 @@ class LocalServer:
 def signed_in_folder(account):
     """A data folder whose save and engine preferences hold a profile signed in to the account."""
     folder = tempfile.mkdtemp(prefix="tangram-e2e-device-")
+    seen_tutorial(folder)
     saves.prefs(folder, "set", "ProfileUserId", "string", account["userId"])
     # The engine's own preferences are a plain JSON object, which the save tool does not write.
     with open(os.path.join(folder, "engineprefs.json"), "w", encoding="utf-8") as engine:

@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from control import Game, open_level_selection, run_script, tangram_path
+from control import Game, open_level_selection, run_script, seen_tutorial, tangram_path
 from pictures import cell_averages, largest_difference
 
 SIZE = (540, 960)
@@ -29,6 +29,7 @@ class WindowGame(Game):
 
     def __init__(self):  # pylint: disable=super-init-not-called
         self.data_dir = tempfile.TemporaryDirectory(prefix="tangram-e2e-window-")
+        seen_tutorial(self.data_dir.name)
         self.process = subprocess.Popen(
             ["xvfb-run", "-a", "-s", "-screen 0 1000x1200x24",
              tangram_path(), "--control", "--seed", "1", "--size", "%dx%d" % SIZE,

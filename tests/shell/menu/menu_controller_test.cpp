@@ -78,6 +78,7 @@ TEST_F(MenuControllerTest, PlayOnAFreshInstallRunsTheTutorialThenGoesStraightOn)
 
 TEST_F(MenuControllerTest, PlayWithoutATutorialGoesOnAndKeepsTheFirstRunForIt) {
     OpenMenu();
+    Menu().TutorialStep1 = nullptr;  // a menu scene without the tutorial
     Menu().Play();
     Frames(3);
     EXPECT_EQ(world->SceneName(), "Levels");
