@@ -29,11 +29,7 @@ bool HasControl(std::string_view text) {
 // a part before and after the last @, that cannot break a mail header.
 const std::string& Email(const Json& value, const std::string& path) {
     const std::string& email = Text(value, path, kMaxEmailBytes);
-    const auto at = email.rfind('@');
-    if (at == std::string::npos || at == 0 || at + 1 == email.size() || HasControl(email) ||
-        email.find_first_of(" <>,;") != std::string::npos) {
-        throw RequestError(400, path, "must be an e-mail address");
-    }
+    if (!IsEmailAddress(email)) throw RequestError(400, path, "must be an e-mail address");
     return email;
 }
 
@@ -128,6 +124,13 @@ AccountAnswer Recover(Storage& storage, const AccountSettings& settings, const J
 }
 
 }  // namespace
+
+bool IsEmailAddress(std::string_view text) {
+    const auto at = text.rfind('@');
+    return text.size() <= kMaxEmailBytes && at != std::string_view::npos && at != 0 &&
+           at + 1 != text.size() && !HasControl(text) &&
+           text.find_first_of(" <>,;") == std::string_view::npos;
+}
 
 std::string EmailKey(std::string_view email) {
     return Folded(email);

@@ -42,6 +42,10 @@ enum class ResetResult { Done, BadPassword, BadToken };
 ResetResult ResetPassword(Storage& storage, std::string_view token, std::string_view password,
                           Seconds now);
 
+// An address the server can mail and keep: at most 254 bytes, a part before and after the last
+// @, nothing that could break a mail header.
+bool IsEmailAddress(std::string_view text);
+
 // The case-folded address that makes two spellings of one address the same account.
 std::string EmailKey(std::string_view email);
 

@@ -92,6 +92,32 @@ int ShowLeaderboard(Storage& storage, const std::string& board, bool explain) {
     return 0;
 }
 
+int SetVersion(Storage& storage, long long code, const std::string& name) {
+    bool control = false;
+    for (const char c : name)
+        control = control || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    if (code < 1 || code > 2'147'483'647 || name.empty() || name.size() > 64 || control) {
+        std::cerr << "tangram-server: the code is a whole number from 1 to 2147483647, the name "
+                     "1 to 64 bytes of text\n";
+        return 2;
+    }
+    storage.SetVersion({code, name}, Now());
+    std::cout << nlohmann::json{{"versionCode", code}, {"versionName", name}}.dump() << '\n';
+    return 0;
+}
+
+int ShowContactMessages(Storage& storage) {
+    for (const ContactMessage& message : storage.ContactMessages()) {
+        std::cout << nlohmann::json{{"game", message.game},
+                                    {"name", message.name},
+                                    {"email", message.email},
+                                    {"message", message.message}}
+                         .dump()
+                  << '\n';
+    }
+    return 0;
+}
+
 int ResetPasswordCommand(Storage& storage, const std::string& token, const std::string& password) {
     switch (ResetPassword(storage, token, password, Now())) {
         case ResetResult::Done:

@@ -18,6 +18,12 @@ int ShowAccount(Storage& storage, const std::string& userId);
 // Prints the top 100 of a board, or with `explain` the database's plan for reading it.
 int ShowLeaderboard(Storage& storage, const std::string& board, bool explain);
 
+// Publishes the version the update check offers: exits 2 for a code below 1 or above 2^31 - 1
+// and for a name that is empty, longer than 64 bytes or holds control characters.
+int SetVersion(Storage& storage, long long code, const std::string& name);
+// Prints the contact form's messages, one JSON line each.
+int ShowContactMessages(Storage& storage);
+
 // Sets a new password with the token of a recovery mail: exits 1 for a token that is unknown,
 // spent or expired, 2 for an unusable password.
 int ResetPasswordCommand(Storage& storage, const std::string& token, const std::string& password);

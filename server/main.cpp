@@ -40,6 +40,7 @@ struct Options {
     std::string smtp;
     std::string mailFrom = "tangram-server@localhost";
     std::string secretFile;
+    std::string contactTo;
 };
 
 struct Address {
@@ -164,7 +165,9 @@ int Serve(const Options& options, Storage& storage, const MailSeal& seal) {
         settings.accounts.sender = sender.get();
     }
     InstallApi(server, storage, settings);
-    InstallWeb(server, storage);
+    InstallWeb(server, storage,
+               WebSettings{&seal, sender.get(),
+                           options.contactTo.empty() ? options.mailFrom : options.contactTo});
 
     // The one line on standard output: scripts and tests that ask for port 0 read the port here.
     std::cout << "listening on " << address->host << ":" << port << std::endl;
@@ -238,6 +241,9 @@ int main(int argc, char** argv) {
     app.add_option("--secret-file", options.secretFile,
                    "the key that seals the outbox's mails (default DATA_DIR/tangram-server.key)");
 
+    app.add_option("--contact-to", options.contactTo,
+                   "who receives the contact form's messages (default: --mail-from)");
+
     auto* create =
         app.add_subcommand("create-account", "make a device account and print its token");
     long long expiresIn = -1;
@@ -255,6 +261,12 @@ int main(int argc, char** argv) {
     bool explain = false;
     board->add_option("BOARD", boardName, "allTime or Monthly.period.yyyyMM")->required();
     board->add_flag("--explain", explain, "print the database's plan for reading it instead");
+    auto* version = app.add_subcommand("set-version", "publish a version for the update check");
+    long long versionCode = 0;
+    std::string versionName;
+    version->add_option("CODE", versionCode, "the version number, 1 or more")->required();
+    version->add_option("NAME", versionName, "the version's name, e.g. 1.4.0")->required();
+    auto* contacts = app.add_subcommand("contact-messages", "print the contact form's messages");
     auto* outbox = app.add_subcommand("outbox", "print the mails of the outbox");
     auto* reset = app.add_subcommand("reset-password", "set a new password with a reset token");
     std::string resetToken;
@@ -280,6 +292,8 @@ int main(int argc, char** argv) {
         if (grant->parsed()) return GrantAward(*storage, userId, award);
         if (show->parsed()) return ShowAccount(*storage, userId);
         if (board->parsed()) return ShowLeaderboard(*storage, boardName, explain);
+        if (version->parsed()) return SetVersion(*storage, versionCode, versionName);
+        if (contacts->parsed()) return ShowContactMessages(*storage);
         const MailSeal seal = OpenSeal(options);
         if (outbox->parsed()) return ShowOutbox(*storage, seal);
         if (reset->parsed()) return ResetPasswordCommand(*storage, resetToken, newPassword);

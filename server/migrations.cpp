@@ -145,6 +145,23 @@ CREATE TABLE pictures (
     updated_at INTEGER NOT NULL
 );
 )sql",
+        // 5: the contact form's messages, and the version the update check offers (one row).
+        R"sql(
+CREATE TABLE contact_messages (
+    id INTEGER PRIMARY KEY,
+    game TEXT NOT NULL,
+    name TEXT NOT NULL,
+    email TEXT NOT NULL,
+    message TEXT NOT NULL,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE app_version (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    version_code INTEGER NOT NULL,
+    version_name TEXT NOT NULL,
+    updated_at INTEGER NOT NULL
+);
+)sql",
     };
     return steps;
 }
@@ -282,6 +299,23 @@ CREATE INDEX social_requests_by_recipient ON social_requests (recipient_id, id);
 CREATE TABLE pictures (
     account_id BIGINT PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE,
     png BYTEA NOT NULL,
+    updated_at BIGINT NOT NULL
+);
+)sql",
+        // 5: as in SQLite.
+        R"sql(
+CREATE TABLE contact_messages (
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    game TEXT NOT NULL,
+    name TEXT NOT NULL,
+    email TEXT NOT NULL,
+    message TEXT NOT NULL,
+    created_at BIGINT NOT NULL
+);
+CREATE TABLE app_version (
+    id BIGINT PRIMARY KEY CHECK (id = 1),
+    version_code BIGINT NOT NULL,
+    version_name TEXT NOT NULL,
     updated_at BIGINT NOT NULL
 );
 )sql",

@@ -685,6 +685,48 @@ std::optional<std::string> PostgresStorage::Picture(std::string_view userId) {
     return png;
 }
 
+void PostgresStorage::StoreContact(const ContactMessage& message, Seconds now, const Mail& copy) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0(
+            "INSERT INTO contact_messages (game, name, email, message, created_at) "
+            "VALUES ($1, $2, $3, $4, $5)",
+            message.game, message.name, message.email, message.message, now);
+        InsertMail(work, copy);
+    });
+}
+
+std::vector<ContactMessage> PostgresStorage::ContactMessages() {
+    return connections_->Run([&](pqxx::work& work) {
+        std::vector<ContactMessage> messages;
+        for (const auto& row :
+             work.exec("SELECT game, name, email, message FROM contact_messages ORDER BY id")) {
+            messages.push_back({row[0].as<std::string>(), row[1].as<std::string>(),
+                                row[2].as<std::string>(), row[3].as<std::string>()});
+        }
+        return messages;
+    });
+}
+
+void PostgresStorage::SetVersion(const AppVersion& version, Seconds now) {
+    connections_->Run([&](pqxx::work& work) {
+        work.exec_params0(
+            "INSERT INTO app_version (id, version_code, version_name, updated_at) "
+            "VALUES (1, $1, $2, $3) ON CONFLICT (id) DO UPDATE SET version_code = "
+            "excluded.version_code, version_name = excluded.version_name, "
+            "updated_at = excluded.updated_at",
+            version.code, version.name, now);
+    });
+}
+
+std::optional<AppVersion> PostgresStorage::Version() {
+    return connections_->Run([&](pqxx::work& work) -> std::optional<AppVersion> {
+        const auto rows =
+            work.exec("SELECT version_code, version_name FROM app_version WHERE id = 1");
+        if (rows.empty()) return std::nullopt;
+        return AppVersion{rows[0][0].as<std::int64_t>(), rows[0][1].as<std::string>()};
+    });
+}
+
 void PostgresStorage::QueueMail(const Mail& mail) {
     connections_->Run([&](pqxx::work& work) { InsertMail(work, mail); });
 }

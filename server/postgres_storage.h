@@ -71,6 +71,10 @@ public:
     std::size_t TakeRequests(std::int64_t account, const std::vector<std::string>& ids) override;
     void SavePicture(std::int64_t account, std::string_view png, Seconds now) override;
     std::optional<std::string> Picture(std::string_view userId) override;
+    void StoreContact(const ContactMessage& message, Seconds now, const Mail& copy) override;
+    std::vector<ContactMessage> ContactMessages() override;
+    void SetVersion(const AppVersion& version, Seconds now) override;
+    std::optional<AppVersion> Version() override;
     void QueueMail(const Mail& mail) override;
     std::vector<Mail> Mails() override;
     std::vector<Mail> ClaimUnsentMails(std::size_t limit, Seconds now, Seconds claimFor) override;

@@ -833,6 +833,50 @@ std::optional<std::string> SqliteStorage::Picture(std::string_view userId) {
     return find.Text(0);
 }
 
+void SqliteStorage::StoreContact(const ContactMessage& message, Seconds now, const Mail& copy) {
+    Lease db(*this);
+    Transaction transaction(db);
+    Statement(db,
+              "INSERT INTO contact_messages (game, name, email, message, created_at) "
+              "VALUES (?, ?, ?, ?, ?)")
+        .Bind(1, message.game)
+        .Bind(2, message.name)
+        .Bind(3, message.email)
+        .Bind(4, message.message)
+        .Bind(5, now)
+        .Run();
+    InsertMail(db, copy);
+    transaction.Commit();
+}
+
+std::vector<ContactMessage> SqliteStorage::ContactMessages() {
+    Lease db(*this);
+    Statement all(db, "SELECT game, name, email, message FROM contact_messages ORDER BY id");
+    std::vector<ContactMessage> messages;
+    while (all.Step()) messages.push_back({all.Text(0), all.Text(1), all.Text(2), all.Text(3)});
+    return messages;
+}
+
+void SqliteStorage::SetVersion(const AppVersion& version, Seconds now) {
+    Lease db(*this);
+    Statement(db,
+              "INSERT INTO app_version (id, version_code, version_name, updated_at) "
+              "VALUES (1, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET version_code = "
+              "excluded.version_code, version_name = excluded.version_name, "
+              "updated_at = excluded.updated_at")
+        .Bind(1, version.code)
+        .Bind(2, version.name)
+        .Bind(3, now)
+        .Run();
+}
+
+std::optional<AppVersion> SqliteStorage::Version() {
+    Lease db(*this);
+    Statement find(db, "SELECT version_code, version_name FROM app_version WHERE id = 1");
+    if (!find.Step()) return std::nullopt;
+    return AppVersion{find.Integer(0), find.Text(1)};
+}
+
 void SqliteStorage::QueueMail(const Mail& mail) {
     Lease db(*this);
     InsertMail(db, mail);

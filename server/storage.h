@@ -115,6 +115,20 @@ struct FriendTime {
     double time = 0.0;
 };
 
+// A message of the game's contact form.
+struct ContactMessage {
+    std::string game;
+    std::string name;
+    std::string email;
+    std::string message;
+};
+
+// The latest published version of the game, for its update check.
+struct AppVersion {
+    std::int64_t code = 0;
+    std::string name;
+};
+
 // A fault of the database itself (disk full, a file that is not a database): the request fails
 // with a server error and the server goes on.
 class StorageError : public std::runtime_error {
@@ -219,6 +233,12 @@ public:
     // Profile pictures, PNG bytes checked by the caller.
     virtual void SavePicture(std::int64_t account, std::string_view png, Seconds now) = 0;
     virtual std::optional<std::string> Picture(std::string_view userId) = 0;
+
+    // Keeps a contact message and queues its copy for the game's makers, together.
+    virtual void StoreContact(const ContactMessage& message, Seconds now, const Mail& copy) = 0;
+    virtual std::vector<ContactMessage> ContactMessages() = 0;
+    virtual void SetVersion(const AppVersion& version, Seconds now) = 0;
+    virtual std::optional<AppVersion> Version() = 0;
 
     // The outbox.
     virtual void QueueMail(const Mail& mail) = 0;

@@ -1,6 +1,7 @@
 #include "server/web.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "server/accounts.h"
@@ -68,9 +69,90 @@ void Spent(httplib::Response& response) {
          "new one: <em>Forgot password</em> in the sign-in dialog.</p>");
 }
 
+// Text of a contact field: there, not empty, within its size, and (unless it may span lines) on
+// one line.
+const std::string& ContactField(const std::map<std::string, std::string, std::less<>>& fields,
+                                const std::string& name, std::size_t maxBytes, bool lines) {
+    const auto found = fields.find(name);
+    if (found == fields.end()) throw RequestError(400, name, "missing");
+    const std::string& value = found->second;
+    if (value.empty()) throw RequestError(400, name, "must not be empty");
+    if (value.size() > maxBytes)
+        throw RequestError(400, name, "is longer than " + std::to_string(maxBytes) + " bytes");
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool allowed = lines && (c == '\n' || c == '\r' || c == '\t');
+        if ((byte < 0x20 || byte == 0x7f) && !allowed)
+            throw RequestError(400, name, "holds control characters");
+    }
+    return value;
+}
+
+void Json(httplib::Response& response, int status, const nlohmann::json& body) {
+    response.status = status;
+    response.set_content(body.dump(), "application/json");
+}
+
 }  // namespace
 
-void InstallWeb(httplib::Server& server, Storage& storage) {
+void InstallWeb(httplib::Server& server, Storage& storage, const WebSettings& settings) {
+    // The game's contact form. Any answer counts as delivered for the game, so refusals are
+    // for other clients and for tests: a JSON error object like the API's.
+    // The body is read here, not by the HTTP library, which refuses form bodies over 8 KiB.
+    server.Put("/contact", [&storage, settings](const httplib::Request& request,
+                                                httplib::Response& response,
+                                                const httplib::ContentReader& reader) {
+        try {
+            std::string body;
+            reader([&body](const char* data, std::size_t size) {
+                body.append(data, size);
+                return body.size() <= kMaxContactBytes;  // stops reading past the limit
+            });
+            if (body.size() > kMaxContactBytes) {
+                throw RequestError(
+                    413, "body",
+                    "a contact message is at most " + std::to_string(kMaxContactBytes) + " bytes");
+            }
+            if (request.get_header_value("Content-Type")
+                    .rfind("application/x-www-form-urlencoded", 0) != 0) {
+                throw RequestError(415, "body", "must be application/x-www-form-urlencoded");
+            }
+            const auto fields = ParseForm(body);
+            for (const auto& [name, _] : fields) {
+                if (name != "game" && name != "name" && name != "email" && name != "message")
+                    throw RequestError(400, name, "unknown field");
+            }
+            ContactMessage message{ContactField(fields, "game", 64, false),
+                                   ContactField(fields, "name", 400, false),
+                                   ContactField(fields, "email", 254, false),
+                                   ContactField(fields, "message", kMaxContactBytes, true)};
+            if (!IsEmailAddress(message.email))
+                throw RequestError(400, "email", "must be an e-mail address");
+            const Seconds now = Now();
+            const std::string text = "Game: " + message.game + "\nName: " + message.name +
+                                     "\nE-mail: " + message.email + "\n\n" + message.message + "\n";
+            storage.StoreContact(message, now,
+                                 NewMail(*settings.seal, settings.contactTo,
+                                         "Message from the contact form", text, now));
+            if (settings.sender != nullptr) settings.sender->Wake();
+            Json(response, 200, {{"stored", true}});
+        } catch (const RequestError& error) {
+            Json(response, error.Status(), error.Body());
+        }
+    });
+
+    // The update check: the latest published version, as `set-version` made it.
+    server.Get("/version", [&storage](const httplib::Request&, httplib::Response& response) {
+        const auto version = storage.Version();
+        response.set_header("Cache-Control", "no-cache");
+        if (!version) {
+            Json(response, 200, {{"versionCode", 0}, {"versionName", ""}, {"success", "false"}});
+            return;
+        }
+        Json(response, 200,
+             {{"versionCode", version->code}, {"versionName", version->name}, {"success", "true"}});
+    });
+
     server.Get("/reset", [&storage](const httplib::Request& request, httplib::Response& response) {
         const std::string token = request.get_param_value("token");
         if (!ResetTokenWorks(storage, token, Now())) {
