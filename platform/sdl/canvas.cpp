@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/sdl/call_bounds.h"
 
 namespace Sdl {
 namespace {
@@ -48,43 +49,6 @@ void AddTriangleRows(Geometry::Vector2 a, Geometry::Vector2 b, Geometry::Vector2
 bool IsSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
-SDL_Rect ClipPixels(const Rect& clip) {
-    return {static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
-            static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
-}
-
-// Whether the rectangles share a pixel.
-bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
-           a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-// The pixels a call may change, with a pixel to spare for rounding; none for a clip.
-SDL_Rect CommandBounds(const DrawList& list, const DrawCommand& command, const SDL_Rect& window) {
-    if (command.kind == DrawKind::Clear) return window;
-    const auto vertices = list.Vertices(command);
-    if (command.kind == DrawKind::Clip || vertices.empty()) return {0, 0, 0, 0};
-    float left = vertices[0].position.x;
-    float right = left;
-    float top = vertices[0].position.y;
-    float bottom = top;
-    for (const Vertex& v : vertices) {
-        left = std::min(left, v.position.x);
-        right = std::max(right, v.position.x);
-        top = std::min(top, v.position.y);
-        bottom = std::max(bottom, v.position.y);
-    }
-    // Far outside the window (or not a number): the whole window.
-    const float limit = 1e6f;
-    if (!(left > -limit && right < limit && top > -limit && bottom < limit)) return window;
-    const SDL_Rect rect{static_cast<int>(std::floor(left)) - 1,
-                        static_cast<int>(std::floor(top)) - 1,
-                        static_cast<int>(std::ceil(right) - std::floor(left)) + 3,
-                        static_cast<int>(std::ceil(bottom) - std::floor(top)) + 3};
-    SDL_Rect inside{0, 0, 0, 0};
-    return SDL_IntersectRect(&rect, &window, &inside) == SDL_TRUE ? inside : SDL_Rect{0, 0, 0, 0};
 }
 
 SDL_Color ToSdl(Colour c) {
@@ -194,6 +158,10 @@ bool Canvas::Redraw() {
     if (settled && (!kept_ || difference > keptCalls_)) KeepPicture(difference);
     lastDifference_ = difference;
     SetClipNow(std::nullopt);
+    if (DrawShifted(difference, width, height)) {
+        pictureIsLast_ = true;
+        return true;
+    }
     if (!kept_) {
         Run(noted_, 0, calls);
         pictureIsLast_ = true;
@@ -333,47 +301,6 @@ void Canvas::FillConvexPolygon(std::span<const Geometry::Vector2> outline, Colou
     }
     DrawGeometry(vertices, indices, nullptr);
 }
-
-namespace {
-
-// A quad of one colour whose corners lie on an upright rectangle, with texture coordinates
-// (if any) spanning the whole texture the right way round: the shape of most interface
-// graphics and texts. None for anything else.
-std::optional<SDL_FRect> UprightRectangle(std::span<const Vertex> vertices,
-                                          std::span<const int> indices, bool textured) {
-    if (vertices.size() != 4 || (indices.size() != 6 && !indices.empty())) return std::nullopt;
-    float left = vertices[0].position.x;
-    float right = left;
-    float top = vertices[0].position.y;
-    float bottom = top;
-    for (const Vertex& v : vertices) {
-        if (!(v.colour == vertices[0].colour)) return std::nullopt;
-        left = std::min(left, v.position.x);
-        right = std::max(right, v.position.x);
-        top = std::min(top, v.position.y);
-        bottom = std::max(bottom, v.position.y);
-    }
-    if (right - left <= 0.0f || bottom - top <= 0.0f) return std::nullopt;
-    int cornersSeen = 0;
-    for (const Vertex& v : vertices) {
-        const bool atLeft = v.position.x == left;
-        const bool atTop = v.position.y == top;
-        if ((!atLeft && v.position.x != right) || (!atTop && v.position.y != bottom))
-            return std::nullopt;
-        if (textured && (v.uv.x != (atLeft ? 0.0f : 1.0f) || v.uv.y != (atTop ? 0.0f : 1.0f)))
-            return std::nullopt;
-        cornersSeen |= 1 << ((atLeft ? 0 : 1) + (atTop ? 0 : 2));
-    }
-    if (cornersSeen != 0b1111) return std::nullopt;
-    // Two triangles over four distinct corners: each must use three different corners.
-    for (std::size_t t = 0; t < indices.size(); t += 3)
-        if (indices[t] == indices[t + 1] || indices[t] == indices[t + 2] ||
-            indices[t + 1] == indices[t + 2])
-            return std::nullopt;
-    return SDL_FRect{left, top, right - left, bottom - top};
-}
-
-}  // namespace
 
 void Canvas::FillRects(std::span<const SDL_FRect> rects, SDL_Color colour) {
     // Opaque fills need no blending, which is the slow part of a software fill.

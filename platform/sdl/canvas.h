@@ -70,6 +70,8 @@ public:
     [[nodiscard]] std::size_t CachedTexts() const { return texts_.Size(); }
     // Images held scaled to the size they are drawn at (software renderer).
     [[nodiscard]] std::size_t ScaledImages() const { return scaled_.Size(); }
+    // Frames drawn by moving the last picture's pixels (see DrawShifted).
+    [[nodiscard]] std::size_t MovedFrames() const { return movedFrames_; }
 
 private:
     // Draws what was noted unless a frame is being noted.
@@ -82,6 +84,10 @@ private:
     // bounds_); none when the window may not show the last frame.
     [[nodiscard]] std::optional<SDL_Rect> ChangedRegion(std::size_t difference, int width,
                                                         int height);
+    // Draws a frame whose calls past the kept picture are the last frame's moved by whole
+    // pixels under one clip over one colour by moving the window's pixels, and draws again
+    // only where that leaves them wrong; false (nothing drawn) when the frame is not one.
+    bool DrawShifted(std::size_t difference, int width, int height);
     // Draws the first calls of the frame into the kept picture.
     void KeepPicture(std::size_t calls);
     void ClearNow(Colour colour);
@@ -125,6 +131,7 @@ private:
     // The window shows the last frame noted: nothing was drawn outside a frame since.
     bool pictureIsLast_ = false;
     std::vector<SDL_Rect> bounds_;  // of the calls from the kept picture on
+    std::size_t movedFrames_ = 0;
 };
 
 }  // namespace Sdl

@@ -1,8 +1,9 @@
-"""Pictures of the level selection, a level in play and the results dialog, tall and wide,
-compared pixel for pixel.
+"""Pictures of the level selection (still, its pages held mid-swipe and let go), a level in
+play and the results dialog, tall and wide, compared pixel for pixel.
 
 Drawn frame by frame (--draw), as a window draws them, a frame draws only what changed over
-kept pictures of the frames before and copies of images scaled in earlier frames; the picture
+kept pictures of the frames before and copies of images scaled in earlier frames, and pages
+moved by whole pixels move the last picture; the picture
 must be exactly the one the same moment gives drawn whole, once, by a game that drew no frame
 before the screenshot.
 
@@ -22,6 +23,12 @@ from control import Game
 
 REFERENCES = os.environ.get("TANGRAM_REFERENCE_PICTURES")
 SIZES = {"tall": (720, 1280), "wide": (1280, 720)}
+# The pages lie on whole pixels here, where a swipe moves the last picture.
+WHOLE_PIXEL_SIZES = {"tall-1080": (1080, 1920)}
+
+
+def sizes_of(moment):
+    return dict(SIZES, **(WHOLE_PIXEL_SIZES if moment.startswith("levels-swiped") else {}))
 
 
 def centre(game, name):
@@ -66,7 +73,28 @@ def results(game):
     game.send("wait 4")
 
 
-MOMENTS = {"levels": levels, "level-in-play": level_in_play, "results": results}
+def levels_swiped(game):
+    """The level pages held by a finger: swiped on by a page's width, then back in small
+    steps, so that the buttons cross the window's edge while they move."""
+    levels(game)
+    x, y, w, h = game.send("dump ScrollView")["object"]["rect"]
+    x, y = int(x + w / 2), int(y + h / 2)
+    game.send("press %d %d" % (x, y))
+    for step in [-300] + [7] * 12 + [-3] * 4:
+        x += step
+        game.send("move %d %d" % (x, y))
+    return x, y
+
+
+def levels_swiped_and_let_go(game):
+    """The pages let go mid-swipe, settling on a page."""
+    x, y = levels_swiped(game)
+    game.send("release %d %d" % (x, y))
+    game.send("step 10")
+
+
+MOMENTS = {"levels": levels, "level-in-play": level_in_play, "results": results,
+           "levels-swiped": levels_swiped, "levels-swiped-and-let-go": levels_swiped_and_let_go}
 
 
 def changed_area(first, second):
@@ -95,7 +123,7 @@ class DrawingUnchanged(unittest.TestCase):
 
     def test_pictures_drawn_frame_by_frame_are_those_drawn_whole(self):
         for moment in MOMENTS:
-            for orientation, size in SIZES.items():
+            for orientation, size in sizes_of(moment).items():
                 with self.subTest(moment=moment, orientation=orientation):
                     name = "%s-%s" % (moment, orientation)
                     framed = os.path.join(self.scratch.name, name + "-frames.png")
@@ -110,7 +138,7 @@ class DrawingUnchanged(unittest.TestCase):
         os.makedirs(REFERENCES, exist_ok=True)
         recorded = []
         for moment in MOMENTS:
-            for orientation, size in SIZES.items():
+            for orientation, size in sizes_of(moment).items():
                 with self.subTest(moment=moment, orientation=orientation):
                     name = "%s-%s.png" % (moment, orientation)
                     taken = os.path.join(self.scratch.name, name)
