@@ -1,6 +1,7 @@
 #include "platform/engine/view/scene_drawer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -38,13 +39,34 @@ bool FarOutside(const std::optional<Rect>& bounds, const Rect& window) {
 
 }  // namespace
 
+std::size_t SceneDrawer::SlotOf(const std::type_info* type) const {
+    const std::size_t mask = types_.size() - 1;
+    std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) & mask;
+    while (types_[slot].type != nullptr && types_[slot].type != type) slot = (slot + 1) & mask;
+    return slot;
+}
+
 Drawable* SceneDrawer::AsDrawable(Component& component) {
-    // The cast itself is slow (it compares type names): most components do not draw.
-    const std::type_info& type = typeid(component);
-    const auto known = draws_.find(&type);
-    if (known != draws_.end() && !known->second) return nullptr;
+    const std::type_info* const type = &typeid(component);
+    const std::size_t slot = SlotOf(type);
+    if (const DrawingType& known = types_[slot]; known.type == type) {
+        return known.draws
+                   ? reinterpret_cast<Drawable*>(reinterpret_cast<char*>(&component) + known.offset)
+                   : nullptr;
+    }
+    // The cast itself is slow (it compares type names): once per type.
     auto* drawable = dynamic_cast<Drawable*>(&component);
-    if (known == draws_.end()) draws_.emplace(&type, drawable != nullptr);
+    types_[slot] = {type,
+                    drawable != nullptr
+                        ? reinterpret_cast<char*>(drawable) - reinterpret_cast<char*>(&component)
+                        : 0,
+                    drawable != nullptr};
+    if (++typeCount_ * 2 > types_.size()) {
+        std::vector<DrawingType> known = std::move(types_);
+        types_.assign(known.size() * 2, DrawingType{});
+        for (const DrawingType& entry : known)
+            if (entry.type != nullptr) types_[SlotOf(entry.type)] = entry;
+    }
     return drawable;
 }
 

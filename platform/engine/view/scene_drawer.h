@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <functional>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/world.h"
@@ -34,14 +33,29 @@ private:
         Drawable* drawable = nullptr;
     };
 
-    // The component as a drawable, or none; whether a type draws is worked out once per type.
+    // The component as a drawable, or none; whether a type draws, and where its drawable
+    // part lies in it, is worked out once per type.
     [[nodiscard]] Drawable* AsDrawable(Component& component);
+    // Where the type is in types_, or the free slot where it goes.
+    [[nodiscard]] std::size_t SlotOf(const std::type_info* type) const;
+
+    // A component type and the distance from its start to its drawable part (none when it
+    // does not draw): the same for every object of one type, however it inherits.
+    struct DrawingType {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool draws = false;
+    };
 
     World& world_;
     std::vector<DrawKey> keys_;  // kept between frames so that sorting allocates nothing
     std::vector<Camera*> cameras_;
     std::vector<std::function<void(bool)>> watches_;
-    std::unordered_map<const std::type_info*, bool> draws_;
+    // Open addressing on the type's address, kept at most half full: looked up for every
+    // component of every frame, where a hash map's division and a cast's name comparisons
+    // showed.
+    std::vector<DrawingType> types_ = std::vector<DrawingType>(64);
+    std::size_t typeCount_ = 0;
 };
 
 }  // namespace Engine
