@@ -13,6 +13,9 @@
 #include "platform/engine/view/gesture_system.h"
 #include "platform/engine/view/scene_drawer.h"
 #include "platform/sdl/frame.h"
+#include "platform/services/house_ads.h"
+#include "platform/services/libnotify_display.h"
+#include "platform/services/network_reachability.h"
 #include "platform/services/program_services.h"
 #include "platform/services/web_page.h"
 #include "progression/register_progression.h"
@@ -92,11 +95,34 @@ void GameProgram::HandOverServices() {
         services.UseClock(steerableClock_.get());
     }
     services.UseEnginePreferences(&preferences_);
+    // Headless there is no desktop to show notifications on: the due ones are logged.
+    if (options_.headless)
+        notificationDisplay_ = std::make_unique<Services::NoNotificationDisplay>();
+    else
+        notificationDisplay_ = std::make_unique<Services::LibnotifyDisplay>(
+            "Tangram", Engine::GameResourcesFolder() / "Images" / "Notifications");
+    notifications_ = std::make_unique<Services::StoredNotificationScheduler>(
+        dataFolder_, services.Clock(), *notificationDisplay_);
+    services.UseNotifications(notifications_.get());
     if (!options_.offline) {
         Services::CurlBackendSettings backend;
         backend.serverUrl = options_.serverUrl;
         backend_ = std::make_unique<Services::CurlBackendClient>(backend, &preferences_);
         services.UseBackendClient(backend_.get());
+    }
+    // The desktop's advertising is our own house ads.
+    auto& houseAds = world_->Service<Services::HouseAds>();
+    services.UseAdLibrary(&houseAds);
+    services.UseVideoAdService(&houseAds);
+    services.UseReachability(
+        [offline = options_.offline] { return !offline && Services::NetworkInterfaceUp(); });
+    if (!options_.dev) {
+        eventFile_ = std::make_unique<Services::EventFile>(dataFolder_.Path() /
+                                                           Services::EventFile::FileName);
+        analytics_ = std::make_unique<Services::FileAnalytics>(*eventFile_);
+        crashReporter_ = std::make_unique<Services::FileCrashReporter>(*eventFile_);
+        services.UseAnalytics(analytics_.get());
+        services.UseCrashReporter(crashReporter_.get());
     }
     services.UseQuit([this] { quitRequested_ = true; });
     services.UseOpenUrl([](std::string_view url) { Services::OpenWebPage(url); });
@@ -108,6 +134,7 @@ void GameProgram::Frame(double unscaledSeconds) {
         if (backend_) backend_->DeliverAnswers();
         world_->Frame(unscaledSeconds);
     }
+    notifications_->ShowDue();
     if (options_.headless && options_.draw && window_) {
         Draw();
         Present();

@@ -18,6 +18,8 @@
 #include "platform/sdl/system.h"
 #include "platform/sdl/window.h"
 #include "platform/services/curl_backend_client.h"
+#include "platform/services/event_file.h"
+#include "platform/services/notification_scheduler.h"
 
 namespace App {
 
@@ -80,6 +82,13 @@ private:
     std::unique_ptr<GameTimeClock> steerableClock_;
     // None with --offline. It outlives the world, whose last saves it still sends.
     std::unique_ptr<Services::CurlBackendClient> backend_;
+    // Scheduled notifications, kept in the data folder, and where the due ones are shown.
+    std::unique_ptr<Services::NotificationDisplay> notificationDisplay_;
+    std::unique_ptr<Services::StoredNotificationScheduler> notifications_;
+    // Analytics and crash reports, to a file of the data folder; none in development builds.
+    std::unique_ptr<Services::EventFile> eventFile_;
+    std::unique_ptr<Services::FileAnalytics> analytics_;
+    std::unique_ptr<Services::FileCrashReporter> crashReporter_;
     std::unique_ptr<Engine::World> world_;
     bool quitRequested_ = false;
     std::uint64_t presentedFrames_ = 0;

@@ -3,6 +3,7 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/world.h"
 #include "platform/services/program_services.h"
+#include "progression/free_prize/custom_free_prize_manager.h"
 #include "shell/menu/settings_container.h"
 #include "velmora/game_structure/banner_height.h"
 #include "velmora/game_structure/constants.h"
@@ -48,6 +49,11 @@ void MenuController::Start() {
         Increment(Constants::KeyCountMainMenuClicks);
     }
     if (GameManager* game = GameManager::Instance()) game->ResetDefaultSound();
+    // Coins won with the daily prize go on as Play does: the level selection hands them out.
+    if (CustomFreePrizeManager* prize = CustomFreePrizeManager::Instance())
+        prize->ContinueFromMenu = [self = Engine::Ref<MenuController>(this)] {
+            if (self) self->Play();
+        };
 }
 
 void MenuController::AddBanner() {
