@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t kMaxEmailBytes = 254;
 constexpr std::size_t kMinNameUnits = 4;
 constexpr std::size_t kMaxNameUnits = 14;
+// Reset links of one account that may be live at once: more mails would only fill a mailbox
+// that someone else keeps asking for.
+constexpr int kMaxLiveResetLinks = 3;
 
 std::string Errors(const std::string& key, const std::string& text) {
     return Json{{"errors", {{key, text}}}}.dump();
@@ -86,13 +89,16 @@ AccountAnswer Clash(NameClash clash, const std::string& name) {
     return {500, Errors("server", "internal error")};
 }
 
+// The game keeps "avatar" as the player's picture, when the account has one.
 std::string SignedIn(const Account& account, const std::string& displayName,
-                     const std::string& token, bool newPlayer) {
+                     const std::string& token, bool newPlayer, bool hasPicture) {
+    Json script = Json::object();
+    if (hasPicture) script["avatar"] = "/v1/picture/" + account.userId;
     return Json{{"userId", account.userId},
                 {"accessToken", token},
                 {"displayName", displayName},
                 {"newPlayer", newPlayer},
-                {"scriptData", Json::object()}}
+                {"scriptData", script}}
         .dump();
 }
 
@@ -114,10 +120,14 @@ AccountAnswer Recover(Storage& storage, const AccountSettings& settings, const J
         // To the address the account was made with, not the spelling of this request.
         const auto mail =
             NewMail(*settings.seal, found->email, "Reset your Tangram password", body, now);
-        storage.CreateResetToken(found->account.id, token.hash, now, now + settings.resetLifetime,
-                                 mail);
-        if (settings.sender != nullptr) settings.sender->Wake();
-        spdlog::info("password reset asked for account {}", found->account.userId);
+        if (storage.CreateResetToken(found->account.id, token.hash, now,
+                                     now + settings.resetLifetime, mail, kMaxLiveResetLinks)) {
+            if (settings.sender != nullptr) settings.sender->Wake();
+            spdlog::info("password reset asked for account {}", found->account.userId);
+        } else {
+            spdlog::warn("password reset for account {} not mailed: {} links are live",
+                         found->account.userId, kMaxLiveResetLinks);
+        }
     }
     return {202,
             Errors("passwordRecovery", "if an account has this address, a mail is on its way")};
@@ -150,7 +160,7 @@ AccountAnswer Register(Storage& storage, const AccountSettings& settings, const 
                                    now + settings.tokenLifetime, made);
     if (clash != NameClash::None) return Clash(clash, name);
     spdlog::info("new named account {}", made.userId);
-    return {200, SignedIn(made, name, token.text, true)};
+    return {200, SignedIn(made, name, token.text, true, false)};
 }
 
 AccountAnswer SignIn(Storage& storage, const AccountSettings& settings, const std::string& body,
@@ -195,7 +205,8 @@ AccountAnswer SignIn(Storage& storage, const AccountSettings& settings, const st
     storage.ClearFailedSignIns(found->account.id);
     const IssuedToken token = NewToken();
     storage.AddAccessToken(found->account.id, token.hash, now, now + settings.tokenLifetime);
-    return {200, SignedIn(found->account, found->displayName, token.text, false)};
+    return {200,
+            SignedIn(found->account, found->displayName, token.text, false, found->hasPicture)};
 }
 
 AccountAnswer ChangeDetails(Storage& storage, const Account& account, const std::string& body,

@@ -389,7 +389,8 @@ AccountSummary PostgresStorage::Summary(std::int64_t account) {
 std::optional<Credentials> PostgresStorage::FindCredentials(std::string_view emailKey) {
     return connections_->Run([&](pqxx::work& work) -> std::optional<Credentials> {
         const auto rows = work.exec_params(
-            "SELECT a.id, a.public_id, c.email, a.display_name, c.password_hash, c.locked_until "
+            "SELECT a.id, a.public_id, c.email, a.display_name, c.password_hash, c.locked_until, "
+            "EXISTS (SELECT 1 FROM pictures p WHERE p.account_id = a.id) "
             "FROM credentials c JOIN accounts a ON a.id = c.account_id WHERE c.email_key = $1",
             std::string(emailKey));
         if (rows.empty()) return std::nullopt;
@@ -397,7 +398,8 @@ std::optional<Credentials> PostgresStorage::FindCredentials(std::string_view ema
                            rows[0][2].as<std::string>(),
                            rows[0][3].as<std::string>(),
                            rows[0][4].as<std::string>(),
-                           rows[0][5].as<Seconds>()};
+                           rows[0][5].as<Seconds>(),
+                           rows[0][6].as<bool>()};
     });
 }
 
@@ -491,14 +493,23 @@ void PostgresStorage::ClearFailedSignIns(std::int64_t account) {
     });
 }
 
-void PostgresStorage::CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
-                                       Seconds expiresAt, const Mail& mail) {
-    connections_->Run([&](pqxx::work& work) {
+bool PostgresStorage::CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
+                                       Seconds expiresAt, const Mail& mail, int maxLive) {
+    return connections_->Run([&](pqxx::work& work) {
+        // Requests for one account counted one at a time, also across server processes.
+        work.exec_params("SELECT 1 FROM credentials WHERE account_id = $1 FOR UPDATE", account);
+        const auto live = work.exec_params1(
+                                  "SELECT count(*) FROM tokens WHERE account_id = $1 "
+                                  "AND purpose = 'reset' AND expires_at > $2",
+                                  account, now)[0]
+                              .as<std::int64_t>();
+        if (live >= maxLive) return false;
         work.exec_params0(
             "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
             "VALUES (decode($1, 'hex'), $2, 'reset', $3, $4)",
             Hex(token), account, now, expiresAt);
         InsertMail(work, mail);
+        return true;
     });
 }
 

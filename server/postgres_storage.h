@@ -50,8 +50,8 @@ public:
                         Seconds expiresAt) override;
     bool RecordFailedSignIn(std::int64_t account, Seconds now, const LockRule& rule) override;
     void ClearFailedSignIns(std::int64_t account) override;
-    void CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
-                          Seconds expiresAt, const Mail& mail) override;
+    bool CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
+                          Seconds expiresAt, const Mail& mail, int maxLive) override;
     bool ResetTokenValid(const TokenHash& token, Seconds now) override;
     std::optional<Account> UseResetToken(const TokenHash& token, Seconds now,
                                          std::string_view passwordHash) override;

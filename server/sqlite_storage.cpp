@@ -525,13 +525,17 @@ std::optional<Credentials> SqliteStorage::FindCredentials(std::string_view email
     Lease db(*this);
     Statement find(db,
                    "SELECT a.id, a.public_id, c.email, a.display_name, c.password_hash, "
-                   "c.locked_until "
+                   "c.locked_until, EXISTS (SELECT 1 FROM pictures p WHERE p.account_id = a.id) "
                    "FROM credentials c JOIN accounts a ON a.id = c.account_id "
                    "WHERE c.email_key = ?");
     find.Bind(1, emailKey);
     if (!find.Step()) return std::nullopt;
-    return Credentials{
-        {find.Integer(0), find.Text(1)}, find.Text(2), find.Text(3), find.Text(4), find.Integer(5)};
+    return Credentials{{find.Integer(0), find.Text(1)},
+                       find.Text(2),
+                       find.Text(3),
+                       find.Text(4),
+                       find.Integer(5),
+                       find.Integer(6) != 0};
 }
 
 NameClash SqliteStorage::CreateNamedAccount(std::string_view userId, const NamedDetails& details,
@@ -623,10 +627,17 @@ void SqliteStorage::ClearFailedSignIns(std::int64_t account) {
     Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ?").Bind(1, account).Run();
 }
 
-void SqliteStorage::CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
-                                     Seconds expiresAt, const Mail& mail) {
+bool SqliteStorage::CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
+                                     Seconds expiresAt, const Mail& mail, int maxLive) {
     Lease db(*this);
     Transaction transaction(db);
+    Statement live(db,
+                   "SELECT count(*) FROM tokens WHERE account_id = ? AND purpose = 'reset' "
+                   "AND expires_at > ?");
+    live.Bind(1, account).Bind(2, now);
+    live.Step();
+    if (live.Integer(0) >= maxLive) return false;
+    live.Run();
     Statement(db,
               "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
               "VALUES (?, ?, 'reset', ?, ?)")
@@ -637,6 +648,7 @@ void SqliteStorage::CreateResetToken(std::int64_t account, const TokenHash& toke
         .Run();
     InsertMail(db, mail);
     transaction.Commit();
+    return true;
 }
 
 bool SqliteStorage::ResetTokenValid(const TokenHash& token, Seconds now) {

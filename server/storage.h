@@ -63,6 +63,7 @@ struct Credentials {
     std::string displayName;
     std::string passwordHash;
     Seconds lockedUntil = 0;  // sign-ins are refused before this time
+    bool hasPicture = false;
 };
 
 // Why a name cannot be taken: someone else has the address or the display name, or the account
@@ -197,9 +198,11 @@ public:
     virtual bool RecordFailedSignIn(std::int64_t account, Seconds now, const LockRule& rule) = 0;
     virtual void ClearFailedSignIns(std::int64_t account) = 0;
 
-    // A password-reset token and the mail that carries it, kept together.
-    virtual void CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
-                                  Seconds expiresAt, const Mail& mail) = 0;
+    // A password-reset token and the mail that carries it, kept together; nothing when the
+    // account has `maxLive` reset tokens that have not expired (false then), so that asking
+    // again and again fills no one's mailbox.
+    virtual bool CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
+                                  Seconds expiresAt, const Mail& mail, int maxLive) = 0;
     virtual bool ResetTokenValid(const TokenHash& token, Seconds now) = 0;
     // Spends a valid reset token: sets the new password, ends the lock-out and every access
     // token of the account. Nothing when the token is unknown, spent or expired.

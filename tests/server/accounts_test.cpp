@@ -482,6 +482,27 @@ TEST(Recovery, MailsAResetLinkThatWorksOnceAndEndsTheOldPassword) {
     EXPECT_EQ(SignInWith(account.email, "remembered").status, 200);
 }
 
+// Someone asking again and again for another's address fills no mailbox: three links at most
+// are live at once.
+TEST(Recovery, MailsAtMostThreeLiveLinks) {
+    const Named account = Register("many asks");
+    const auto mailsTo = [&] {
+        int count = 0;
+        for (const Json& mail : Outbox(SharedServer())) count += mail["to"] == account.email;
+        return count;
+    };
+    for (int ask = 0; ask < 4; ++ask) {
+        const Reply reply = AskRecovery(account.email);
+        EXPECT_EQ(reply.status, 202) << "the answer is the same every time";
+        EXPECT_EQ(OnlyErrorKey(reply), "passwordRecovery");
+    }
+    EXPECT_EQ(mailsTo(), 3);
+    // A link used is no longer live: the next request is mailed.
+    EXPECT_EQ(ResetCommand({ResetTokenMailedTo(account.email), "chosen"}), 0);
+    AskRecovery(account.email);
+    EXPECT_EQ(mailsTo(), 4);
+}
+
 TEST(Recovery, AnswersTheSameForAnAddressWithoutAccountAndMailsNothing) {
     const std::size_t before = Outbox(SharedServer()).size();
     const std::string nobody = NewAddress("nobody");

@@ -33,6 +33,7 @@ struct Player {
     std::string userId;
     std::string token;
     std::string name;
+    std::string email;  // the password is "pw"
 };
 
 Player NewPlayer(const ServerProcess& server) {
@@ -40,14 +41,12 @@ Player NewPlayer(const ServerProcess& server) {
     ++made;
     const std::string name = "Pl" + std::to_string(::getpid() % 1000) + "n" + std::to_string(made);
     auto client = server.Client();
+    const std::string email = name + "." + std::to_string(::getpid()) + "@example.org";
     const Reply reply =
         Post(*client, "/v1/registration",
-             Json{{"userName", name + "." + std::to_string(::getpid()) + "@example.org"},
-                  {"displayName", name},
-                  {"password", "pw"}}
-                 .dump());
+             Json{{"userName", email}, {"displayName", name}, {"password", "pw"}}.dump());
     if (reply.status != 200) throw std::runtime_error("registration: " + reply.body.dump());
-    return {reply.body["userId"], reply.body["accessToken"], name};
+    return {reply.body["userId"], reply.body["accessToken"], name, email};
 }
 
 void MakeFriends(const ServerProcess& server, const Player& inviter, const Player& invited) {
@@ -139,7 +138,7 @@ TEST_F(Leaderboards, ShowTheBestHundredOnly) {
     for (int i = 0; i < 103; ++i) {
         const DeviceAccount player = SignIn(*client);
         ids.push_back(player.userId);
-        Submit({player.userId, player.token, ""}, 1'000'000 + i);
+        Submit({player.userId, player.token, "", ""}, 1'000'000 + i);
     }
     const Json entries = Board("allTime");
     ASSERT_EQ(entries.size(), 100u);
@@ -480,6 +479,12 @@ TEST(Pictures, APngOfAtMost512SquareIsServedForItsAccount) {
     const Player player = NewPlayer(SharedServer());
     auto client = SharedServer().Client();
     EXPECT_EQ(client->Get(("/v1/picture/" + player.userId).c_str())->status, 404);
+    const auto avatar = [&] {
+        return Post(*client, "/v1/sign-in",
+                    Json{{"userName", player.email}, {"password", "pw"}}.dump())
+            .body["scriptData"];
+    };
+    EXPECT_EQ(avatar(), Json::object()) << "no picture, no avatar";
     for (const std::string& png : {Png(64, 48), Png(512, 512), Png(1, 1)}) {
         const auto put = PutPicture(player.token, png);
         ASSERT_TRUE(put);
@@ -491,6 +496,8 @@ TEST(Pictures, APngOfAtMost512SquareIsServedForItsAccount) {
         EXPECT_EQ(got->get_header_value("Content-Type"), "image/png");
         EXPECT_EQ(got->body, png) << "the last picture replaces the one before";
     }
+    // Signing in tells the game where its picture is.
+    EXPECT_EQ(avatar(), (Json{{"avatar", "/v1/picture/" + player.userId}}));
 }
 
 TEST(Pictures, AnythingElseIsRefusedAndTheOldPictureStays) {
