@@ -11,7 +11,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/settings.h"
 #include "platform/services/corrected_clock.h"
-#include "velmora/free_prize/min_max.h"
+#include "velmora/game_structure/game_manager.h"
 #include "velmora/scene_objects/singleton.h"
 
 namespace Velmora::UI::Dialogs::Components {
@@ -19,6 +19,9 @@ class DialogInstance;
 }
 
 namespace Velmora::FreePrize::Components {
+
+// A range of seconds or draw values: {"Min": 600, "Max": 1800}.
+using MinMax = GameStructure::MinMax;
 
 class FreePrizeManager : public SceneObjects::SingletonPersistant<FreePrizeManager> {
 public:
