@@ -646,6 +646,8 @@ TEST(Secrets, NeverReachTheLogOrTheDatabaseInClear) {
     ASSERT_EQ(mails.size(), 1u);
     const std::string body = mails[0]["body"];
     const std::string resetToken = body.substr(body.find("token=") + 6, 43);
+    // The link's address carries the token: the access log names the path only.
+    ASSERT_EQ(client->Get(("/reset?token=" + resetToken).c_str())->status, 200);
     const std::string newPassword = "After-reset-5521";
     const auto reset = client->Post(
         "/reset", "token=" + resetToken + "&password=" + newPassword + "&repeat=" + newPassword,
@@ -659,6 +661,7 @@ TEST(Secrets, NeverReachTheLogOrTheDatabaseInClear) {
                               std::istreambuf_iterator<char>());
     const std::string stored = DatabaseText(server);
     EXPECT_NE(logText.find("POST /v1/sign-in 200"), std::string::npos) << "the log was not written";
+    EXPECT_NE(logText.find("GET /reset 200"), std::string::npos);
     EXPECT_NE(stored.find("$argon2id$"), std::string::npos) << "passwords are Argon2id strings";
     for (const std::string& secret :
          {password, converted, newPassword, made.body["accessToken"].get<std::string>(),
