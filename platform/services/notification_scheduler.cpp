@@ -98,11 +98,11 @@ void StoredNotificationScheduler::Load() {
         if (auto entry = FromJson(value)) pending_.insert_or_assign(entry->Notification.Id, *entry);
 }
 
-void StoredNotificationScheduler::Store() const {
+void StoredNotificationScheduler::Store() {
     if (!writable_) return;
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [id, entry] : pending_) list.push_back(ToJson(entry));
-    folder_.WriteText(FileName, nlohmann::json{{"notifications", list}}.dump(1));
+    writable_ = folder_.WriteText(FileName, nlohmann::json{{"notifications", list}}.dump(1));
 }
 
 void StoredNotificationScheduler::Schedule(const LocalNotification& notification) {
@@ -131,7 +131,7 @@ int StoredNotificationScheduler::ShowDue() {
     for (const Entry& entry : due) {
         pending_.erase(entry.Notification.Id);
         if (!display_.Show(entry.Notification))
-            Engine::Log().info("Notification {} (no notification service): {}: {}",
+            Engine::Log().warn("Notification {} (no notification service): {}: {}",
                                entry.Notification.Id, entry.Notification.Title,
                                entry.Notification.Text);
     }
