@@ -381,6 +381,59 @@ TEST_F(LockOut, FailuresOlderThanTheWindowOrBeforeASuccessCountNoMore) {
     EXPECT_EQ(OnlyErrorKey(SignInWith(account_.email, account_.password)), "LOCKED");
 }
 
+// The lock-out's numbers are the server's settings.
+TEST(LockOutSettings, ComeFromTheCommandLine) {
+    TestSupport::TemporaryFolder folder("server-lock");
+    ServerProcess server(folder.Path() / "data",
+                         std::vector<std::string>{"--lock-failures", "2", "--lock-minutes", "1"});
+    server.Start();
+    auto client = server.Client();
+    const Json details = {
+        {"userName", "lock@example.org"}, {"displayName", "Lock"}, {"password", "p"}};
+    ASSERT_EQ(Post(*client, "/v1/registration", details.dump()).status, 200);
+    const auto signIn = [&](const std::string& password) {
+        return Post(*client, "/v1/sign-in",
+                    Json{{"userName", "lock@example.org"}, {"password", password}}.dump());
+    };
+    EXPECT_EQ(OnlyErrorKey(signIn("x")), "DETAILS");
+    EXPECT_EQ(OnlyErrorKey(signIn("x")), "DETAILS");
+    EXPECT_EQ(OnlyErrorKey(signIn("p")), "LOCKED");
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    EXPECT_LE(std::stoll(OnDatabase(server, "SELECT max(locked_until) FROM credentials")),
+              now + 61);
+    EXPECT_EQ(server.Stop(), 0);
+}
+
+// Players registering the same address at the same moment: one account, the others told the
+// address is taken.
+TEST(Registration, OfOneAddressAtOnceMakesOneAccount) {
+    const std::string email = NewAddress("race");
+    std::vector<std::thread> players;
+    std::vector<Reply> replies(6);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < replies.size(); ++i) names.push_back(NewName());
+    SharedServer();  // started here, not by the first of the threads
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        players.emplace_back([&, i] {
+            replies[i] =
+                PostJson("/v1/registration",
+                         {{"userName", email}, {"displayName", names[i]}, {"password", "p"}});
+        });
+    }
+    for (auto& player : players) player.join();
+    int made = 0;
+    for (const Reply& reply : replies) {
+        if (reply.status == 200) {
+            ++made;
+        } else {
+            EXPECT_EQ(OnlyErrorKey(reply), "USERNAME") << reply.body.dump();
+        }
+    }
+    EXPECT_EQ(made, 1);
+}
+
 // An address nobody has must not answer faster than a wrong password: the answer's speed would
 // tell which addresses have accounts. Without the decoy hash it answers tens of times faster.
 TEST(SignInTime, IsAlikeWhetherOrNotTheAccountExists) {
