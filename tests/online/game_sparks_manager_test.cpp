@@ -166,6 +166,33 @@ TEST_F(GameSparksManagerTest, AGameThatCannotShowAwardsLeavesThemWithTheService)
     EXPECT_EQ(AccountSummary(account)["pendingAwards"], 1);
 }
 
+TEST_F(GameSparksManagerTest, ARestoreRefusedByTheServiceChangesNothingAndFetchesNoAwards) {
+    const Account account = CreateAccount();
+    Upload(account, {{"LastProgressSyncDate", kEarlierText}, {"Marker", "server"}});
+    SignedInAs(account);
+    PreferencesFactory::SetString("Marker", "local");
+    PreferencesFactory::Save();
+    enginePreferences.SetString(GameSparksManager::KeyLastProgressSyncDate, kEarlierText);
+    GameSparksManager& backend = StartOnline();
+    Settle();
+    ASSERT_EQ(ServerTest::SharedServer()
+                  .Admin({"grant-award", account.userId, R"({"coins": 9})"})
+                  .exitCode,
+              0);
+    Upload(account, {{"LastProgressSyncDate", kMorningText}, {"Marker", "other device"}});
+    // Signed out elsewhere: the token no longer counts.
+    auto http = ServerTest::SharedServer().Client();
+    ASSERT_EQ(
+        ServerTest::Event(*http, account.token, "Logout", {{"PushRegistrationId", ""}}).status,
+        200);
+    GameManager::SafeQueueMessage(UserLoginMessage());
+    Settle();
+    EXPECT_EQ(PreferencesFactory::GetString("Marker"), "local");
+    EXPECT_FALSE(backend._awards);
+    EXPECT_EQ(AccountSummary(account)["pendingAwards"], 1);
+    EXPECT_FALSE(GameSparksManager::IsTokenAvailable()) << "the refused token is forgotten";
+}
+
 struct BestTimesCase {
     const char* name;
     std::vector<float> times;  // of levels 1, 2, 3, all unlocked
