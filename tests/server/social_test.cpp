@@ -276,6 +276,10 @@ TEST(Friends, MeetThroughAValidInvitationCodeOnly) {
     EXPECT_EQ(Call(server, ben.token, "/v1/friends/accept", {{"code", text}}).status, 200);
     EXPECT_EQ(FriendIds(server, anna).size(), 1u);
 
+    // A stranger cannot end it.
+    EXPECT_EQ(Call(server, cleo.token, "/v1/friends/remove", {{"id", ben.userId}}).body["removed"],
+              false);
+    EXPECT_EQ(FriendIds(server, anna), std::vector<std::string>{ben.userId});
     // Removing ends it both ways.
     const Reply removed = Call(server, anna.token, "/v1/friends/remove", {{"id", ben.userId}});
     EXPECT_EQ(removed.body["removed"], true);
