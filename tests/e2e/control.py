@@ -65,9 +65,12 @@ def open_level_selection(game):
     game.send("wait 1")
 
 
-def run_script(lines, *options):
-    """Runs a whole script through standard input; returns (exit code, answer lines, log)."""
+def run_script(lines, *options, tutorial_seen=False):
+    """Runs a whole script through standard input, on a fresh data folder or one whose player
+    has met the tutorial; returns (exit code, answer lines, log)."""
     with tempfile.TemporaryDirectory(prefix="tangram-e2e-") as data_dir:
+        if tutorial_seen:
+            seen_tutorial(data_dir)
         done = subprocess.run(
             [tangram_path(), "--headless", "--control", "--data-dir", data_dir, *options],
             input="".join(line + "\n" for line in lines), capture_output=True, text=True, timeout=120)

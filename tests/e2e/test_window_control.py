@@ -67,7 +67,8 @@ class WindowDrivenByControl(unittest.TestCase):
                 x, y, w, h = play["rect"]
                 code, _, log = run_script(
                     ["step 90", "tap %.1f %.1f" % (x + w / 2, y + h / 2), "wait 1", "wait 2",
-                     "screenshot %s" % headless_png], "--size", "%dx%d" % SIZE, "--seed", "1")
+                     "screenshot %s" % headless_png], "--size", "%dx%d" % SIZE, "--seed", "1",
+                    tutorial_seen=True)
                 self.assertEqual(code, 0, log)
                 difference = largest_difference(cell_averages(headless_png), cell_averages(window_png))
                 self.assertLessEqual(difference, 24, "the window's level selection differs by %d" % difference)

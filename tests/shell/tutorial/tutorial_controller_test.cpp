@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/view/camera.h"
 #include "tests/shell/tutorial/tutorial_fixture.h"
 #include "velmora/preferences/preferences_factory.h"
 
@@ -297,6 +298,32 @@ TEST_F(TutorialControllerTest, TurningDuringTheTurnStepShowsItAgainInTheOtherLay
     Seconds(1.5);
     EXPECT_FALSE(tutorial->active);
     EXPECT_FALSE(controller->isPaused());
+}
+
+TEST_F(TutorialControllerTest,
+       ABoostExplanationOnScreenWhenTheDeviceTurnsComesAgainWithoutRunning) {
+    PlayLevel(7);
+    int ran = 0;
+    controller->seams.ShowBooster("time-machine", [&ran] { ++ran; });
+    world->GetScreen().Resize(1280, 720);
+    Seconds(1.1);
+    EXPECT_TRUE(tutorial->active);
+    EXPECT_TRUE(Shown("Content/LandscapeMummy"));
+    EXPECT_EQ(Said(), "Tutorial.BoostTimeMachine");
+    EXPECT_EQ(ran, 0) << "shown again, not taken for a second use";
+    tutorial->Continue();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(TutorialControllerTest, TheTutorialCameraIsOnWhileAStepShows) {
+    auto& camera = world->CreateObject(std::string(TutorialController::kCamera))
+                       .AddComponent<Engine::Camera>();
+    camera.SetEnabled(false);
+    PlayLevel(1);
+    WaitForTheCourse();
+    EXPECT_TRUE(camera.Enabled());
+    tutorial->Continue();
+    EXPECT_FALSE(camera.Enabled());
 }
 
 TEST_F(TutorialControllerTest, LyingFlatKeepsTheLayout) {
