@@ -160,7 +160,12 @@ int ShowAccount(Storage& storage, const std::string& userId) {
                 {"handedOutAwards", summary.handedOutAwards},
                 {"progressBytes", summary.progressBytes ? Json(*summary.progressBytes) : Json()},
                 {"activeTokens", summary.activeTokens},
-                {"pushRegistrations", summary.pushRegistrations}};
+                {"pushRegistrations", summary.pushRegistrations},
+                {"displayName", summary.displayName},
+                {"email", summary.email ? Json(*summary.email) : Json()},
+                {"friends", summary.friends},
+                {"inbox", summary.inbox},
+                {"picture", summary.picture}};
     std::cout << out.dump() << '\n';
     return 0;
 }

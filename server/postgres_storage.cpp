@@ -382,6 +382,18 @@ AccountSummary PostgresStorage::Summary(std::int64_t account) {
             work.exec_params1("SELECT count(*) FROM push_registrations WHERE account_id = $1",
                               account)[0]
                 .as<std::int64_t>();
+        const auto social = work.exec_params1(
+            "SELECT a.display_name, c.email, "
+            "(SELECT count(*) FROM friends WHERE account_id = a.id), "
+            "(SELECT count(*) FROM social_requests WHERE recipient_id = a.id), "
+            "EXISTS (SELECT 1 FROM pictures WHERE account_id = a.id) "
+            "FROM accounts a LEFT JOIN credentials c ON c.account_id = a.id WHERE a.id = $1",
+            account);
+        summary.displayName = social[0].as<std::string>();
+        if (!social[1].is_null()) summary.email = social[1].as<std::string>();
+        summary.friends = social[2].as<std::int64_t>();
+        summary.inbox = social[3].as<std::int64_t>();
+        summary.picture = social[4].as<bool>();
         return summary;
     });
 }

@@ -518,6 +518,21 @@ AccountSummary SqliteStorage::Summary(std::int64_t account) {
     pushes.Bind(1, account);
     pushes.Step();
     summary.pushRegistrations = pushes.Integer(0);
+
+    Statement social(
+        db,
+        "SELECT a.display_name, c.email, "
+        "(SELECT count(*) FROM friends WHERE account_id = a.id), "
+        "(SELECT count(*) FROM social_requests WHERE recipient_id = a.id), "
+        "EXISTS (SELECT 1 FROM pictures WHERE account_id = a.id) "
+        "FROM accounts a LEFT JOIN credentials c ON c.account_id = a.id WHERE a.id = ?");
+    social.Bind(1, account);
+    social.Step();
+    summary.displayName = social.Text(0);
+    if (!social.IsNull(1)) summary.email = social.Text(1);
+    summary.friends = social.Integer(2);
+    summary.inbox = social.Integer(3);
+    summary.picture = social.Integer(4) != 0;
     return summary;
 }
 

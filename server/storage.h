@@ -45,6 +45,11 @@ struct AccountSummary {
     std::optional<std::size_t> progressBytes;
     std::int64_t activeTokens = 0;
     std::int64_t pushRegistrations = 0;
+    std::string displayName;
+    std::optional<std::string> email;  // named accounts only
+    std::int64_t friends = 0;
+    std::int64_t inbox = 0;  // requests waiting
+    bool picture = false;
 };
 
 // A named account's sign-in details. E-mail addresses and display names are unique without

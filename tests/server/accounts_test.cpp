@@ -464,7 +464,10 @@ TEST(Conversion, NamesTheDeviceAccountKeepingItsIdProgressAndToken) {
         {{"userName", email}, {"displayName", name}, {"newPassword", "new pass"}}, device.token);
     ASSERT_EQ(named.status, 200) << named.body.dump();
     EXPECT_EQ(named.body["userId"], device.userId);
-    EXPECT_EQ(AccountSummary(SharedServer(), device.userId)["kind"], "named");
+    const Json summary = AccountSummary(SharedServer(), device.userId);
+    EXPECT_EQ(summary["kind"], "named");
+    EXPECT_EQ(summary["email"], email);
+    EXPECT_EQ(summary["displayName"], name);
     EXPECT_EQ(Event(*client, device.token, "LoadPlayerProgress").status, 200)
         << "the device keeps its token";
 

@@ -318,6 +318,8 @@ TEST_F(Requests, ReachTheAddresseesInboxAndOnlyTheAddresseeTakesThemOut) {
                               {"data", {{"type", "asklife"}}}}));
     EXPECT_EQ(inbox[1]["data"]["type"], "sendlife");
     EXPECT_TRUE(Inbox(ben_).empty()) << "the sender's inbox holds nothing";
+    EXPECT_EQ(AccountSummary(server_, anna_.userId)["inbox"], 2);
+    EXPECT_EQ(AccountSummary(server_, anna_.userId)["friends"], 1);
     EXPECT_TRUE(Inbox(stranger_).empty());
 
     // Neither the sender nor a stranger can take Anna's requests out.
