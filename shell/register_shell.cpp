@@ -1,6 +1,8 @@
 #include "shell/register_shell.h"
 
 #include "platform/engine/component_registry.h"
+#include "shell/advertising/ad_manager.h"
+#include "shell/advertising/advertising_buttons.h"
 #include "shell/game_manager/custom_game_manager.h"
 #include "shell/menu/custom_rate_box.h"
 #include "shell/menu/language_controller.h"
@@ -25,4 +27,7 @@ void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Loading>("Loading");
     registry.Register<TutorialController>("TutorialController");
     registry.Register<TutorialContinueButton>("TutorialContinueButton");
+    registry.Register<ADManager>("ADManager");
+    registry.Register<OnButtonClickWatchAdvertForCoins>("OnButtonClickWatchAdvertForCoins");
+    registry.Register<Win>("Win");
 }
