@@ -15,7 +15,9 @@
 #include "progression/boosts/boost_controller.h"
 #include "progression/notifications/local_notifications.h"
 #include "velmora/game_structure/constants.h"
+#include "velmora/game_structure/game_manager.h"
 #include "velmora/localisation/localise_text.h"
+#include "velmora/localisation/messages/localisation_changed_message.h"
 #include "velmora/preferences/preferences_factory.h"
 #include "velmora/ui/dialogs/components/dialog_instance.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
@@ -96,6 +98,17 @@ Services::LocalTime CustomFreePrizeManager::Now() const {
 void CustomFreePrizeManager::GameSetup() {
     FreePrizeManager::GameSetup();
     RescheduleNotifications();
+    localisationChanged_ = Velmora::GameStructure::GameManager::SafeSubscribe<
+        Velmora::Localisation::Messages::LocalisationChangedMessage>(
+        [this](const Velmora::Localisation::Messages::LocalisationChangedMessage&) {
+            RescheduleNotifications();
+            return true;
+        });
+}
+
+void CustomFreePrizeManager::GameDestroy() {
+    localisationChanged_.Reset();
+    FreePrizeManager::GameDestroy();
 }
 
 void CustomFreePrizeManager::SetCurrentPrizeAmount() {

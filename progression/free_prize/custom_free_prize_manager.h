@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "velmora/free_prize/components/free_prize_manager.h"
+#include "velmora/messaging/subscription.h"
 
 namespace Velmora::UI::Dialogs::Components {
 class DialogInstance;
@@ -43,6 +44,7 @@ public:
     std::function<void()> ContinueFromMenu;
 
     void GameSetup() override;
+    void GameDestroy() override;
     void StartNewCountdown() override;
     void ShowFreePrizeDialog() override;
     // The dialog's double button.
@@ -69,4 +71,7 @@ private:
     void PlayRewardedVideo();
     void CancelNotifications() const;
     void ScheduleNotifications() const;
+
+    // The reminders' texts follow the language.
+    Velmora::Messaging::Subscription localisationChanged_;
 };

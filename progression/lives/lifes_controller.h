@@ -58,6 +58,9 @@ public:
     // Finds the countdown of the current orientation's header: "Portrait" or "Landscape",
     // then "Heart", then "Countdown". Missing objects leave the reference as it was.
     void StartLifesCountdown();
+    // The lives-full notification, cancelled and scheduled again for when the missing lives
+    // are all back (none while the lives are full).
+    void RescheduleNotification();
 
     void GameSetup() override;
     void GameDestroy() override;
@@ -83,7 +86,6 @@ private:
     void OnLivesFull();
     void ShowCountdown(bool shown);
     void WriteCountdownText();
-    void RescheduleNotification();
     [[nodiscard]] bool NotificationAllowedToday() const;
     bool OnLivesChanged(
         const Velmora::GameStructure::Players::Messages::LivesChangedMessage& message);

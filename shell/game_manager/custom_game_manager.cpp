@@ -8,7 +8,9 @@
 #include "platform/services/date_text.h"
 #include "platform/services/program_services.h"
 #include "platform/services/system_language.h"
+#include "progression/free_prize/custom_free_prize_manager.h"
 #include "progression/lives/lifes_controller.h"
+#include "progression/notifications/local_notifications.h"
 #include "shell/game_manager/come_back_reminders.h"
 #include "shell/menu/language_controller.h"
 #include "shell/menu/settings_messages.h"
@@ -137,9 +139,17 @@ void CustomGameManager::Subscribe() {
         SafeSubscribe<LocalisationChangedMessage>(this, &CustomGameManager::OnLocalisationChanged);
     notificationsChanged_ = SafeSubscribe<UserNotificationsChangedMessage>(
         [this](const UserNotificationsChangedMessage& message) {
-            const ProgramServices& services = GetWorld().Service<ProgramServices>();
-            ComeBackReminders::Cancel(services.Notifications(), notificationDays);
-            if (message.Enabled) RegisterReminders();
+            if (!message.Enabled) {
+                // Off means that no reminder comes any more, not only the come-back ones.
+                LocalNotifications::CancelAllNotifications(
+                    GetWorld().Service<ProgramServices>().Notifications());
+                return true;
+            }
+            RegisterReminders();
+            if (CustomFreePrizeManager* prize = CustomFreePrizeManager::Instance())
+                prize->RescheduleNotifications();
+            if (LifesController* lives = LifesController::Instance())
+                lives->RescheduleNotification();
             return true;
         });
 }

@@ -123,6 +123,18 @@ TEST_F(FreePrizeTest, APrizeAtTenSchedulesItsRemindersInTheAfternoonsOfTheirDays
     }
 }
 
+TEST_F(FreePrizeTest, TheRemindersAreScheduledAgainInANewLanguage) {
+    StartPrize();
+    ChangeLanguage("German");
+    const std::vector<std::string> german{
+        "🎁 Dein Tagespreis wartet auf dich!", "⭐ Dein Tagesbonus ist bereit. Hol ihn dir!",
+        "🤔 Rate mal! Heute gibt es einen Gratispreis für dich.",
+        "💰 Ein paar Gratismünzen warten auf dich."};
+    ASSERT_EQ(Reminders(tray, clock).size(), 5U);
+    for (const auto& [id, notification] : tray.Pending())
+        EXPECT_THAT(german, ::testing::Contains(notification.Text)) << id;
+}
+
 TEST_F(FreePrizeTest, SwitchedOffNotificationsScheduleNoReminders) {
     PreferencesFactory::SetInt("NotificationsAllowed", 0);
     StartPrize();

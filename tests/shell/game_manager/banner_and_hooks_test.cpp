@@ -8,6 +8,8 @@
 
 #include "platform/engine/audio/audio_source.h"
 #include "platform/services/date_text.h"
+#include "progression/free_prize/custom_free_prize_manager.h"
+#include "shell/menu/settings_messages.h"
 #include "tests/shell/game_manager/custom_game_fixture.h"
 #include "velmora/game_structure/banner_height.h"
 #include "velmora/game_structure/constants.h"
@@ -114,6 +116,21 @@ TEST_F(GameHooksTest, RemindersFollowTheLanguageAndTheSwitch) {
     notifications.CancelAll();
     RestartGame();
     EXPECT_TRUE(notifications.Pending().empty());
+}
+
+TEST_F(GameHooksTest, SwitchingNotificationsOffCancelsEveryReminderAndOnBringsThemBack) {
+    StartGame();
+    world->CreateObject("FreePrize").AddComponent<CustomFreePrizeManager>();
+    notifications.Schedule({Constants::NotificationPlayerLivesFull, 1h, "Tangram", "Lives"});
+    ASSERT_EQ(ReminderTimes(notifications, clock).size(), 9U) << "come back, and the prize's";
+    PreferencesFactory::SetInt("NotificationsAllowed", 0);
+    CustomGameManager::SafeQueueMessage(UserNotificationsChangedMessage(false));
+    Frames(1);
+    EXPECT_TRUE(notifications.Pending().empty());
+    PreferencesFactory::SetInt("NotificationsAllowed", 1);
+    CustomGameManager::SafeQueueMessage(UserNotificationsChangedMessage(true));
+    Frames(1);
+    EXPECT_EQ(ReminderTimes(notifications, clock).size(), 9U);
 }
 
 TEST_F(GameHooksTest, PausingPutsThePlayersValuesOnDiskWithTheCounters) {
