@@ -43,5 +43,6 @@ void RegisterProgressionComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CustomVerticalScrollSnap>("CustomVerticalScrollSnap");
     registry.Register<AddCoinsAnimated>("AddCoinsAnimated");
     registry.Register<MarketController>("MarketController");
+    registry.Register<OnButtonClickShowMarket>("OnButtonClickShowMarket");
     RegisterFreePrizeComponents(registry);
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/world.h"
+#include "platform/services/program_services.h"
 #include "progression/level_selection/create_custom_level_buttons.h"
 #include "progression/level_selection/custom_scroll_snap.h"
 #include "progression/level_selection/rating_prompt.h"
@@ -29,7 +30,9 @@ void SetBottomOffset(Engine::GameObject* object, float bottom) {
 
 void LevelsListController::ShowInterstitialOnScene() {
     const LevelsListController* controller = Instance();
-    if (controller != nullptr && controller->ShowInterstitial) controller->ShowInterstitial();
+    if (controller == nullptr) return;
+    if (auto* ads = controller->GetWorld().Service<ProgramServices>().InterstitialAds())
+        ads->ShowInterstitial();
 }
 
 void LevelsListController::StartGame() {

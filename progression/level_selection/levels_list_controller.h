@@ -25,13 +25,11 @@ public:
 
     static void DeclareSettings(Engine::Settings<LevelsListController>& /*s*/) {}
 
-    // Where advertising and the coin animation attach. Unset: no interstitial, and the daily
-    // coins fly into the counter with the scene's AddCoinsAnimated, or without one go straight
-    // to the player.
-    std::function<void()> ShowInterstitial;
+    // Where the coin animation attaches. Unset: the daily coins fly into the counter with the
+    // scene's AddCoinsAnimated, or without one go straight to the player.
     std::function<void(int coins)> HandOutDailyCoins;
 
-    // Before a level starts from its button.
+    // Before a level starts from its button: the program's interstitial, when it has one.
     static void ShowInterstitialOnScene();
     // Leaves for the level play scene.
     static void StartGame();

@@ -76,7 +76,11 @@ void AskForLives::SetFriendSelected(const std::string& userId, bool selected) {
 void AskForLives::Send() {
     const std::vector<std::string> friends = _selectedFriends;
     Engine::World& world = GetWorld();
-    if (DialogInstance* shown = dialog.Get()) shown->DoneOk();
+    // A plain close with OK: DoneOk would start the free-coins video.
+    if (DialogInstance* shown = dialog.Get()) {
+        shown->DialogResult = DialogInstance::DialogResultType::Ok;
+        shown->Done();
+    }
     world.Service<FriendRequests>().AskForLife(friends);
 }
 

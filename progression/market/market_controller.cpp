@@ -137,3 +137,7 @@ bool MarketController::HasAction(std::string_view action) const {
 bool MarketController::RunAction(std::string_view action, int /*customReturnCode*/) {
     return RunNamedAction(*this, kActions, action);
 }
+
+void OnButtonClickShowMarket::OnClick() {
+    if (MarketController* market = MarketController::Instance()) market->Show();
+}

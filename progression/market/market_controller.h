@@ -15,6 +15,7 @@
 #include "platform/engine/settings.h"
 #include "platform/services/corrected_clock.h"
 #include "velmora/scene_objects/singleton.h"
+#include "velmora/ui/buttons/components/abstract_classes/on_button_click.h"
 #include "velmora/ui/dialogs/components/dialog_actions.h"
 
 class MarketController final : public Velmora::SceneObjects::Singleton<MarketController>,
@@ -59,4 +60,13 @@ private:
 
     bool active = false;
     Engine::RoutineHandle hiding_;
+};
+
+// A button that opens the scene's coin market (the coin counter of a header).
+class OnButtonClickShowMarket final
+    : public Velmora::UI::Buttons::Components::AbstractClasses::OnButtonClick {
+public:
+    static void DeclareSettings(Engine::Settings<OnButtonClickShowMarket>& /*s*/) {}
+
+    void OnClick() override;
 };

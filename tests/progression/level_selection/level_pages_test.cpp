@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/ui/transitions.h"
+#include "platform/services/program_services.h"
 #include "progression/level_selection/unlock_levels_pack.h"
 #include "progression/lives/no_more_lives_controller.h"
 #include "progression/market/add_coins_animated.h"
@@ -136,6 +137,25 @@ TEST_F(LevelSelection, TappingAnUnlockedLevelSelectsItAndLoadsTheGame) {
     EXPECT_EQ(PreferencesFactory::GetInt("CountSelectLevelClicks", 0), 1);
     Frames(60);
     EXPECT_EQ(world->SceneName(), "Game");
+}
+
+class CountedInterstitials final : public VideoAds::IInterstitialAds {
+public:
+    void ShowInterstitial() override { ++shown; }
+    int shown = 0;
+};
+
+// Whether or not lives are left: the advert comes before the level or the offer of lives.
+TEST_F(LevelSelection, ChoosingAnUnlockedLevelShowsAnInterstitialAndALockedOneNone) {
+    CountedInterstitials ads;
+    world->Service<ProgramServices>().UseInterstitialAds(&ads);
+    Open(32, 0, 0, 0);
+    UnlockLevels(2);
+    Button(5).OnClick();
+    EXPECT_EQ(ads.shown, 0) << "locked";
+    Button(2).OnClick();
+    EXPECT_EQ(ads.shown, 1);
+    world->Service<ProgramServices>().UseInterstitialAds(nullptr);
 }
 
 TEST_F(LevelSelection, WithoutLivesALevelOffersLivesAndTheSceneStays) {

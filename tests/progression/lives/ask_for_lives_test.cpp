@@ -81,6 +81,27 @@ TEST_F(AskingForLives, SendClosesTheDialogThenAsksTheChosenFriends) {
     EXPECT_TRUE(OpenDialogs().empty());
 }
 
+class CountedVideos final : public VideoAds::IRewardedVideoAds {
+public:
+    void RequestRewardedVideo(std::string_view reason, int /*coins*/) override {
+        reasons.emplace_back(reason);
+    }
+    std::vector<std::string> reasons;
+};
+
+// Sending is no confirmation of free coins: it closes with OK and starts no video.
+TEST_F(AskingForLives, SendClosesWithOkWithoutAskingForTheFreeCoinsVideo) {
+    CountedVideos videos;
+    world->Service<ProgramServices>().UseRewardedVideoAds(&videos);
+    AskForLives& asking = OpenAskForLives();
+    Row(asking, "ann");
+    asking.SetFriendSelected("ann", true);
+    Send().OnClick().Invoke();
+    EXPECT_EQ(dialog->DialogResult, DialogInstance::DialogResultType::Ok);
+    EXPECT_TRUE(videos.reasons.empty());
+    world->Service<ProgramServices>().UseRewardedVideoAds(nullptr);
+}
+
 TEST_F(AskingForLives, AFriendsPictureGoesToThatFriendsRowOnly) {
     AskForLives& asking = OpenAskForLives();
     Engine::GameObject& ann = Row(asking, "ann");
