@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <type_traits>
 
 #include "platform/engine/animation/tweens.h"
 #include "platform/engine/ui/interface_layout.h"
@@ -520,8 +521,12 @@ bool TutorialController::ShouldShowCutScenes() const {
     return IsStoryLevel(LevelNumber());
 }
 
+// The board may find the puzzle solved again before the player continues; the step already on
+// screen still holds the level's end.
 bool TutorialController::PuzzleSolved() {
+    if (solvedShown_) return true;
     if (!ShouldShowTutorial()) return false;
+    solvedShown_ = true;
     if (ShouldShowCutScenes())
         TutorialCutScenes();
     else

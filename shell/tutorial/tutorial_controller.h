@@ -117,5 +117,6 @@ private:
 
     Velmora::Messaging::Subscription pieceMessages_;
     Engine::RoutineHandle showAgain_;
-    std::string shownBoost_;  // the boost whose explanation is on screen
+    std::string shownBoost_;    // the boost whose explanation is on screen
+    bool solvedShown_ = false;  // the solved puzzle's step or story scene has been shown
 };

@@ -102,6 +102,8 @@ TEST_P(StepReachedTest, ASolvedFirstLevelShowsTheLevelDoneStepBeforeTheResults) 
     EXPECT_TRUE(tutorial->active);
     EXPECT_EQ(Said(), "Tutorial.ItsWorking");
     EXPECT_EQ(Figure(), "Boy");
+    Solve();  // found solved once more, as after a boost's last move
+    EXPECT_EQ(tutorial->step, TutorialController::kLevelDoneStep);
     Seconds(GameController::kFinishingDelay + GameController::kTutorialDelay + 1.0);
     EXPECT_EQ(results, 0) << "the results wait for the step";
     EXPECT_EQ(tutorial->step, TutorialController::kLevelDoneStep)
@@ -190,6 +192,7 @@ TEST_P(StoryTest, ASolvedStoryLevelTellsItsSceneAndShowsTheResultsOnlyAfterIt) {
     EXPECT_TRUE(controller->isPaused());
     EXPECT_EQ(Said(), GetParam().text);
     EXPECT_EQ(Figure(), GetParam().figure);
+    Solve();
     Seconds(GameController::kFinishingDelay + 1.0);
     EXPECT_EQ(results, 0);
     PressBack();
