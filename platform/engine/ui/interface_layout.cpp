@@ -28,7 +28,7 @@ InterfaceLayout::InterfaceLayout(World& world) : world_(world) {
     world_.AddFrameStep(FramePhase::AfterLateUpdate, [this] { Run(); });
     world_.Service<SceneDrawer>().WhileDrawing([this](bool drawing) {
         remembering_ = drawing;
-        remembered_.clear();
+        Forget();
     });
 }
 
@@ -71,7 +71,7 @@ std::optional<InterfaceLayout::Placement> InterfaceLayout::PlacementOf(
     const GameObject& object) const {
     if (!remembering_) return ComputePlacement(object);
     // Entries stay where they are while others are added (the parents' below).
-    Remembered& entry = remembered_[&object];
+    Remembered& entry = Remember(object);
     if (!entry.placed) {
         entry.placement = ComputePlacement(object);
         entry.placed = true;
@@ -90,22 +90,70 @@ std::optional<InterfaceLayout::Placement> InterfaceLayout::ComputePlacement(
     return std::nullopt;
 }
 
+std::size_t InterfaceLayout::SlotOf(const GameObject& object) const {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t hash =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&object)) *
+        0x9E3779B97F4A7C15ULL;
+    std::size_t slot = static_cast<std::size_t>(hash >> 32) & mask;
+    while (slots_[slot].generation == generation_ && slots_[slot].object != &object)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+InterfaceLayout::Remembered& InterfaceLayout::Remember(const GameObject& object) const {
+    const std::size_t slot = SlotOf(object);
+    if (slots_[slot].generation == generation_) return remembered_[slots_[slot].entry];
+    const std::uint32_t entry = rememberedCount_++;
+    if (entry == remembered_.size()) {
+        remembered_.emplace_back();
+    } else {
+        remembered_[entry] = Remembered{};
+    }
+    slots_[slot] = {&object, generation_, entry};
+    if (static_cast<std::size_t>(rememberedCount_) * 2 > slots_.size()) {
+        std::vector<Slot> known = std::move(slots_);
+        slots_.assign(known.size() * 2, Slot{});
+        for (const Slot& old : known)
+            if (old.generation == generation_) slots_[SlotOf(*old.object)] = old;
+    }
+    return remembered_[entry];
+}
+
+std::uint8_t InterfaceLayout::KindOf(const std::type_info& type) const {
+    for (const auto& [known, kind] : kinds_)
+        if (known == &type) return kind;
+    const std::uint8_t kind = (type == typeid(Canvas) ? kCanvas : 0) |
+                              (type == typeid(RectMask) ? kMask : 0) |
+                              (type == typeid(CanvasGroup) ? kGroup : 0);
+    kinds_.emplace_back(&type, kind);
+    return kind;
+}
+
+void InterfaceLayout::Forget() const {
+    rememberedCount_ = 0;
+    scales_.clear();
+    if (++generation_ == 0) {
+        std::ranges::fill(slots_, Slot{});
+        generation_ = 1;
+    }
+}
+
 const InterfaceLayout::Remembered& InterfaceLayout::Looked(const GameObject& object) const {
-    Remembered& entry = remembered_[&object];
+    Remembered& entry = Remember(object);
     if (entry.looked) return entry;
     static_assert(std::is_final_v<Canvas> && std::is_final_v<RectMask> &&
                   std::is_final_v<CanvasGroup>);
     // Both are final: the exact type tells, which is much cheaper than a cast of each.
-    bool canvas = false;
-    bool mask = false;
+    std::uint8_t kinds = 0;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         // Named first, so that clang does not warn of a call inside typeid.
         const Component& component = object.ComponentAt(i);
-        const std::type_info& type = typeid(component);
-        canvas = canvas || type == typeid(Canvas);
-        mask = mask || type == typeid(RectMask);
-        entry.groups = entry.groups || type == typeid(CanvasGroup);
+        kinds |= KindOf(typeid(component));
     }
+    const bool canvas = (kinds & kCanvas) != 0;
+    const bool mask = (kinds & kMask) != 0;
+    entry.groups = (kinds & kGroup) != 0;
     entry.own = canvas ? object.GetComponent<Canvas>() : nullptr;
     entry.mask = mask ? object.GetComponent<RectMask>() : nullptr;
     const Remembered* parent = object.Parent() != nullptr ? &Looked(*object.Parent()) : nullptr;
@@ -159,10 +207,24 @@ Vector2 InterfaceLayout::ScaleOf(const GameObject& object) const {
 
 float InterfaceLayout::ScaleFactorOf(const GameObject& object) const {
     const Canvas* root = RootCanvasOf(object);
-    return root != nullptr ? root->ScaleFactor(WindowSize()) : 1.0f;
+    if (root == nullptr) return 1.0f;
+    if (!remembering_) return root->ScaleFactor(WindowSize());
+    for (const auto& [canvas, scale] : scales_)
+        if (canvas == root) return scale;
+    return scales_.emplace_back(root, root->ScaleFactor(WindowSize())).second;
 }
 
 std::optional<Rect> InterfaceLayout::ScreenRectOf(const GameObject& object) const {
+    if (!remembering_) return ComputeScreenRect(object);
+    Remembered& entry = Remember(object);
+    if (!entry.screened) {
+        entry.screen = ComputeScreenRect(object);
+        entry.screened = true;
+    }
+    return entry.screen;
+}
+
+std::optional<Rect> InterfaceLayout::ComputeScreenRect(const GameObject& object) const {
     const auto rect = CanvasRectOf(object);
     if (!rect) return std::nullopt;
     const float scale = ScaleFactorOf(object);

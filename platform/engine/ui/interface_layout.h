@@ -11,9 +11,13 @@
 // their children (see layout_controller.h), and every interface object's world position is
 // set to its pivot point in reference units (z kept), so its transform tells where it
 // stands. World objects outside canvases are left alone.
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/math.h"
 #include "platform/engine/rect_transform.h"
@@ -75,12 +79,15 @@ private:
         const RectMask* mask = nullptr;
         bool groups = false;                  // a canvas group is on the object
         const GameObject* grouped = nullptr;  // the nearest object with one, itself included
+        bool screened = false;
+        std::optional<Rect> screen;
     };
 
     [[nodiscard]] std::optional<Placement> PlacementOf(const GameObject& object) const;
     [[nodiscard]] std::optional<Placement> ComputePlacement(const GameObject& object) const;
     // The object's entry with its components looked up.
     [[nodiscard]] const Remembered& Looked(const GameObject& object) const;
+    [[nodiscard]] std::optional<Rect> ComputeScreenRect(const GameObject& object) const;
     [[nodiscard]] Placement RootPlacement(const GameObject& canvasObject) const;
     [[nodiscard]] static Placement ChildPlacement(const GameObject& child, const Placement& parent);
     void Visit(GameObject& object, const Placement* parent);
@@ -89,7 +96,29 @@ private:
 
     World& world_;
     bool remembering_ = false;
-    mutable std::unordered_map<const GameObject*, Remembered> remembered_;
+    // The entries of one drawing, found through an open-addressing table of their indices
+    // that a new generation empties: asked for nearly every object of every frame, where a
+    // hash map's nodes were made and freed each time. A deque keeps entries in place while
+    // more are added (a parent's below its child's).
+    struct Slot {
+        const GameObject* object = nullptr;
+        std::uint32_t generation = 0;
+        std::uint32_t entry = 0;
+    };
+    [[nodiscard]] Remembered& Remember(const GameObject& object) const;
+    void Forget() const;
+    [[nodiscard]] std::size_t SlotOf(const GameObject& object) const;
+    mutable std::deque<Remembered> remembered_;
+    mutable std::uint32_t rememberedCount_ = 0;
+    mutable std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    mutable std::uint32_t generation_ = 1;
+    // The scale factors of the root canvases in this drawing (a power each).
+    mutable std::vector<std::pair<const Canvas*, float>> scales_;
+    // Which of the kinds Looked asks for each component type is, worked out once per type:
+    // comparing types compares their names.
+    enum Kind : std::uint8_t { kCanvas = 1, kMask = 2, kGroup = 4 };
+    [[nodiscard]] std::uint8_t KindOf(const std::type_info& type) const;
+    mutable std::vector<std::pair<const std::type_info*, std::uint8_t>> kinds_;
     std::unordered_map<const std::type_info*, bool> arranges_;
 };
 
