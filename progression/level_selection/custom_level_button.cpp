@@ -6,6 +6,7 @@
 #include "progression/boosts/boost_controller.h"
 #include "progression/level_selection/levels_list_controller.h"
 #include "progression/levels/level_controller.h"
+#include "puzzle/level_definition/figure_name.h"
 #include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/players/object_model/player.h"
 #include "velmora/preferences/preferences_factory.h"
@@ -19,6 +20,10 @@ void CustomLevelButton::SetupDisplay() {
     if (level == nullptr) return;
     SetText(nameText_.Get(), level->IsUnlocked ? std::to_string(level->Number()) : std::string());
     Show(starsWon_, true);
+    // The figure is the level's surprise: its name shows only once the level has been solved.
+    const bool solved = level->StarsWon() != 0 || level->TimeBest > 0.0f;
+    SetText(ChildComponent<Engine::Text>("Figure"),
+            solved ? FigureName(CurrentItem()->LoadJsonData()) : std::string());
 }
 
 void CustomLevelButton::ClickUnlocked() {

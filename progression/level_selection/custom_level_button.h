@@ -1,7 +1,7 @@
 #pragma once
-// A button of the level pages: the level number (none while locked) over its stars. Playing
-// needs a life; a locked level in an open pack says it cannot be bought, one in a locked pack
-// leaves the offer to the pack's overlay.
+// A button of the level pages: the level number (none while locked) and, once solved, the name
+// of its figure over its stars. Playing needs a life; a locked level in an open pack says it
+// cannot be bought, one in a locked pack leaves the offer to the pack's overlay.
 #include "platform/engine/settings.h"
 #include "velmora/game_structure/levels/components/level_button.h"
 

@@ -97,13 +97,13 @@ TEST_P(ShippedLevel, PassesOnBothOrientations) {
 }
 
 // Every definition shipped in the resources; a new one joins the range.
-INSTANTIATE_TEST_SUITE_P(Resources, ShippedLevel, ::testing::Range(1, 17));
+INSTANTIATE_TEST_SUITE_P(Resources, ShippedLevel, ::testing::Range(1, 49));
 
 TEST_F(CheckLevelTool, EveryShippedDefinitionIsInTheTable) {
     int definitions = 0;
     for (const auto& entry : fs::directory_iterator(Resources() / "Level"))
         if (entry.path().extension() == ".json") ++definitions;
-    EXPECT_EQ(definitions, 16);
+    EXPECT_EQ(definitions, 48);
 }
 
 }  // namespace

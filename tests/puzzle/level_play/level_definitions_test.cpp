@@ -1,4 +1,4 @@
-// Every designed level of the first pack passes the level check that tangram-tool runs.
+// Every designed level of the first three packs passes the level check that tangram-tool runs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +27,7 @@ TEST_P(DesignedLevel, IsSoundAndHasTheRulesPieceCount) {
     EXPECT_EQ(report.silhouetteParts, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstPack, DesignedLevel, ::testing::Range(1, 17));
+INSTANTIATE_TEST_SUITE_P(FirstThreePacks, DesignedLevel, ::testing::Range(1, 49));
 
 TEST(LevelDesignCheck, NamesEveryProblemOfABadDefinition) {
     Engine::Resources resources(Engine::GameResourcesFolder());
