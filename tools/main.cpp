@@ -5,6 +5,7 @@
 #include "tools/check_level_command.h"
 #include "tools/clip_command.h"
 #include "tools/exit_codes.h"
+#include "tools/gallery_command.h"
 #include "tools/generate_command.h"
 #include "tools/level_angle_command.h"
 #include "tools/overlap_command.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     AddRulesCommand(app, exitCode);
     AddGenerateCommand(app, exitCode);
     AddCheckLevelCommand(app, exitCode);
+    AddGalleryCommand(app, exitCode);
     AddOverlapCommand(app, exitCode);
     AddLevelAngleCommand(app, exitCode);
     AddAspectCommand(app, exitCode);

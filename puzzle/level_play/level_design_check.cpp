@@ -26,11 +26,6 @@ namespace {
 // Two pieces may share this share of the smaller one's area (rounding along shared edges).
 constexpr float kOverlapShare = 0.01f;
 
-struct BuiltPiece {
-    std::string name;
-    Polygon outline;
-};
-
 void CheckEntries(const nlohmann::json& definition, Engine::Resources& resources,
                   LevelDesignReport& report) {
     std::set<std::string> seen;
@@ -50,8 +45,10 @@ void CheckEntries(const nlohmann::json& definition, Engine::Resources& resources
     }
 }
 
-std::vector<BuiltPiece> BuildPieces(const nlohmann::json& definition,
-                                    Engine::Resources& resources) {
+}  // namespace
+
+std::vector<DesignedPiece> BuildDesignedPieces(const nlohmann::json& definition,
+                                               Engine::Resources& resources) {
     Engine::ComponentRegistry registry;
     Engine::RegisterEngineComponents(registry);
     RegisterGenerationComponents(registry);
@@ -64,12 +61,14 @@ std::vector<BuiltPiece> BuildPieces(const nlohmann::json& definition,
     bench.board->SetLocalScale(
         {kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel, kWorkbenchUnitsPerPixel});
     bench.generator->PopulateDataFromJson(definition, [] {});
-    std::vector<BuiltPiece> pieces;
+    std::vector<DesignedPiece> pieces;
     for (const Engine::GameObject* piece : AllPieces(*bench.board))
         if (const auto* outline = piece->GetComponent<Engine::PolygonCollider>())
             pieces.push_back({piece->Name(), outline->WorldPath(0)});
     return pieces;
 }
+
+namespace {
 
 float IntersectionArea(const Polygon& first, const Polygon& second) {
     float area = 0.0f;
@@ -79,7 +78,7 @@ float IntersectionArea(const Polygon& first, const Polygon& second) {
     return area;
 }
 
-void CheckOverlaps(const std::vector<BuiltPiece>& pieces, LevelDesignReport& report) {
+void CheckOverlaps(const std::vector<DesignedPiece>& pieces, LevelDesignReport& report) {
     for (std::size_t i = 0; i < pieces.size(); ++i)
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
             const float smaller =
@@ -90,9 +89,9 @@ void CheckOverlaps(const std::vector<BuiltPiece>& pieces, LevelDesignReport& rep
         }
 }
 
-int SilhouetteParts(const std::vector<BuiltPiece>& pieces) {
+int SilhouetteParts(const std::vector<DesignedPiece>& pieces) {
     PolygonList outlines;
-    for (const BuiltPiece& piece : pieces) outlines.push_back(piece.outline);
+    for (const DesignedPiece& piece : pieces) outlines.push_back(piece.outline);
     const PolygonList united = PolygonClipper::Polygons(outlines, ClipperLib::ctUnion);
     return static_cast<int>(std::count_if(united.begin(), united.end(), [](const Polygon& part) {
         return Geometry::SignedArea(part) > 0.0f;
@@ -121,7 +120,7 @@ LevelDesignReport CheckLevelDesign(const nlohmann::json& definition, Engine::Res
     else
         report.level = level->get<int>();
     CheckEntries(definition, resources, report);
-    const std::vector<BuiltPiece> pieces = BuildPieces(definition, resources);
+    const std::vector<DesignedPiece> pieces = BuildDesignedPieces(definition, resources);
     report.pieces = static_cast<int>(pieces.size());
     if (report.level > 0) {
         report.expectedPieces = LevelController::PiecesForLevel(report.level);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/geometry/polygon.h"
+
 namespace Engine {
 class Resources;
 }
@@ -25,3 +27,15 @@ struct LevelDesignReport {
 // `resources` ("Pieces/<name>Pivot").
 [[nodiscard]] LevelDesignReport CheckLevelDesign(const nlohmann::json& definition,
                                                  Engine::Resources& resources);
+
+// One hint piece of a designed level as it is built for the check: its name and its outline in
+// world units, at the scale a silhouette is assembled at.
+struct DesignedPiece {
+    std::string name;
+    Polygon outline;
+};
+
+// The hint pieces of a definition, built as CheckLevelDesign builds them; entries that place no
+// piece are left out.
+[[nodiscard]] std::vector<DesignedPiece> BuildDesignedPieces(const nlohmann::json& definition,
+                                                             Engine::Resources& resources);
