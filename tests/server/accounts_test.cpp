@@ -735,10 +735,10 @@ namespace ServerTest {
 namespace {
 
 // Just enough of an SMTP server to take mails: it answers every command with success and keeps
-// each message's recipients and text.
+// each message's recipients and text; a refusing one turns every recipient away.
 class SmtpSink {
 public:
-    SmtpSink() {
+    explicit SmtpSink(bool refusing = false) : refusing_(refusing) {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -804,7 +804,7 @@ private:
                     say("354 go on\r\n");
                 } else if (line.rfind("RCPT", 0) == 0) {
                     message = line + "\n";
-                    say("250 ok\r\n");
+                    say(refusing_ ? "550 no such mailbox\r\n" : "250 ok\r\n");
                 } else if (line.rfind("QUIT", 0) == 0) {
                     say("221 bye\r\n");
                     return;
@@ -815,6 +815,7 @@ private:
         }
     }
 
+    bool refusing_ = false;
     int listener_ = -1;
     int port_ = 0;
     std::thread thread_;
@@ -862,6 +863,35 @@ TEST(Outbox, SendsItsMailsThroughSmtpWhenToldTo) {
     const std::string link = body.substr(
         body.find("http://"), body.find('\n', body.find("http://")) - body.find("http://"));
     EXPECT_NE(text.find(link), std::string::npos) << "the mail carries the outbox's link";
+}
+
+// A mail the SMTP server turns away stays in the outbox, unsent, with the reason.
+TEST(Outbox, KeepsAMailTheSmtpServerRefusedWithTheReason) {
+    SmtpSink sink(true);
+    TestSupport::TemporaryFolder folder("server-smtp-refused");
+    ServerProcess server(
+        folder.Path() / "data",
+        std::vector<std::string>{"--smtp", "smtp://127.0.0.1:" + std::to_string(sink.Port())});
+    server.Start();
+    auto client = server.Client();
+    const auto put = client->Put("/contact", "game=T&name=Anna&email=a%40b.org&message=hi",
+                                 "application/x-www-form-urlencoded");
+    ASSERT_TRUE(put);
+    ASSERT_EQ(put->status, 200);
+    std::vector<Json> mails;
+    for (int wait = 0; wait < 100; ++wait) {
+        mails = Outbox(server);
+        if (mails.size() == 1 && !mails[0]["lastError"].get<std::string>().empty()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_TRUE(mails[0]["sentAt"].is_null());
+    EXPECT_EQ(mails[0]["attempts"], 1);
+    EXPECT_FALSE(mails[0]["lastError"].get<std::string>().empty());
+    EXPECT_NE(mails[0]["body"].get<std::string>().find("Name: Anna"), std::string::npos)
+        << "the mail is kept whole";
+    EXPECT_EQ(server.Stop(), 0);
+    EXPECT_TRUE(sink.Messages().empty());
 }
 
 }  // namespace
