@@ -59,6 +59,9 @@ public:
 
 protected:
     explicit LinearLayoutGroup(bool horizontal) : horizontal_(horizontal) {}
+    // For groups that turn between a row and a column.
+    void SetHorizontal(bool horizontal) { horizontal_ = horizontal; }
+    [[nodiscard]] bool IsHorizontal() const { return horizontal_; }
 
     template <class T>
     static void DeclareSettingsOf(Settings<T>& s) {

@@ -16,6 +16,9 @@ class Camera final : public Component {
 public:
     float orthographicSize = 5.0f;  // half the visible height, in world units
     Color backgroundColor{0.12f, 0.14f, 0.2f, 1.0f};
+    // The part of the screen the camera shows its view in, in fractions of the screen from the
+    // bottom-left corner; the rest is left as bars.
+    Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
 
     static void DeclareSettings(Settings<Camera>& s) {
         s.Field("OrthographicSize", &Camera::orthographicSize)
@@ -30,6 +33,9 @@ public:
 class CameraView {
 public:
     CameraView(Vector2 center, float orthographicSize, int screenWidth, int screenHeight);
+    // Within the viewport (fractions of the screen) of a camera.
+    CameraView(Vector2 center, float orthographicSize, int screenWidth, int screenHeight,
+               const Rect& viewport);
     // The main camera's view, or a view of 5 units around the origin when there is no camera.
     [[nodiscard]] static CameraView Of(World& world);
     // The view of that camera (none: 5 units around the origin), for callers that found it.
@@ -44,21 +50,26 @@ public:
         return ScreenToWindow(WorldToScreen(world));
     }
     [[nodiscard]] Vector2 WindowToScreen(Vector2 window) const {
-        return {window.x, height_ - window.y};
+        return {window.x, screenHeight_ - window.y};
     }
     [[nodiscard]] Vector2 ScreenToWindow(Vector2 screen) const {
-        return {screen.x, height_ - screen.y};
+        return {screen.x, screenHeight_ - screen.y};
     }
     // The visible world rectangle.
     [[nodiscard]] Rect Viewport() const;
     [[nodiscard]] float PixelsPerUnit() const { return pixelsPerUnit_; }
-    [[nodiscard]] float ScreenWidth() const { return width_; }
-    [[nodiscard]] float ScreenHeight() const { return height_; }
+    [[nodiscard]] float ScreenWidth() const { return screenWidth_; }
+    [[nodiscard]] float ScreenHeight() const { return screenHeight_; }
 
 private:
     Vector2 center_;
+    // The viewport in screen pixels; the whole screen unless the camera has a smaller one.
+    float left_ = 0.0f;
+    float bottom_ = 0.0f;
     float width_;
     float height_;
+    float screenWidth_;
+    float screenHeight_;
     float pixelsPerUnit_;
 };
 
