@@ -154,11 +154,9 @@ int CustomFreePrizeManager::CountDaysInRow() const {
     const Services::LocalTime last =
         Services::ParseDateText(PreferencesFactory::GetString(Constants::KeyDateLastFreePrizeTake))
             .value_or(now);
-    int inRow = PreferencesFactory::GetInt(Constants::KeyFreePrizeTakeDaysInRow, 0);
-    inRow =
-        std::chrono::floor<days>(last) + days(1) == std::chrono::floor<days>(now) ? inRow + 1 : 1;
-    PreferencesFactory::SetInt(Constants::KeyFreePrizeTakeDaysInRow, inRow);
-    return inRow;
+    const int inRow = PreferencesFactory::GetInt(Constants::KeyFreePrizeTakeDaysInRow, 0);
+    return std::chrono::floor<days>(last) + days(1) == std::chrono::floor<days>(now) ? inRow + 1
+                                                                                     : 1;
 }
 
 void CustomFreePrizeManager::ShowDays(DialogInstance& dialog, int inRow) {
@@ -192,14 +190,18 @@ void CustomFreePrizeManager::ShowPrizeImage(DialogInstance& dialog) const {
 }
 
 void CustomFreePrizeManager::ShowFreePrizeDialog() {
-    if (IsShowingFreePrizeDialog) return;
+    // A dialog that went without being closed (its object destroyed) no longer counts as open.
+    if (IsShowingFreePrizeDialog && dialogInstance) return;
     DialogInstance* dialog = CreateDialog();
     if (dialog == nullptr) return;
     IsShowingFreePrizeDialog = true;
     dialogInstance = dialog;
     // Named before the day's coins join the prize: it tells what was drawn.
     const std::string text = PrizeText();
-    ShowDays(*dialog, CountDaysInRow());
+    // Counted now and stored only when taken: a dialog left open when the game quits must not
+    // count the day twice.
+    daysInRow_ = CountDaysInRow();
+    ShowDays(*dialog, daysInRow_);
     if (Engine::GameObject* button = Part(*dialog, "DoubleButton")) {
         if (auto* click = button->GetComponent<Engine::Button>())
             click->OnClick().Add([self = Engine::Ref<CustomFreePrizeManager>(this)] {
@@ -228,8 +230,8 @@ void CustomFreePrizeManager::ShowFreePrizeDone(DialogInstance& /*dialog*/) {
             PreferencesFactory::GetInt(Constants::KeyDailyLoginBonusCoins, 0) + Coins);
     if (Boost) BoostController::AddBoostAnywhere(Boost->first, Boost->second);
     // After a whole week the next day in a row counts as the second.
-    if (PreferencesFactory::GetInt(Constants::KeyFreePrizeTakeDaysInRow, 0) == kDaysInWeek)
-        PreferencesFactory::SetInt(Constants::KeyFreePrizeTakeDaysInRow, 1);
+    PreferencesFactory::SetInt(Constants::KeyFreePrizeTakeDaysInRow,
+                               daysInRow_ == kDaysInWeek ? 1 : daysInRow_);
     PreferencesFactory::SetString(Constants::KeyDateLastFreePrizeTake,
                                   Services::FormatDateText(Now()));
     if (!PrizeDialogClosedAudioClip.empty())

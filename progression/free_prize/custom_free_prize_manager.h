@@ -63,8 +63,8 @@ protected:
 private:
     [[nodiscard]] std::string PrizeText() const;
     [[nodiscard]] std::string PrizeImage() const;
-    // The days in a row counting today, stored.
-    int CountDaysInRow() const;
+    // The days in a row counting today; stored when the prize is taken.
+    [[nodiscard]] int CountDaysInRow() const;
     void ShowDays(Velmora::UI::Dialogs::Components::DialogInstance& dialog, int days);
     void ShowPrizeImage(Velmora::UI::Dialogs::Components::DialogInstance& dialog) const;
     void ShowLoading(bool shown) const;
@@ -72,6 +72,8 @@ private:
     void CancelNotifications() const;
     void ScheduleNotifications() const;
 
+    // Of the prize in the dialog.
+    int daysInRow_ = 0;
     // The reminders' texts follow the language.
     Velmora::Messaging::Subscription localisationChanged_;
 };

@@ -65,6 +65,26 @@ TEST_F(FreePrizeTest, AMissedDayStartsTheRowAgain) {
     EXPECT_EQ(Waiting(), 550);
 }
 
+TEST_F(FreePrizeTest, ADialogGoneWithoutBeingClosedCountsTheDayOnceAndOpensAgain) {
+    StartPrize([](CustomFreePrizeManager& manager) { manager.SaveAcrossRestarts = true; });
+    prize->MakePrizeAvailable();
+    Take();
+    clock.Set(On(8, 9h));
+    world->Destroy(Open().Owner());
+    Frames(1);
+    DialogInstance& second = Open();
+    EXPECT_EQ(Today(second), 2) << "the same manager opens it again";
+    // The game quits with the dialog open, and starts again the same day.
+    world->Destroy(second.Owner());
+    world->Destroy(prize->Owner());
+    Frames(1);
+    StartPrize([](CustomFreePrizeManager& manager) { manager.SaveAcrossRestarts = true; });
+    DialogInstance& again = Open();
+    EXPECT_EQ(Today(again), 2);
+    Close(again);
+    EXPECT_EQ(PreferencesFactory::GetInt("FreePrizeTakeDaysInRow", 0), 2);
+}
+
 TEST_F(FreePrizeTest, APrizeTakenInTheEveningMakesTheNextOneAvailableAtTheEndOfTheDay) {
     clock.Set(On(7, 20h));
     StartPrize();
