@@ -1,5 +1,7 @@
 #include "puzzle/level_play/game_controller.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -7,6 +9,7 @@
 #include "platform/engine/ui/text.h"
 #include "platform/engine/view/gesture_system.h"
 #include "platform/engine/world.h"
+#include "platform/services/program_services.h"
 #include "progression/boosts/messages/boost_dialog_hidden.h"
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
@@ -311,8 +314,27 @@ void GameController::RestartGame() {
     if (DragController* board = DragController::Instance()) board->RestartGame();
 }
 
+// Without a seam of its own the level reports to the program's analytics: the bucketed level
+// as an event of its name, the start and the end (with the time as the score) of the level
+// named by its exact number, and asking friends.
 void GameController::ReportAnalytics(std::string_view event, const std::string& value) const {
-    if (seams.Analytics) seams.Analytics(event, value);
+    if (seams.Analytics) {
+        seams.Analytics(event, value);
+        return;
+    }
+    Services::Analytics& analytics = GetWorld().Service<ProgramServices>().Analytics();
+    if (event == "Level") {
+        analytics.Event(value, {});
+    } else if (event == "LevelStart") {
+        analytics.TextEvent("LevelStart", {{"level", value}});
+        analytics.ScreenView("Game", "Screen");
+    } else if (event == "LevelEnd") {
+        analytics.TextEvent(
+            "LevelEnd",
+            {{"level", value}, {"score", fmt::format("{:.3f}", time)}, {"success", "true"}});
+    } else {
+        analytics.Event(event, {});
+    }
 }
 
 bool GameController::OnBoostDialogHidden(const BoostDialogHidden& /*message*/) {

@@ -29,5 +29,6 @@ struct LevelPlaySeams {
     // The ask-friends bonus.
     std::function<void()> GrantAskFriendsReward;
     // Usage analytics: "Level" with its bucketed name, "LevelStart", "LevelEnd" and "AskFriends".
+    // Empty: they go to the program's analytics.
     std::function<void(std::string_view event, const std::string& value)> Analytics;
 };

@@ -9,10 +9,12 @@
 #include "platform/engine/register_components.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
+#include "platform/services/program_services.h"
 #include "puzzle/level_play/game_controller.h"
 #include "puzzle/level_play/register_puzzle.h"
 #include "puzzle/pieces/piece.h"
 #include "puzzle/placement/drag_controller.h"
+#include "tests/support/recording_analytics.h"
 #include "tests/velmora/game_fixture.h"
 #include "velmora/game_structure/players/object_model/player.h"
 
@@ -29,6 +31,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         world->GetScreen().Resize(720, 1280);
+        world->Service<ProgramServices>().UseAnalytics(&analytics);
         StartGame(WithLevels(16));
         portrait = &Layout("Portrait", "PiecesContainerPortraitCenter");
         landscape = &Layout("Landscape", "PiecesContainerLandscapeCenter");
@@ -78,6 +81,7 @@ protected:
         return *GameManager::Instance()->Player();
     }
 
+    TestSupport::RecordingAnalytics analytics;
     GameController* controller = nullptr;
     Engine::GameObject* portrait = nullptr;
     Engine::GameObject* landscape = nullptr;

@@ -154,6 +154,30 @@ TEST_F(GameControllerTest, OnlyTheFirstFinishingCounts) {
     EXPECT_TRUE(controller->finished);
 }
 
+// Without an analytics seam the level reports to the program's analytics.
+TEST_F(GameControllerTest, TheLevelIsReportedWhenItStartsAndEnds) {
+    using Reported = TestSupport::RecordingAnalytics::Reported;
+    EXPECT_EQ(
+        analytics.events,
+        (std::vector<Reported>{{"Level_1", {}, {}}, {"LevelStart", {}, {{"level", "Level_1"}}}}));
+    EXPECT_EQ(analytics.screenViews, std::vector<std::string>{"Game/Screen"});
+    controller->seams.ShowLevelResults = [](bool, float) {};
+    Play();
+    Seconds(2);
+    controller->LevelFinishing();
+    Seconds(GameController::kFinishingDelay + 0.5);
+    ASSERT_EQ(analytics.events.size(), 3u);
+    const Reported& end = analytics.events.back();
+    EXPECT_EQ(end.name, "LevelEnd");
+    EXPECT_EQ(end.texts.at("level"), "Level_1");
+    EXPECT_EQ(end.texts.at("success"), "true");
+    EXPECT_NEAR(std::stof(end.texts.at("score")), controller->time, 1e-3f);
+    EXPECT_GT(controller->time, 1.9f);
+
+    controller->AskFriends();
+    EXPECT_EQ(analytics.events.back().name, "AskFriends");
+}
+
 TEST_F(GameControllerTest, TheTimerEndsALevelWithoutASparkle) {
     int results = 0;
     controller->seams.ShowLevelResults = [&results](bool, float) { ++results; };
