@@ -11,11 +11,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/control_session.h"
 #include "app/game_program.h"
+#include "velmora/preferences/preferences_factory.h"
 
 namespace {
 
@@ -36,6 +38,12 @@ public:
         options.headless = true;
         options.control = true;
         program_ = std::make_unique<App::GameProgram>(options);
+        // A returning player, who has met the tutorial: its panels would hold the board still.
+        for (const std::string_view key :
+             {"TutorialMenuShow", "FirstLevelTutorialWatched", "BoostTutorial-scrab-Watched",
+              "BoostTutorial-time-machine-Watched", "BoostTutorial-pyramid-Watched",
+              "BoostTutorial-ra-Watched"})
+            Velmora::Preferences::PreferencesFactory::SetInt(key, 1);
         control_ = std::make_unique<App::ControlSession>(*program_);
         Sdl::WindowSettings empty;
         empty.width = kWidth;
