@@ -74,6 +74,12 @@ protected:
     NotificationDisplay& operator=(const NotificationDisplay&) = default;
 };
 
+// Shows nothing: every due notification is logged (a headless run).
+class NoNotificationDisplay final : public NotificationDisplay {
+public:
+    bool Show(const LocalNotification& /*notification*/) override { return false; }
+};
+
 // The desktop's scheduler: what is pending is kept in a file of the data folder, so that a
 // later run still shows it or can cancel it by id. While the game runs, ShowDue hands what has
 // come due to the display, or logs it when the display has no service.
@@ -87,7 +93,8 @@ public:
     };
 
     // Reads what an earlier run left pending. A file that cannot be understood is kept aside and
-    // the scheduler starts empty; one that cannot be read is left alone and never written.
+    // the scheduler starts empty; one that cannot be read is left alone and never written. After
+    // a write failed (a full disk) the rest of the run keeps its notifications in memory only.
     StoredNotificationScheduler(const Engine::DataFolder& folder, const CorrectedClock& clock,
                                 NotificationDisplay& display);
 
@@ -103,7 +110,7 @@ public:
 
 private:
     void Load();
-    void Store() const;
+    void Store();
 
     const Engine::DataFolder& folder_;
     const CorrectedClock& clock_;
