@@ -227,6 +227,7 @@ bool BoostController::BuyPack(const BoostItem& offer, std::string_view boostKey)
     if (!Pay(offer.Coins)) return false;
     PlayerEntry(boostKey)->NumberItems += number;
     StorePurchase();
+    ReportPurchase(offer);
     ShowSuccess("Boost.SuccessDescr");
     GameManager::SafeQueueMessage(BoostItemPurchased{});
     return true;
@@ -238,6 +239,7 @@ bool BoostController::BuyLife() {
     if (player == nullptr || !Pay(life.Coins)) return false;
     player->SetLives(player->Lives() + life.NumberItems);
     StorePurchase();
+    ReportPurchase(life);
     ShowSuccess("Boost.BuyLifeSuccess");
     return true;
 }
@@ -281,6 +283,11 @@ void BoostController::StorePurchase() {
     if (PlayerItem* player = CurrentPlayer()) player->UpdatePlayerPrefs();
     SaveState();
     ShowCounts();
+}
+
+void BoostController::ReportPurchase(const BoostItem& item) const {
+    if (!item.EventCode.empty())
+        GetWorld().Service<ProgramServices>().Analytics().Event(item.EventCode, {});
 }
 
 void BoostController::ShowSuccess(std::string textKey) const {
@@ -369,6 +376,7 @@ void BoostController::Show() {
     if (Engine::GameObject* background = Owner().FindChild("Background"))
         Engine::FadeIn(*background, CloseSeconds);
     PauseLevel();
+    GetWorld().Service<ProgramServices>().Analytics().ScreenView(ScreenName, "Dialog");
 }
 
 void BoostController::Close() {

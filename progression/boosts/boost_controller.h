@@ -28,6 +28,7 @@ class BoostController : public Velmora::SceneObjects::Singleton<BoostController>
                         public Velmora::UI::Dialogs::Components::DialogActions {
 public:
     static constexpr std::string_view TypeNameFull = "BoostController";
+    static constexpr std::string_view ScreenName = "Boosts";
     static constexpr std::string_view KeyStartupBoosts = "StartupBoosts";
     static constexpr std::string_view CountKeyPrefix = "boost-";
     static constexpr std::string_view BoostImagePrefix = "Images/Game/boost-";
@@ -129,6 +130,8 @@ private:
     // Takes the price when the purse holds it; otherwise opens the coin market.
     bool Pay(int coins);
     void StorePurchase();
+    // The entry's event code to the analytics, when it has one.
+    void ReportPurchase(const BoostItem& item) const;
     void ShowSuccess(std::string textKey) const;
     void OpenDialog(const DialogRequest& request) const;
     // The badges of the rows: the count owned of each boost, the lives of the life row.

@@ -67,6 +67,7 @@ void LevelsListController::Start() {
     // A level's tune gives way to the menus' own.
     if (auto* manager = Velmora::GameStructure::GameManager::Instance())
         manager->ResetDefaultSound();
+    world.Service<ProgramServices>().Analytics().ScreenView("Levels", "Screen");
 }
 
 Engine::Routine LevelsListController::ShowSelectedPage(

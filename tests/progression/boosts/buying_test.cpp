@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/progression/boosts/boost_fixture.h"
+#include "tests/support/recording_analytics.h"
 #include "velmora/preferences/preferences_factory.h"
 
 namespace BoostTest {
@@ -51,6 +52,41 @@ TEST_F(BoostControllerTest, APurchaseIsStoredConfirmedAndAnnounced) {
     EXPECT_EQ(std::count(delivered.begin(), delivered.end(), "BoostItemPurchased"), 1);
     EXPECT_EQ(marketOpenings, 0);
 }
+
+struct ReportCase {
+    std::string key;
+    std::string event;
+};
+
+class PurchaseReports : public BoostControllerTest,
+                        public testing::WithParamInterface<ReportCase> {};
+
+// Only a purchase made is reported, with its entry's event code; the life has none.
+TEST_P(PurchaseReports, AreTheEntrysEventCode) {
+    TestSupport::RecordingAnalytics analytics;
+    world->Service<ProgramServices>().UseAnalytics(&analytics);
+    BoostController& controller = StartController();
+    controller.GenerateSpecialDeal();
+    Player().SetCoins(0);
+    controller.Buy(GetParam().key);
+    EXPECT_TRUE(analytics.events.empty()) << "too few coins";
+    Player().SetCoins(10000);
+    ASSERT_TRUE(controller.Buy(GetParam().key));
+    std::vector<std::string> names;
+    for (const auto& event : analytics.events) names.push_back(event.name);
+    EXPECT_EQ(names, GetParam().event.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{GetParam().event});
+    world->Service<ProgramServices>().UseAnalytics(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PurchaseReports,
+                         testing::Values(ReportCase{"scrab", "Boosters_5xScarab"},
+                                         ReportCase{"pyramid", "Boosters_5xKingTutSolution"},
+                                         ReportCase{"special", "Boosters_SpecialDeal"},
+                                         ReportCase{"life", ""}),
+                         [](const testing::TestParamInfo<ReportCase>& row) {
+                             return row.param.key;
+                         });
 
 TEST_F(BoostControllerTest, TooFewCoinsOpenTheMarketAndChangeNothing) {
     BoostController& controller = StartController();

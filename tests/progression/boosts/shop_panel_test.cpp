@@ -8,6 +8,7 @@
 #include "platform/engine/ui/text.h"
 #include "platform/engine/view/gesture_system.h"
 #include "tests/progression/boosts/boost_fixture.h"
+#include "tests/support/recording_analytics.h"
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/localisation/messages/localisation_changed_message.h"
 #include "velmora/preferences/preferences_factory.h"
@@ -99,6 +100,18 @@ TEST_F(ShopPanelTest, ALanguageChangeRewritesNamesAndTexts) {
     EXPECT_EQ(controller.Items()[0].Name, "Skarabäus");
     EXPECT_EQ(controller.Items()[0].Description, "5 Skarabäen");
     EXPECT_EQ(TextAt("BuyItem/Price", 0), "1300 Münzen");
+}
+
+TEST_F(ShopPanelTest, EachOpeningIsReportedAsTheBoostsDialog) {
+    TestSupport::RecordingAnalytics analytics;
+    world->Service<ProgramServices>().UseAnalytics(&analytics);
+    BoostController& controller = StartShop();
+    controller.Show();
+    controller.Close();
+    Frames(40);
+    controller.Show();
+    EXPECT_EQ(analytics.screenViews, (std::vector<std::string>{"Boosts/Dialog", "Boosts/Dialog"}));
+    world->Service<ProgramServices>().UseAnalytics(nullptr);
 }
 
 TEST_F(ShopPanelTest, ShowOpensThePanelAndCloseHidesItAfterHalfASecond) {

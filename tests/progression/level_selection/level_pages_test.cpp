@@ -6,6 +6,7 @@
 #include "progression/lives/no_more_lives_controller.h"
 #include "progression/market/add_coins_animated.h"
 #include "tests/progression/level_selection/level_selection_fixture.h"
+#include "tests/support/recording_analytics.h"
 #include "velmora/ui/dialogs/components/dialog_instance.h"
 
 namespace LevelSelectionTest {
@@ -156,6 +157,14 @@ TEST_F(LevelSelection, ChoosingAnUnlockedLevelShowsAnInterstitialAndALockedOneNo
     Button(2).OnClick();
     EXPECT_EQ(ads.shown, 1);
     world->Service<ProgramServices>().UseInterstitialAds(nullptr);
+}
+
+TEST_F(LevelSelection, TheSelectionIsReportedAsAScreen) {
+    TestSupport::RecordingAnalytics analytics;
+    world->Service<ProgramServices>().UseAnalytics(&analytics);
+    Open(32, 0, 0);
+    EXPECT_EQ(analytics.screenViews, std::vector<std::string>{"Levels/Screen"});
+    world->Service<ProgramServices>().UseAnalytics(nullptr);
 }
 
 TEST_F(LevelSelection, WithoutLivesALevelOffersLivesAndTheSceneStays) {

@@ -115,7 +115,7 @@ TEST_F(MarketTest, ThePanelComesInIsReportedAndTheBackKeyTakesItOut) {
     EXPECT_TRUE(Market().IsShown());
     EXPECT_TRUE(Part("Dialog").ActiveInHierarchy());
     EXPECT_TRUE(Part("Background").ActiveInHierarchy());
-    EXPECT_EQ(analytics.screenViews, std::vector<std::string>{"Market/Dialog"});
+    EXPECT_EQ(analytics.screenViews, (std::vector<std::string>{"Levels/Screen", "Market/Dialog"}));
 
     world->Service<Engine::GestureSystem>().Handle(Input::BackPressed{});
     Frames(1);
