@@ -60,9 +60,44 @@ def empty_rate(build, display, size, seconds):
     return int(frames) / float(elapsed)
 
 
+# What a save holds once the player has met the tutorial, whose panels would hold a level still.
+TUTORIAL_SEEN = ["TutorialMenuShow", "FirstLevelTutorialWatched", "BoostTutorial-scrab-Watched",
+                 "BoostTutorial-time-machine-Watched", "BoostTutorial-pyramid-Watched",
+                 "BoostTutorial-ra-Watched"]
+
+
+def pass_phrase():
+    """The secure save's pass phrase, as the start scene gives it to the game manager."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Scenes", "Start.json")
+    with open(source, encoding="utf-8") as scene:
+        found = []
+
+        def walk(node):
+            if isinstance(node, dict):
+                if node.get("type") == "CustomGameManager" and "PreferencesPassPhrase" in node:
+                    found.append(node["PreferencesPassPhrase"])
+                for value in node.values():
+                    walk(value)
+            elif isinstance(node, list):
+                for value in node:
+                    walk(value)
+        walk(json.load(scene))
+    return found[0]
+
+
+def seen_tutorial(build, data_dir):
+    for key in TUTORIAL_SEEN:
+        subprocess.run([os.path.join(build, "bin", "tangram-tool"), "prefs", os.path.join(data_dir, "playerprefs.json"),
+                        "set", key, "int", "1", "--secure", "--pass", pass_phrase()],
+                       check=True, capture_output=True, timeout=60)
+
+
 class WindowGame:
+    """The game in a window, as a returning player who has met the tutorial."""
+
     def __init__(self, build, display, size):
         self.data_dir = tempfile.TemporaryDirectory(prefix="tangram-window-bench-")
+        seen_tutorial(build, self.data_dir.name)
         self.process = subprocess.Popen(
             [os.path.join(build, "bin", "tangram"), "--control", "--seed", "1", "--size", "%dx%d" % size,
              "--data-dir", self.data_dir.name],
