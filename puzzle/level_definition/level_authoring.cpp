@@ -49,5 +49,5 @@ bool LevelAuthoring::ProcessSaveLevel(int level) {
         return false;
     }
     const std::filesystem::path path = LevelDefinitionPath(GetWorld().GetResources().Root(), level);
-    return WriteLevelDefinition(path, DefinitionFromBoard(level, *board));
+    return WriteLevelDefinition(path, WithFigureNameOf(path, DefinitionFromBoard(level, *board)));
 }

@@ -7,6 +7,8 @@
 #include "platform/engine/data_folder.h"
 #include "platform/engine/log.h"
 #include "puzzle/level_definition/all_pieces.h"
+#include "puzzle/level_definition/figure_name.h"
+#include "puzzle/level_definition/level_definition.h"
 #include "puzzle/pieces/area.h"
 
 namespace {
@@ -60,6 +62,17 @@ nlohmann::ordered_json DefinitionFromBoard(int level, Engine::GameObject& board)
     nlohmann::ordered_json definition;
     definition["level"] = level;
     definition["pieces"] = std::move(pieces);
+    return definition;
+}
+
+nlohmann::ordered_json WithFigureNameOf(const std::filesystem::path& path,
+                                        nlohmann::ordered_json definition) {
+    const std::optional<std::string> text = Engine::ReadWholeFile(path);
+    if (!text) return definition;
+    const std::optional<nlohmann::json> written = ParseLevelDefinition(*text, path.string());
+    if (!written) return definition;
+    if (const std::optional<std::string> figure = FigureNameKey(*written))
+        definition["figure"] = *figure;
     return definition;
 }
 

@@ -14,6 +14,11 @@ inline constexpr float kDefinitionUnitsPerBoardUnit = 0.01f;
 // `Area.originalLocalPosition`. The board is left where it was.
 [[nodiscard]] nlohmann::ordered_json DefinitionFromBoard(int level, Engine::GameObject& board);
 
+// The definition with the figure name ("figure") of the definition at `path` carried over, so
+// that a named figure laid out anew keeps its name; unchanged when there is none to carry.
+[[nodiscard]] nlohmann::ordered_json WithFigureNameOf(const std::filesystem::path& path,
+                                                      nlohmann::ordered_json definition);
+
 // Level/Level_<level>.json under the resources folder.
 [[nodiscard]] std::filesystem::path LevelDefinitionPath(const std::filesystem::path& resources,
                                                         int level);

@@ -12,6 +12,7 @@
 #include "platform/engine/game_resources_folder.h"
 #include "platform/engine/resources.h"
 #include "puzzle/level_definition/level_definition.h"
+#include "puzzle/level_definition/level_writer.h"
 #include "tests/support/global_stores.h"
 #include "tests/support/temporary_folder.h"
 #include "velmora/localisation/localisation_host.h"
@@ -121,6 +122,26 @@ TEST_F(ShippedFigureNames, ShowsTheNameInTheCurrentLanguageAndNothingWithoutOne)
     EXPECT_EQ(FigureName(&unknown), "");
     EXPECT_EQ(FigureName(&unnamed), "");
     EXPECT_EQ(FigureName(nullptr), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Laying a figure out anew in the authoring keeps the name its definition had.
+TEST(WithFigureNameOf, CarriesTheNameOfTheDefinitionItReplaces) {
+    TestSupport::TemporaryFolder folder;
+    const nlohmann::ordered_json laidOut = {{"level", 17}, {"pieces", nlohmann::json::array()}};
+    folder.Write("named.json", R"({"level": 17, "figure": "Figure.Sailboat", "pieces": []})");
+    folder.Write("unnamed.json", R"({"level": 17, "pieces": []})");
+    folder.Write("broken.json", "{\"figure\": ");
+    const fs::path named = folder.Path() / "named.json";
+    const fs::path unnamed = folder.Path() / "unnamed.json";
+    const fs::path broken = folder.Path() / "broken.json";
+    EXPECT_EQ(WithFigureNameOf(named, laidOut)["figure"], "Figure.Sailboat");
+    EXPECT_EQ(WithFigureNameOf(named, laidOut)["pieces"], laidOut["pieces"]);
+    for (const fs::path& path : {unnamed, broken, folder.Path() / "missing.json"})
+        EXPECT_EQ(WithFigureNameOf(path, laidOut), laidOut) << path;
 }
 
 }  // namespace
