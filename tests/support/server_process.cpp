@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +25,8 @@ extern char** environ;
 namespace ServerTest {
 namespace {
 
+// The child dies with the test program, so that a test program that crashes leaves no server
+// behind holding its output open (ctest would wait for it until its time-out).
 pid_t Spawn(const std::vector<std::string>& arguments, int outFd,
             const std::filesystem::path& errFile = {}) {
     std::vector<std::string> all = {ServerProgram().string()};
@@ -32,18 +34,19 @@ pid_t Spawn(const std::vector<std::string>& arguments, int outFd,
     std::vector<char*> argv;
     for (auto& argument : all) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("cannot start " + all[0]);
+    if (pid > 0) return pid;
+    // Only async-signal-safe calls from here to the exec.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
+    if (::dup2(outFd, STDOUT_FILENO) < 0) ::_exit(127);
     if (!errFile.empty()) {
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(127);
     }
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) throw std::runtime_error("cannot start " + all[0]);
-    return pid;
+    ::execve(argv[0], argv.data(), environ);
+    ::_exit(127);
 }
 
 int ExitStatus(int status) {
