@@ -7,6 +7,7 @@
 // waits ended resume; LateUpdate; end-of-frame routines; deferred destruction; a requested
 // scene change. Structural changes asked for during the frame never free memory before its end.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -144,7 +145,8 @@ private:
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> pendingObjectDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
-    std::vector<std::pair<FramePhase, std::function<void()>>> frameSteps_;
+    // A deque: a step may make a service that adds its own step while the steps run.
+    std::deque<std::pair<FramePhase, std::function<void()>>> frameSteps_;
     std::map<std::type_index, std::unique_ptr<WorldService>> services_;  // outlive the objects
     std::string sceneName_;
     std::string requestedScene_;
