@@ -30,7 +30,12 @@ void SetBottomOffset(Engine::GameObject* object, float bottom) {
 
 void LevelsListController::ShowInterstitialOnScene() {
     const LevelsListController* controller = Instance();
-    if (controller == nullptr) return;
+    const GameManager* game = GameManager::Instance();
+    if (controller == nullptr || game == nullptr) return;
+    // A new player is left in peace; later every few level choices (counted before this one).
+    if (game->TimesLevelsPlayed < InterstitialAfterLevelsPlayed) return;
+    const int choices = PreferencesFactory::GetInt(Constants::KeyCountSelectLevelClicks, 0) + 1;
+    if (choices % InterstitialEveryChoices != 0) return;
     if (auto* ads = controller->GetWorld().Service<ProgramServices>().InterstitialAds())
         ads->ShowInterstitial();
 }

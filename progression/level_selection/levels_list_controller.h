@@ -22,6 +22,9 @@ public:
     static constexpr std::string_view GameScene = "Game";
     static constexpr float DailyCoinsDelay = 0.5f;
     static constexpr float RatingPromptDelay = 2.0f;
+    // Interstitials before levels: once this many levels were played, every third choice.
+    static constexpr int InterstitialAfterLevelsPlayed = 10;
+    static constexpr int InterstitialEveryChoices = 3;
 
     static void DeclareSettings(Engine::Settings<LevelsListController>& /*s*/) {}
 
@@ -29,7 +32,8 @@ public:
     // scene's AddCoinsAnimated, or without one go straight to the player.
     std::function<void(int coins)> HandOutDailyCoins;
 
-    // Before a level starts from its button: the program's interstitial, when it has one.
+    // Before a level starts from its button: the program's interstitial, when it has one and
+    // its time has come.
     static void ShowInterstitialOnScene();
     // Leaves for the level play scene.
     static void StartGame();

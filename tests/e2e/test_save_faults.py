@@ -65,7 +65,7 @@ class SaveFaults(unittest.TestCase):
         self.assertEqual(stat.S_IMODE(os.stat(self.save).st_mode), 0, "the file is not touched")
         self.assertEqual(self.read_save(), good)
         self.assertEqual(sorted(os.listdir(self.data_dir)),
-                         ["engineprefs.json", "notifications.json", "playerprefs.json"])
+                         ["analytics.jsonl", "engineprefs.json", "notifications.json", "playerprefs.json"])
 
         # Once it can be read again, the game goes on from it instead of starting fresh.
         answers, log = self.run_game(["prefs", "quit"])
@@ -84,7 +84,7 @@ class SaveFaults(unittest.TestCase):
         self.assertIn("File too large", log)
         self.assertEqual(self.read_save(), good)
         self.assertEqual(sorted(os.listdir(self.data_dir)),
-                         ["engineprefs.json", "notifications.json", "playerprefs.json"])
+                         ["analytics.jsonl", "engineprefs.json", "notifications.json", "playerprefs.json"])
 
     def test_two_games_on_one_save_each_save_whole_files(self):
         self.run_game(["wait 1", "quit"])
@@ -107,7 +107,7 @@ class SaveFaults(unittest.TestCase):
             self.assertNotIn("cannot write", log)
         self.assertIsInstance(json.loads(self.read_save()), dict)
         self.assertEqual(sorted(os.listdir(self.data_dir)),
-                         ["engineprefs.json", "notifications.json", "playerprefs.json"])
+                         ["analytics.jsonl", "engineprefs.json", "notifications.json", "playerprefs.json"])
 
 
 if __name__ == "__main__":

@@ -146,16 +146,34 @@ public:
     int shown = 0;
 };
 
-// Whether or not lives are left: the advert comes before the level or the offer of lives.
-TEST_F(LevelSelection, ChoosingAnUnlockedLevelShowsAnInterstitialAndALockedOneNone) {
+// Whether or not lives are left, the advert comes before the level or the offer of lives: for a
+// player of ten levels and more, on every third choice.
+TEST_F(LevelSelection, EveryThirdChoiceOfAnUnlockedLevelShowsAnInterstitial) {
     CountedInterstitials ads;
     world->Service<ProgramServices>().UseInterstitialAds(&ads);
     Open(32, 0, 0, 0);
+    game->TimesLevelsPlayed = 10;
     UnlockLevels(2);
     Button(5).OnClick();
     EXPECT_EQ(ads.shown, 0) << "locked";
-    Button(2).OnClick();
-    EXPECT_EQ(ads.shown, 1);
+    std::vector<int> shown;
+    for (int choice = 1; choice <= 6; ++choice) {
+        Button(2).OnClick();
+        shown.push_back(ads.shown);
+    }
+    // The locked level counted as the first choice.
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 1, 1, 2, 2}));
+    world->Service<ProgramServices>().UseInterstitialAds(nullptr);
+}
+
+TEST_F(LevelSelection, ANewPlayerChoosesLevelsWithoutInterstitials) {
+    CountedInterstitials ads;
+    world->Service<ProgramServices>().UseInterstitialAds(&ads);
+    Open(32, 0, 0, 0);
+    game->TimesLevelsPlayed = 9;
+    UnlockLevels(2);
+    for (int choice = 1; choice <= 6; ++choice) Button(2).OnClick();
+    EXPECT_EQ(ads.shown, 0);
     world->Service<ProgramServices>().UseInterstitialAds(nullptr);
 }
 
