@@ -182,7 +182,11 @@ void LevelCompleted::Show(bool isWon, float time) {
     PlayEntrance();
     if (GameManager::Instance()->TimesPlayedForRatingPrompt == TimesPlayedBeforeRatingPrompt)
         GameFeedback::ShowRatingRequest();
-    if (ReportLevelCompleted) ReportLevelCompleted(level->Score(), coins_, time, level->Number());
+    GetWorld().Service<ProgramServices>().Analytics().NumberEvent(
+        "LevelCompleted", {{"score", level->Score()},
+                           {"Coins", coins_},
+                           {"time", static_cast<double>(time)},
+                           {"level", level->Number()}});
     if (!Velmora::Numbers::Approximately(PeriodicUpdateDelay, 0.0f))
         StartRoutine(RefreshNeededCoins());
 }

@@ -74,10 +74,9 @@ public:
             .Field("PeriodicUpdateDelay", &LevelCompleted::PeriodicUpdateDelay);
     }
 
-    // Where the backend and the analytics attach once they exist; unset, nothing is sent.
-    // The backend gets the player's score and the stars newly won.
+    // Where the backend attaches once it exists; unset, nothing is sent. The backend gets the
+    // player's score and the stars newly won.
     std::function<void(int score, int levelScore)> SubmitScore;
-    std::function<void(int score, int coins, float time, int level)> ReportLevelCompleted;
 
     // The localisation keys of the completion text by the number of stars.
     [[nodiscard]] static const std::map<int, std::array<std::string_view, 3>>& CompletedText();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/progression/results/results_fixture.h"
+#include "tests/support/recording_analytics.h"
 
 namespace ResultsTest {
 namespace {
@@ -26,6 +27,20 @@ TEST_F(ResultsTest, AFirstPlayInFiftySecondsWinsTwoStarsTwentyFiveCoinsAndCostsA
     EXPECT_TRUE(Shows(results, "StarWon"));
     EXPECT_TRUE(run->IsLevelFinished());
     EXPECT_EQ(GameManager::Instance()->TimesLevelsPlayed, 1);
+}
+
+TEST_F(ResultsTest, TheAnalyticsHearOfTheCompletedLevelWithItsScoreCoinsTimeAndNumber) {
+    TestSupport::RecordingAnalytics analytics;
+    Program().UseAnalytics(&analytics);
+    Play(kFourPieceLevel);
+    Results().Show(true, 50.0f);
+    Program().UseAnalytics(nullptr);
+
+    ASSERT_EQ(analytics.numberEvents.size(), 1u);
+    EXPECT_EQ(analytics.numberEvents[0].name, "LevelCompleted");
+    EXPECT_EQ(analytics.numberEvents[0].numbers,
+              (std::map<std::string, double>{
+                  {"score", 2}, {"Coins", 25}, {"time", 50.0}, {"level", kFourPieceLevel}}));
 }
 
 TEST_F(ResultsTest, AReplayAddsOnlyTheNewStarPaysNothingAndKeepsTheBestTime) {
