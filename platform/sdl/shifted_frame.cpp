@@ -1,7 +1,7 @@
-// A frame whose calls past the kept picture are those of the last frame moved by whole pixels
-// under one clip over one colour (the pages of a list swiped by a finger) is the last picture
-// moved: the pixels are moved in the window, and only where something came, went or was cut
-// differently by the clip is drawn again.
+// A frame whose calls past the kept picture draw what the last frame's drew moved by whole
+// pixels, under one clip over one colour (the pages of a list swiped by a finger), is the last
+// picture moved: the pixels are moved in the window, and only where something came, went or
+// was cut differently by the clip is drawn again.
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -25,8 +25,8 @@ struct Move {
 struct Call {
     std::size_t index = 0;
     SDL_Rect pixels{0, 0, 0, 0};  // exact for a rectangle, else with a pixel to spare
-    // An upright rectangle on whole pixels: moved by whole pixels, it draws the same pixels
-    // moved, whatever way the renderer rounds.
+    // An upright rectangle: the renderer fills or copies the whole pixels it cuts its corner
+    // and size down to, so that two alike on pixels a move apart draw the same pixels moved.
     bool rectangle = false;
     // Reaches out of the window: a scaled copy is then scaled whole before it is copied.
     bool outside = false;
@@ -47,10 +47,6 @@ SDL_Rect Moved(SDL_Rect rect, Move move) {
     return rect;
 }
 
-bool Whole(float value) {
-    return value == static_cast<float>(static_cast<long>(value));
-}
-
 // Textures of the last frame may be gone: only this frame's are looked at.
 Call Describe(const DrawList& list, std::size_t index, const SDL_Rect& window, bool texturesAlive) {
     const DrawCommand& command = list[index];
@@ -64,9 +60,6 @@ Call Describe(const DrawList& list, std::size_t index, const SDL_Rect& window, b
     const float limit = 1e6f;
     if (!rectangle || !(std::abs(rectangle->x) < limit && std::abs(rectangle->y) < limit &&
                         rectangle->w < limit && rectangle->h < limit))
-        return call;
-    if (!Whole(rectangle->x) || !Whole(rectangle->y) || !Whole(rectangle->x + rectangle->w) ||
-        !Whole(rectangle->y + rectangle->h))
         return call;
     const auto pixels = RectanglePixels(*rectangle);
     if (!pixels) return call;
@@ -102,9 +95,11 @@ std::optional<std::vector<Call>> CallsUnder(const DrawList& list, std::size_t fr
     return calls;
 }
 
-// Whether the first calls leave the area one colour: each fills all of it with one colour or
-// draws nothing in it.
-bool OneColour(const DrawList& list, std::size_t to, const SDL_Rect& area, const SDL_Rect& window) {
+// The part of the area that the first calls leave one colour: each fills all of it with one
+// colour or draws nothing in it. None when a call draws anything else into the area.
+std::optional<SDL_Rect> OneColour(const DrawList& list, std::size_t to, const SDL_Rect& area,
+                                  const SDL_Rect& window) {
+    SDL_Rect plain = area;
     SDL_Rect clip = window;
     for (std::size_t i = 0; i < to; ++i) {
         const DrawCommand& command = list[i];
@@ -116,10 +111,12 @@ bool OneColour(const DrawList& list, std::size_t to, const SDL_Rect& area, const
         const Call call = Describe(list, i, window, true);
         const SDL_Rect drawn = Intersection(Intersection(call.pixels, clip), area);
         if (Empty(drawn)) continue;
-        if (call.rectangle && command.texture == nullptr && Contains(drawn, area)) continue;
-        return false;
+        if (!call.rectangle || command.texture != nullptr) return std::nullopt;
+        // What it leaves out of the area no longer matches the rest.
+        plain = Intersection(plain, drawn);
+        if (Empty(plain)) return std::nullopt;
     }
-    return true;
+    return plain;
 }
 
 // Whether any of the calls from..to draws into the area.
@@ -212,17 +209,23 @@ Matching BestMatch(const DrawList& list, const std::vector<Call>& calls, const D
 // scaled copies the clip cuts in either frame; grown until every call that a clip would cut
 // differently lies wholly inside or outside each.
 std::vector<SDL_Rect> Uncovered(const std::vector<Call>& calls, const std::vector<Call>& lastCalls,
-                                const Matching& matching, const SDL_Rect& area) {
+                                const Matching& matching, const SDL_Rect& area,
+                                const SDL_Rect& plain) {
     std::vector<SDL_Rect> dirty;
     auto add = [&](const SDL_Rect& rect) {
         const SDL_Rect inside = Intersection(rect, area);
         if (!Empty(inside)) dirty.push_back(inside);
     };
+    // Only the plain part is moved: the rest of the clip is drawn again every frame.
+    add({area.x, area.y, plain.x - area.x, area.h});
+    add({plain.x + plain.w, area.y, area.x + area.w - plain.x - plain.w, area.h});
+    add({area.x, area.y, area.w, plain.y - area.y});
+    add({area.x, plain.y + plain.h, area.w, area.y + area.h - plain.y - plain.h});
     const Move move = matching.move;
-    if (move.dx > 0) add({area.x, area.y, move.dx, area.h});
-    if (move.dx < 0) add({area.x + area.w + move.dx, area.y, -move.dx, area.h});
-    if (move.dy > 0) add({area.x, area.y, area.w, move.dy});
-    if (move.dy < 0) add({area.x, area.y + area.h + move.dy, area.w, -move.dy});
+    if (move.dx > 0) add({plain.x, plain.y, move.dx, plain.h});
+    if (move.dx < 0) add({plain.x + plain.w + move.dx, plain.y, -move.dx, plain.h});
+    if (move.dy > 0) add({plain.x, plain.y, plain.w, move.dy});
+    if (move.dy < 0) add({plain.x, plain.y + plain.h + move.dy, plain.w, -move.dy});
     for (const std::size_t fresh : matching.fresh) add(calls[fresh].pixels);
     for (const std::size_t gone : matching.gone)
         add(Moved(Intersection(lastCalls[gone].pixels, area), move));
@@ -295,7 +298,9 @@ bool Canvas::DrawShifted(std::size_t difference, int width, int height) {
     const SDL_Rect window{0, 0, width, height};
     const std::optional<Rect> clip = noted_.ClipAt(difference);
     const SDL_Rect area = ClipArea(clip, window);
-    if (Empty(area) || !OneColour(noted_, difference, area, window)) return false;
+    if (Empty(area)) return false;
+    const std::optional<SDL_Rect> plain = OneColour(noted_, difference, area, window);
+    if (!plain) return false;
     // The calls that end both frames alike must stay out of the area: they are not moved.
     std::size_t same = noted_.SameEnd(last_, difference);
     if (same > 0 && noted_.ClipAt(noted_.Size() - same) != last_.ClipAt(last_.Size() - same))
@@ -307,7 +312,7 @@ bool Canvas::DrawShifted(std::size_t difference, int width, int height) {
     if (!calls || !lastCalls) return false;
     const Matching matching = BestMatch(noted_, *calls, last_, *lastCalls);
     if (matching.pairs.empty()) return false;
-    const std::vector<SDL_Rect> dirty = Uncovered(*calls, *lastCalls, matching, area);
+    const std::vector<SDL_Rect> dirty = Uncovered(*calls, *lastCalls, matching, area, *plain);
     // Mostly drawn again anyway: the plain way is as quick.
     long dirtyPixels = 0;
     for (const SDL_Rect& rect : dirty) dirtyPixels += static_cast<long>(rect.w) * rect.h;
@@ -316,7 +321,7 @@ bool Canvas::DrawShifted(std::size_t difference, int width, int height) {
     SDL_Surface* const screen = SDL_GetWindowSurface(SDL_RenderGetWindow(&renderer_));
     if (screen == nullptr || screen->w != width || screen->h != height ||
         screen->format->BytesPerPixel != 4 || SDL_RenderFlush(&renderer_) != 0 ||
-        !MovePixels(*screen, area, matching.move))
+        !MovePixels(*screen, *plain, matching.move))
         return false;
     SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
     for (const SDL_Rect& rect : dirty) {

@@ -23,7 +23,7 @@ from control import Game
 
 REFERENCES = os.environ.get("TANGRAM_REFERENCE_PICTURES")
 SIZES = {"tall": (720, 1280), "wide": (1280, 720)}
-# The pages lie on whole pixels here, where a swipe moves the last picture.
+# The benchmarks' size, where the pages lie on whole pixels (elsewhere they fall between).
 WHOLE_PIXEL_SIZES = {"tall-1080": (1080, 1920)}
 
 

@@ -22,8 +22,9 @@ constexpr int kHeight = 64;
 
 // One frame: a background, a translucent veil over the clip, then under the clip a row of
 // buttons from x, y on (each a translucent plate of its own colour, an unscaled image, a
-// scaled image and a tinted scaled image), buttons wholly outside the window left out as the game
-// leaves them out; then a bar above the clip and, if asked, a band reaching into it.
+// scaled image half a pixel off and a tinted scaled image), buttons wholly outside the window left
+// out as the game leaves them out; then a bar above the clip and, if asked, a band reaching into
+// it.
 struct Shot {
     float x = 4.0f;
     float y = 16.0f;
@@ -58,7 +59,8 @@ std::vector<Run> Runs() {
     Shot banded = start;
     banded.band = true;
     Shot offClip = start;
-    offClip.clip = Rect{0.5f, 8, kWidth, 48};
+    // Let through from the pixels it touches, the clip reaches a row further than the veil.
+    offClip.clip = Rect{0.5f, 8.4f, kWidth, 47.3f};
     return {
         {"SwipedLeftOffTheWindow", Swiped(start, std::vector<float>(14, -3.0f)), 13},
         {"SwipedRightOnToTheWindow", Swiped(back, std::vector<float>(12, 5.0f)), 11},
@@ -67,9 +69,12 @@ std::vector<Run> Runs() {
         {"JumpsAlmostAcross", Swiped(start, {-80, 75, -2, 90}), std::nullopt},
         {"CutByAClipInsideTheWindow", Swiped(inner, {-3, -4, -5, -6, 7, 9, -13, -17, -2}), 8},
         {"Vertical", Swiped(start, {-3, -5, 4, -20, 14, 1}, true), 5},
-        {"ByFractionsOfAPixel", Swiped(start, {-0.5f, -0.25f, -1.5f, 2.75f}), 0},
+        // Cut down to whole pixels, the buttons move by whole pixels, some parts more than
+        // others, or not at all: what the chosen move leaves wrong is drawn again.
+        {"ByFractionsOfAPixel", Swiped(start, {-0.5f, -0.25f, -1.5f, 2.75f, 0.5f, -0.75f}), 5},
         {"UnderABandReachingIntoTheClip", Swiped(banded, {-3, -3, -3}), 0},
         {"UnderAClipOffTheWholePixels", Swiped(offClip, {-3, -3, 5}), 2},
+        {"UnderAClipOffTheWholePixelsVertical", Swiped(offClip, {3, 5, 12, 9, -4}, true), 4},
     };
 }
 
@@ -98,7 +103,8 @@ protected:
         canvas.Clear(Colour{40, 60, 80, 255});
         Fill(canvas, 0, 0, kWidth, kHeight, Colour{43, 58, 85, 255});
         canvas.SetClip(shot.clip);
-        Fill(canvas, 0, 8, kWidth, 48, Colour{0, 0, 0, 30});
+        Fill(canvas, shot.clip.x, shot.clip.y, shot.clip.width, shot.clip.height,
+             Colour{0, 0, 0, 30});
         const Texture& texture = canvas.Image(file.Path());
         for (int i = 0; i < 6; ++i) {
             const float x = shot.x + static_cast<float>(i) * 22.0f;
@@ -109,7 +115,7 @@ protected:
             Fill(canvas, x, shot.y, 20, 24,
                  Colour{246, 239, static_cast<Uint8>(180 + i * 12), 200});
             canvas.DrawImage(texture, Rect{x + 2, shot.y + 2, 8, 8});
-            canvas.DrawImage(texture, Rect{x + 6, shot.y + 9, 13, 11});
+            canvas.DrawImage(texture, Rect{x + 6.5f, shot.y + 9, 13, 11});
             canvas.DrawImage(texture, Rect{x - 1, shot.y + 14, 9, 12}, Colour{244, 197, 66, 230});
         }
         canvas.SetClip(std::nullopt);
