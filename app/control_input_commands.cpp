@@ -2,12 +2,15 @@
 // from the top-left corner, as a mouse reports them; each pointer event is followed by a frame.
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/control_parsing.h"
 #include "app/control_session.h"
 #include "app/game_program.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/ui/keyboard_focus.h"
+#include "platform/engine/view/navigation_input.h"
 
 namespace App {
 
@@ -95,19 +98,37 @@ Json ControlSession::Wheel(const Arguments& arguments) {
 }
 
 Json ControlSession::Key(const Arguments& arguments) {
-    if (arguments.size() != 1) return Failure("usage: key NAME");
-    const std::string& name = arguments[0];
+    if (arguments.size() != 1) return Failure("usage: key [ctrl+][shift+]NAME");
+    std::string name = arguments[0];
+    bool shift = false;
+    bool ctrl = false;
+    for (bool found = true; found;) {
+        found = false;
+        for (auto [prefix, held] : {std::pair{"shift+", &shift}, std::pair{"ctrl+", &ctrl}})
+            if (name.starts_with(prefix) && name.size() > std::string_view(prefix).size()) {
+                name.erase(0, std::string_view(prefix).size());
+                *held = found = true;
+            }
+    }
     auto& keyboard = program_.World().Service<Engine::KeyboardFocus>();
-    if (name == "escape" || name == "back")
+    const bool plain = !shift && !ctrl;
+    if (plain && (name == "escape" || name == "back")) {
         program_.HandlePointer(Input::BackPressed{program_.World().Clock().UnscaledTime()});
-    else if (name == "backspace")
+    } else if (plain && name == "backspace") {
         keyboard.HandleKey(Engine::EditKey::Backspace);
-    else if (name == "enter" || name == "return")
+    } else if (plain && (name == "enter" || name == "return") && keyboard.WantsText()) {
         keyboard.HandleKey(Engine::EditKey::Enter);
-    else if (name == "f2" && !program_.SaveLevel())
-        return Failure("no level saved (f2 saves the level on the board with --dev)");
-    else if (name != "f2")
-        return Failure("unknown key '" + name + "' (known: escape, backspace, enter, f2)");
+    } else if (plain && name == "f2") {
+        if (!program_.SaveLevel())
+            return Failure("no level saved (f2 saves the level on the board with --dev)");
+    } else if (const auto press = Engine::NavigationForKey(name, shift, ctrl)) {
+        program_.World().Service<Engine::NavigationInput>().Press(press->action, press->large);
+    } else {
+        return Failure("unknown key '" + arguments[0] +
+                       "' (known: escape, backspace, enter, space, tab, left, right, up, down, "
+                       "q, e, pageup, pagedown, f2, with shift+ and ctrl+ for tab, the arrows, "
+                       "ctrl+z, ctrl+shift+z, ctrl+y, ctrl+r)");
+    }
     program_.Frame();
     return Clock();
 }

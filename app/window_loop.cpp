@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "app/control_session.h"
 #include "app/game_program.h"
 #include "platform/engine/ui/keyboard_focus.h"
+#include "platform/engine/view/navigation_input.h"
 #include "platform/engine/view/scene_drawer.h"
 #include "platform/sdl/events.h"
 
@@ -30,6 +32,17 @@ constexpr double kLongestFrame = 0.1;
 constexpr std::chrono::microseconds kStep{16667};
 // Development builds write the level on the board as its definition.
 constexpr SDL_Keycode kSaveLevelKey = SDLK_F2;
+
+// Keyboard play: SDL's key name, lower case, with the modifiers held now.
+void PressNavigationKey(Engine::World& world, const Sdl::KeyPressed& key) {
+    std::string name = key.name;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const SDL_Keymod held = SDL_GetModState();
+    if (const auto press =
+            Engine::NavigationForKey(name, (held & KMOD_SHIFT) != 0, (held & KMOD_CTRL) != 0))
+        world.Service<Engine::NavigationInput>().Press(press->action, press->large);
+}
 
 // The control lines standard input has ready, read without waiting so that the window's frames
 // go on while the input is quiet.
@@ -110,8 +123,12 @@ int RunWindow(GameProgram& program, ControlSession* control) {
                         auto& keyboard = program.World().Service<Engine::KeyboardFocus>();
                         if (happened.key == SDLK_BACKSPACE)
                             keyboard.HandleKey(Engine::EditKey::Backspace);
-                        if (happened.key == SDLK_RETURN || happened.key == SDLK_KP_ENTER)
+                        const bool enter =
+                            happened.key == SDLK_RETURN || happened.key == SDLK_KP_ENTER;
+                        if (enter && keyboard.WantsText())
                             keyboard.HandleKey(Engine::EditKey::Enter);
+                        else
+                            PressNavigationKey(program.World(), happened);
                         if (happened.key == kSaveLevelKey && !happened.repeat &&
                             program.GetOptions().dev)
                             program.SaveLevel();

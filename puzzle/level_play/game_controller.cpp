@@ -8,6 +8,7 @@
 #include "platform/engine/rendering/animator.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/view/gesture_system.h"
+#include "platform/engine/view/navigation_input.h"
 #include "platform/engine/world.h"
 #include "platform/services/program_services.h"
 #include "progression/boosts/messages/boost_dialog_hidden.h"
@@ -237,7 +238,10 @@ void GameController::Update() {
 
 // A level in play pauses on the back key, unless a dialog takes the key or just took it.
 bool GameController::BackKeyIsOurs() const {
-    if (!GetWorld().Service<Engine::GestureSystem>().BackPressed()) return false;
+    // The gamepad's Start pauses as the back key does.
+    if (!GetWorld().Service<Engine::GestureSystem>().BackPressed() &&
+        !GetWorld().Service<Engine::NavigationInput>().WasPressed(Engine::NavigationAction::Pause))
+        return false;
     const DialogManager* dialogs = DialogManager::Instance();
     return dialogs == nullptr || !dialogs->HoldsBackKey();
 }

@@ -87,6 +87,14 @@ void Draggable::ChangePosition(Engine::Vector2 screenPosition) {
     Owner().SetPosition(next + KeepOnScreen(camera));
 }
 
+void Draggable::MoveBy(Engine::Vector2 distance) {
+    const Engine::CameraView camera = Engine::CameraView::Of(GetWorld());
+    const Engine::Vector3 current = Owner().Position();
+    const Engine::Vector3 next{current.x + distance.x, current.y + distance.y, current.z};
+    Owner().SetPosition(next);
+    Owner().SetPosition(next + KeepOnScreen(camera));
+}
+
 // The move that brings the outline back onto the screen, one correction per axis. It is
 // measured on the farthest point beyond an edge, so that the whole piece comes back, not only
 // the first of its points found outside.

@@ -37,6 +37,8 @@ public:
     void EndDrag();
     // Follows the finger, kept on the screen.
     void ChangePosition(Engine::Vector2 screenPosition);
+    // Moves by a world distance (a key's step), kept on the screen as a finger's move is.
+    void MoveBy(Engine::Vector2 distance);
     void ChangeSortOrder(bool active);
     // Swells and settles back to the board scale, with the jump sound.
     void PlayEffect();

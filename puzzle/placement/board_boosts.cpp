@@ -36,8 +36,8 @@ Engine::GameObject* DragController::HintNamed(std::string_view name) const {
     return nullptr;
 }
 
-void DragController::PrepareForBoost(Engine::GameObject& piece,
-                                     Engine::GameObject* newParent) const {
+void DragController::PrepareForBoost(Engine::GameObject& piece, Engine::GameObject* newParent) {
+    BeginStep();
     GetWorld().Service<Engine::Tweens>().Kill(piece);
     if (auto* draggable = piece.GetComponent<Draggable>()) draggable->ChangeSortOrder(true);
     SetComponentsEnabled(piece, false, true);
@@ -81,6 +81,7 @@ void DragController::CompleteBoost(const PieceList& moved, BoostCompletion compl
             if (auto* fix = piece->GetComponent<FixRotations>()) fix->SetEnabled(true);
     }
     boosterUsing = false;
+    RecordStep();
     if (completion == BoostCompletion::CheckCorrectness) CheckComplete();
 }
 

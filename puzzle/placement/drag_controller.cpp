@@ -65,6 +65,7 @@ void DragController::DeclareSettings(Engine::Settings<DragController>& s) {
 
 void DragController::LoadPuzzle(std::shared_ptr<PieceList> activePieces) {
     hints.clear();
+    history_ = {};
     if (hintContainer)
         for (Piece* hint :
              hintContainer->GetComponentsInChildren<Piece>(Engine::Inactive::Include)) {
@@ -190,6 +191,9 @@ std::vector<Engine::GameObject*> DragController::UnusedPieces() const {
 
 void DragController::RestartGame() {
     Select(nullptr);
+    Focus(nullptr);
+    keyHeld_.Reset();
+    history_ = {};
     hintPieces.clear();
     correctPieces.clear();
 }

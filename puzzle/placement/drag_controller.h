@@ -13,11 +13,16 @@
 #include "platform/engine/view/gesture_receiver.h"
 #include "puzzle/geometry/polygon.h"
 #include "puzzle/pieces/piece_touches.h"
+#include "puzzle/placement/board_history.h"
 #include "puzzle/placement/level_play_hooks.h"
 #include "velmora/scene_objects/singleton.h"
 
 class Draggable;
 class Piece;
+
+namespace Engine {
+struct NavigationPress;
+}
 
 using PieceList = std::vector<Engine::Ref<Engine::GameObject>>;
 
@@ -91,8 +96,32 @@ public:
     bool ResetWrongPieces();
     void RestartGame();
 
+    // Keyboard and gamepad play. The focused piece is the one the keys move: chosen with
+    // Next / Previous (tray pieces first, then those on the board), lifted by its first move or
+    // turn, and dropped where it is, judged as a released drag.
+    static constexpr float kSmallStep = 0.1f;  // world units, about ten pixels
+    static constexpr float kLargeStep = 1.0f;
+    static constexpr float kStickSpeed = 4.0f;  // world units a second at full deflection
+    [[nodiscard]] std::vector<Engine::GameObject*> FocusOrder() const;
+    [[nodiscard]] Engine::GameObject* FocusedPiece() const { return keyFocus_.Get(); }
+    [[nodiscard]] Engine::GameObject* KeyHeldPiece() const { return keyHeld_.Get(); }
+    void HandleNavigation(const Engine::NavigationPress& press);
+    void FocusNext(int direction);
+    void MoveFocused(Engine::Vector2 move);
+    void TurnFocused(int steps);
+    void DropFocused();
+
+    // Undo and redo of the board's steps; false when there is nothing to do (or a piece is
+    // held or a boost runs). Reset sends every piece back to its tray slot, as one step.
+    bool Undo();
+    bool Redo();
+    bool ResetToTray();
+    [[nodiscard]] const BoardHistory& History() const { return history_; }
+
 protected:
     void Start() override;
+    void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -107,6 +136,17 @@ private:
     [[nodiscard]] bool IsPaused() const { return hooks.IsPaused && hooks.IsPaused(); }
     void Select(Engine::GameObject* piece);
     void ReturnToTray(Engine::GameObject& piece);
+    // A piece let go at a world point: back to the tray over it, judged on the board otherwise.
+    void Release(Engine::GameObject& piece, Engine::Vector2 world);
+    void Lift(Engine::GameObject& piece);
+    void Focus(Engine::GameObject* piece);
+    void ShowFocusRing();
+    [[nodiscard]] BoardState Capture() const;
+    void Restore(const BoardState& state);
+    // Called before a step changes the board: the first one keeps the board as it started.
+    void BeginStep();
+    void RecordStep();
+    [[nodiscard]] bool Busy() const;
     void SettleJump(Engine::GameObject& piece) const;
     // Turns a piece on the board by 45-degree steps, counter-clockwise for positive steps.
     void Turn(Engine::GameObject& piece, int steps);
@@ -119,7 +159,7 @@ private:
     void NudgeTowards(Engine::GameObject& piece, const Polygon& outline);
 
     [[nodiscard]] Engine::Vector3 RandomSpotOnBoard(float z) const;
-    void PrepareForBoost(Engine::GameObject& piece, Engine::GameObject* newParent) const;
+    void PrepareForBoost(Engine::GameObject& piece, Engine::GameObject* newParent);
     void PlayBoost(const std::vector<BoostMove>& moves, BoostCompletion completion);
     void CompleteBoost(const PieceList& moved, BoostCompletion completion);
 
@@ -127,4 +167,8 @@ private:
     // Whether the piece pressed last was already the selected piece: only then does its tap turn
     // it.
     bool pressedSelectedPiece_ = false;
+    Engine::Ref<Engine::GameObject> keyFocus_;
+    Engine::Ref<Engine::GameObject> keyHeld_;
+    Engine::Ref<Engine::GameObject> focusRing_;
+    BoardHistory history_;
 };

@@ -66,6 +66,12 @@ Draggable* DragController::SelectedDraggable() const {
 
 void DragController::PieceTouchBegan(Engine::GameObject& piece, Engine::Vector2 screenPosition) {
     if (IsPaused()) return;
+    // A finger takes over from the keys: another held piece is dropped first, the same one
+    // goes on as a drag.
+    if (keyHeld_ && keyHeld_.Get() != &piece) DropFocused();
+    keyHeld_.Reset();
+    Focus(nullptr);
+    BeginStep();
     Call(hooks.TouchBegan);
     const Engine::Vector2 world = Engine::CameraView::Of(GetWorld()).ScreenToWorld(screenPosition);
     pressedSelectedPiece_ = lastSelectedPiece.Get() == &piece;
@@ -88,8 +94,11 @@ void DragController::PieceTouchMoved(Engine::GameObject& piece, Engine::Vector2 
 
 void DragController::PieceTouchEnded(Engine::GameObject& piece, Engine::Vector2 screenPosition) {
     if (IsPaused()) return;
+    Release(piece, Engine::CameraView::Of(GetWorld()).ScreenToWorld(screenPosition));
+}
+
+void DragController::Release(Engine::GameObject& piece, Engine::Vector2 world) {
     Call(hooks.TouchEnded);
-    const Engine::Vector2 world = Engine::CameraView::Of(GetWorld()).ScreenToWorld(screenPosition);
     if (IsOverTray(world)) {
         ReturnToTray(piece);
     } else {
@@ -103,6 +112,7 @@ void DragController::PieceTouchEnded(Engine::GameObject& piece, Engine::Vector2 
     }
     CheckPiece(piece, true);
     ReorderPieces(piece);
+    RecordStep();
     CheckComplete();
 }
 
@@ -160,6 +170,7 @@ void DragController::PieceTwisted(Engine::GameObject& piece, float degrees) {
 void DragController::Turn(Engine::GameObject& piece, int steps) {
     auto* draggable = piece.GetComponent<Draggable>();
     if (draggable == nullptr) return;
+    BeginStep();
     for (int step = 0; step < std::abs(steps); ++step) {
         if (steps > 0) {
             RotatePiecesClockwise(*draggable);
@@ -178,6 +189,7 @@ void DragController::JudgeTurn(Engine::GameObject& piece) {
     SettleJump(piece);
     RemoveFromCorrectPieceIfNeedle(piece);
     CheckPiece(piece, true);
+    RecordStep();
     CheckComplete();
 }
 
@@ -190,6 +202,7 @@ void DragController::boardTransformed(const Engine::Gesture& gesture) {
     if (IsPaused()) return;
     Draggable* draggable = SelectedDraggable();
     if (draggable == nullptr) return;
+    BeginStep();
     draggable->RotateInAngles(gesture.rotationDelta, false);
     // At once, so that a twist completed in the same frame snaps from where it turned to.
     lastSelectedPiece->SetRotation(static_cast<float>(draggable->targetRotation));
