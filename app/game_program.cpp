@@ -15,7 +15,6 @@
 #include "platform/sdl/frame.h"
 #include "platform/services/house_ads.h"
 #include "platform/services/libnotify_display.h"
-#include "platform/services/network_reachability.h"
 #include "platform/services/program_services.h"
 #include "platform/services/web_page.h"
 #include "progression/register_progression.h"
@@ -109,13 +108,21 @@ void GameProgram::HandOverServices() {
         backend.serverUrl = options_.serverUrl;
         backend_ = std::make_unique<Services::CurlBackendClient>(backend, &preferences_);
         services.UseBackendClient(backend_.get());
+        webRequests_ = std::make_unique<Services::WebRequests>();
+        services.UseWebRequests(webRequests_.get());
+        services.UseBackendUrl(options_.serverUrl);
+        Services::ReachabilitySettings probe;
+        probe.probeUrl = options_.serverUrl + "/version";
+        reachability_ = std::make_unique<Services::BackendReachability>(*webRequests_, probe);
     }
     // The desktop's advertising is our own house ads.
     auto& houseAds = world_->Service<Services::HouseAds>();
     services.UseAdLibrary(&houseAds);
     services.UseVideoAdService(&houseAds);
-    services.UseReachability(
-        [offline = options_.offline] { return !offline && Services::NetworkInterfaceUp(); });
+    // Offline nothing is reachable: there is no probe.
+    services.UseReachability([reachability = reachability_.get()] {
+        return reachability != nullptr && reachability->IsReachable();
+    });
     if (!options_.dev) {
         eventFile_ = std::make_unique<Services::EventFile>(dataFolder_.Path() /
                                                            Services::EventFile::FileName);
@@ -132,6 +139,8 @@ void GameProgram::Frame(double unscaledSeconds) {
     {
         const Velmora::Preferences::JSONPrefs::HeldSaves oneWritePerFrame;
         if (backend_) backend_->DeliverAnswers();
+        if (webRequests_) webRequests_->Poll();
+        if (reachability_) reachability_->Update();
         world_->Frame(unscaledSeconds);
     }
     notifications_->ShowDue();

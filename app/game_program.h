@@ -17,6 +17,7 @@
 #include "platform/input/raw_event.h"
 #include "platform/sdl/system.h"
 #include "platform/sdl/window.h"
+#include "platform/services/backend_reachability.h"
 #include "platform/services/curl_backend_client.h"
 #include "platform/services/event_file.h"
 #include "platform/services/notification_scheduler.h"
@@ -82,6 +83,9 @@ private:
     std::unique_ptr<GameTimeClock> steerableClock_;
     // None with --offline. It outlives the world, whose last saves it still sends.
     std::unique_ptr<Services::CurlBackendClient> backend_;
+    // None with --offline; they too outlive the world.
+    std::unique_ptr<Services::WebRequests> webRequests_;
+    std::unique_ptr<Services::BackendReachability> reachability_;
     // Scheduled notifications, kept in the data folder, and where the due ones are shown.
     std::unique_ptr<Services::NotificationDisplay> notificationDisplay_;
     std::unique_ptr<Services::StoredNotificationScheduler> notifications_;

@@ -9,6 +9,7 @@
 #include "shell/menu/menu_buttons.h"
 #include "shell/menu/menu_controller.h"
 #include "shell/menu/settings_container.h"
+#include "shell/reachability/reachability.h"
 #include "shell/tutorial/tutorial_continue_button.h"
 #include "shell/tutorial/tutorial_controller.h"
 
@@ -30,4 +31,6 @@ void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ADManager>("ADManager");
     registry.Register<OnButtonClickWatchAdvertForCoins>("OnButtonClickWatchAdvertForCoins");
     registry.Register<Win>("Win");
+    registry.Register<Reachability>("Reachability");
+    registry.Register<EnableIfInternetAvailable>("EnableIfInternetAvailable");
 }

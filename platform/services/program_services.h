@@ -9,6 +9,7 @@
 // engine preferences (their values read as 0), and no backend (the game plays offline). Nothing
 // installed is owned: each must outlive the world; none gives the desktop one back.
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "platform/services/crash_reporter.h"
 #include "platform/services/notification_scheduler.h"
 #include "platform/services/video_ads.h"
+#include "platform/services/web_requests.h"
 
 class ProgramServices final : public Engine::WorldService {
 public:
@@ -96,6 +98,14 @@ public:
     [[nodiscard]] Backend::Client* BackendClient() const { return backend_; }
     void UseBackendClient(Backend::Client* client) { backend_ = client; }
 
+    // Plain web requests (the contact form, the update check); none while the game plays
+    // offline.
+    [[nodiscard]] Services::WebRequests* WebRequests() const { return webRequests_; }
+    void UseWebRequests(Services::WebRequests* requests) { webRequests_ = requests; }
+    // Scheme, host and port of the game's backend; empty while the game plays offline.
+    [[nodiscard]] const std::string& BackendUrl() const { return backendUrl_; }
+    void UseBackendUrl(std::string url) { backendUrl_ = std::move(url); }
+
 private:
     Services::DeviceCorrectedClock deviceClock_;
     const Services::CorrectedClock* clock_ = &deviceClock_;
@@ -115,4 +125,6 @@ private:
     std::function<bool()> reachability_;
     Engine::EnginePreferences* enginePreferences_ = nullptr;
     Backend::Client* backend_ = nullptr;
+    Services::WebRequests* webRequests_ = nullptr;
+    std::string backendUrl_;
 };
