@@ -108,8 +108,9 @@ std::string SubmitScore(const EventContext& context, const Json& attributes) {
     Object(attributes, "attributes", {"score", "levelScore"});
     const auto score =
         Integer(Field(attributes, "score", "attributes"), "attributes.score", 0, kMaxScore);
+    // The stars newly won are the level's star bits (1, 2 and 4), as the results count them.
     const auto levelScore =
-        Integer(Field(attributes, "levelScore", "attributes"), "attributes.levelScore", 0, 3);
+        Integer(Field(attributes, "levelScore", "attributes"), "attributes.levelScore", 0, 7);
     context.storage.AddScore(context.account.id, score, levelScore, context.now,
                              {std::string(kAllTimeBoard), MonthlyBoard(context.now)});
     return ScriptData(Json::object());

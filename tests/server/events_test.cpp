@@ -109,12 +109,13 @@ TEST_F(Events, LanguageIsKeptAndReplaced) {
 }
 
 TEST_F(Events, ScoresAreKeptInTheOrderSubmitted) {
-    EXPECT_EQ(Send("SubmitScore", {{"score", 120}, {"levelScore", 3}}).body, kEmptyAnswer);
+    // All three stars won in one play: the bits 1, 2 and 4.
+    EXPECT_EQ(Send("SubmitScore", {{"score", 120}, {"levelScore", 7}}).body, kEmptyAnswer);
     EXPECT_EQ(Send("SubmitScore", {{"score", 150}, {"levelScore", 0}}).status, 200);
     const Json scores = Summary()["scores"];
     ASSERT_EQ(scores.size(), 2u);
     EXPECT_EQ(scores[0]["score"], 120);
-    EXPECT_EQ(scores[0]["levelScore"], 3);
+    EXPECT_EQ(scores[0]["levelScore"], 7);
     EXPECT_EQ(scores[1]["score"], 150);
     EXPECT_EQ(scores[1]["levelScore"], 0);
 }
