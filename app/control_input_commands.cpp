@@ -8,6 +8,7 @@
 #include "app/control_parsing.h"
 #include "app/control_session.h"
 #include "app/game_program.h"
+#include "app/pad_input.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/ui/keyboard_focus.h"
 #include "platform/engine/view/navigation_input.h"
@@ -30,6 +31,7 @@ void ControlSession::AddInputCommands() {
     commands_["drag"] = [this](const Arguments& a) { return Drag(a); };
     commands_["wheel"] = [this](const Arguments& a) { return Wheel(a); };
     commands_["key"] = [this](const Arguments& a) { return Key(a); };
+    commands_["pad"] = [this](const Arguments& a) { return Pad(a); };
     commands_["type"] = [this](const Arguments& a) { return Type(a); };
     commands_["resize"] = [this](const Arguments& a) { return Resize(a); };
     commands_["orientation"] = [this](const Arguments& a) { return Orientation(a); };
@@ -128,6 +130,24 @@ Json ControlSession::Key(const Arguments& arguments) {
                        "' (known: escape, backspace, enter, space, tab, left, right, up, down, "
                        "q, e, pageup, pagedown, f2, with shift+ and ctrl+ for tab, the arrows, "
                        "ctrl+z, ctrl+shift+z, ctrl+y, ctrl+r)");
+    }
+    program_.Frame();
+    return Clock();
+}
+
+Json ControlSession::Pad(const Arguments& arguments) {
+    constexpr const char* kUsage =
+        "usage: pad BUTTON (a, b, x, y, back, start, leftshoulder, rightshoulder, dpup, dpdown, "
+        "dpleft, dpright) | pad axis leftx|lefty VALUE (-1 to 1, y positive down)";
+    if (arguments.size() == 1) {
+        if (!PressPadButton(program_, arguments[0])) return Failure(kUsage);
+    } else if (arguments.size() == 3 && arguments[0] == "axis") {
+        float value = 0.0f;
+        if (!ParseNumber(arguments[2], value) || !(value >= -1.0f && value <= 1.0f) ||
+            !MovePadAxis(program_, arguments[1], value))
+            return Failure(kUsage);
+    } else {
+        return Failure(kUsage);
     }
     program_.Frame();
     return Clock();

@@ -48,6 +48,7 @@ private:
     nlohmann::json Drag(const Arguments& arguments);
     nlohmann::json Wheel(const Arguments& arguments);
     nlohmann::json Key(const Arguments& arguments);
+    nlohmann::json Pad(const Arguments& arguments);
     nlohmann::json Type(const Arguments& arguments);
     nlohmann::json Resize(const Arguments& arguments);
     nlohmann::json Orientation(const Arguments& arguments);

@@ -17,10 +17,12 @@
 
 #include "app/control_session.h"
 #include "app/game_program.h"
+#include "app/pad_input.h"
 #include "platform/engine/ui/keyboard_focus.h"
 #include "platform/engine/view/navigation_input.h"
 #include "platform/engine/view/scene_drawer.h"
 #include "platform/sdl/events.h"
+#include "platform/sdl/gamepads.h"
 
 namespace App {
 
@@ -90,6 +92,7 @@ int RunWindow(GameProgram& program, ControlSession* control) {
     auto last = std::chrono::steady_clock::now();
     bool exposed = true;
     ReadyLines input;
+    Sdl::Gamepads pads;
     while (running && !program.QuitRequested()) {
         if (control != nullptr) {
             const std::vector<std::string> lines = input.Take();
@@ -117,6 +120,14 @@ int RunWindow(GameProgram& program, ControlSession* control) {
                         running = false;
                     } else if constexpr (std::is_same_v<Kind, Sdl::WindowExposed>) {
                         exposed = true;
+                    } else if constexpr (std::is_same_v<Kind, Sdl::PadAdded>) {
+                        pads.Open(happened.deviceIndex);
+                    } else if constexpr (std::is_same_v<Kind, Sdl::PadRemoved>) {
+                        pads.Close(happened.instance);
+                    } else if constexpr (std::is_same_v<Kind, Sdl::PadButton>) {
+                        PressPadButton(program, happened.name);
+                    } else if constexpr (std::is_same_v<Kind, Sdl::PadAxis>) {
+                        MovePadAxis(program, happened.name, happened.value);
                     } else if constexpr (std::is_same_v<Kind, Sdl::TextEntered>) {
                         program.World().Service<Engine::KeyboardFocus>().HandleText(happened.text);
                     } else if constexpr (std::is_same_v<Kind, Sdl::KeyPressed>) {

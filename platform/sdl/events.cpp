@@ -105,6 +105,22 @@ std::optional<Event> Translate(const SDL_Event& event, const EventScale& scale) 
             return WindowChange(event.window, scale);
         case SDL_QUIT:
             return QuitRequested{};
+        case SDL_CONTROLLERBUTTONDOWN: {
+            const char* name = SDL_GameControllerGetStringForButton(
+                static_cast<SDL_GameControllerButton>(event.cbutton.button));
+            if (name == nullptr) return std::nullopt;
+            return PadButton{name};
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const char* name = SDL_GameControllerGetStringForAxis(
+                static_cast<SDL_GameControllerAxis>(event.caxis.axis));
+            if (name == nullptr) return std::nullopt;
+            return PadAxis{name, static_cast<float>(event.caxis.value) / 32767.0f};
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            return PadAdded{event.cdevice.which};
+        case SDL_CONTROLLERDEVICEREMOVED:
+            return PadRemoved{event.cdevice.which};
         default:
             return std::nullopt;
     }

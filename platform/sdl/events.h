@@ -38,8 +38,29 @@ struct TextEntered {
     std::string text;
 };
 
+// A gamepad's button went down, by SDL's name: "a", "b", "x", "y", "back", "start",
+// "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright", …
+struct PadButton {
+    std::string name;
+};
+
+// A gamepad's stick or trigger moved, by SDL's name ("leftx", "lefty", …), -1 to 1 (a stick's
+// y is positive down).
+struct PadAxis {
+    std::string name;
+    float value = 0.0f;
+};
+
+// A gamepad was plugged in (SDL's device index) or pulled out (its instance id).
+struct PadAdded {
+    int deviceIndex = 0;
+};
+struct PadRemoved {
+    SDL_JoystickID instance = 0;
+};
+
 using Event = std::variant<Input::RawEvent, WindowResized, QuitRequested, KeyPressed, TextEntered,
-                           WindowExposed>;
+                           WindowExposed, PadButton, PadAxis, PadAdded, PadRemoved>;
 
 // What translating needs to know of the window.
 struct EventScale {

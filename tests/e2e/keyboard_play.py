@@ -100,3 +100,46 @@ class KeyHand(hand_play.Hand):
             return "%s dropped by the keys was not snapped onto %s (%.3f off, at %g not %g)" % (
                 name, hint["name"], off, placed["rotation"], hint["rotation"])
         return None
+
+
+class PadHand(KeyHand):
+    """A hand on a gamepad: the right shoulder chooses the next piece, A picks it up and drops
+    it, X and Y turn it, the left stick carries it (at the stick's speed, a frame at a time) and
+    the pad's arrows set it right by small steps."""
+
+    STICK_SPEED = 4.0  # world units a second at full deflection
+    FRAMES_PER_SECOND = 60
+
+    def pad(self, name, times=1):
+        for _ in range(times):
+            self.send("pad " + name)
+            self.keys += 1
+
+    def next_piece(self):
+        self.pad("rightshoulder")
+
+    def pick_up(self):
+        self.pad("a")
+
+    def drop(self):
+        self.pad("a")
+
+    def turn_left(self, times):
+        self.pad("x", times)
+
+    def turn_right(self, times):
+        self.pad("y", times)
+
+    def move(self, axis, steps, large):
+        if not large:
+            self.pad(("dpleft", "dpright", "dpdown", "dpup")[2 * axis + (steps > 0)], abs(steps))
+            return
+        # The stick held over whole frames: the first frame is the axis command's own.
+        frames = round(abs(steps) * LARGE * self.FRAMES_PER_SECOND / self.STICK_SPEED)
+        deflection = 1 if steps > 0 else -1
+        name, sign = (("leftx", 1), ("lefty", -1))[axis]  # a stick's y is positive down
+        self.send("pad axis %s %d" % (name, sign * deflection))
+        if frames > 1:
+            self.send("step %d" % (frames - 1))
+        self.send("pad axis %s 0" % name)
+        self.keys += 2

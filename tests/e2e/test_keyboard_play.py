@@ -35,6 +35,36 @@ class KeyboardLevels:
         self.assertGreater(hand.keys, 0)
 
 
+class PadLevel:
+    size = None
+
+    def test_level_2_is_solved_with_the_gamepad(self):
+        game = Game("--size", "%dx%d" % self.size)
+        try:
+            game.send("wait 1")
+            hand = keyboard_play.PadHand(game, seed=9)
+            hand.open_first_level()
+            self.assertEqual(hand.play_board(1), [])
+            self.assertIsNotNone(hand.results())
+            hand.send("wait 2")
+            hand.next_level()
+            touches = dict(hand.touches)
+            self.assertEqual(hand.play_board(2), [])
+            self.assertEqual(hand.touches, touches, "the board was touched")
+            self.assertIsNotNone(hand.results(), "level 2 did not end")
+        finally:
+            code, log = game.close()
+        self.assertEqual(code, 0, log)
+
+
+class TallPadLevel(PadLevel, unittest.TestCase):
+    size = (720, 1280)
+
+
+class WidePadLevel(PadLevel, unittest.TestCase):
+    size = (1280, 720)
+
+
 class UndoAndReset(unittest.TestCase):
     """On level 1: a drop onto the place, a drop beside it, a turn there and the scarab, each
     undone and redone, leave the board as it was at each step; the scarab once used stays used

@@ -17,12 +17,12 @@ void NavigationInput::Press(NavigationAction action, bool large) {
     pending_.push_back({action, large});
 }
 
-void NavigationInput::SetStick(Vector2 deflection) {
+Vector2 NavigationInput::Stick() const {
     const auto axis = [](float value) {
         if (!std::isfinite(value) || std::abs(value) < kStickDeadZone) return 0.0f;
         return std::clamp(value, -1.0f, 1.0f);
     };
-    stick_ = {axis(deflection.x), axis(deflection.y)};
+    return {axis(stick_.x), axis(stick_.y)};
 }
 
 bool NavigationInput::WasPressed(NavigationAction action) const {

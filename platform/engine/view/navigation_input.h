@@ -39,11 +39,13 @@ public:
     // Arrives between frames; read during the next one.
     void Press(NavigationAction action, bool large = false);
     // The stick's deflection, -1..1 per axis, y up; a small deflection counts as none.
-    void SetStick(Vector2 deflection);
+    void SetStick(Vector2 deflection) { stick_ = deflection; }
+    void SetStickX(float x) { stick_.x = x; }
+    void SetStickY(float y) { stick_.y = y; }
 
     [[nodiscard]] const std::vector<NavigationPress>& Pressed() const { return current_; }
     [[nodiscard]] bool WasPressed(NavigationAction action) const;
-    [[nodiscard]] Vector2 Stick() const { return stick_; }
+    [[nodiscard]] Vector2 Stick() const;
 
     static constexpr float kStickDeadZone = 0.25f;
 

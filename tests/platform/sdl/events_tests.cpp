@@ -139,5 +139,36 @@ TEST(Translate, ResizeIsReportedInPixels) {
     EXPECT_FALSE(Translate(resized, kScale));
 }
 
+TEST(Translate, GamepadButtonsSticksAndPlugsAreNamedAsSdlNamesThem) {
+    SDL_Event button{};
+    button.cbutton.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    const auto pressed = Translate(button, kScale);
+    ASSERT_TRUE(pressed && std::holds_alternative<PadButton>(*pressed));
+    EXPECT_EQ(std::get<PadButton>(*pressed).name, "rightshoulder");
+    button.cbutton.type = SDL_CONTROLLERBUTTONUP;
+    EXPECT_FALSE(Translate(button, kScale)) << "a button acts when it goes down";
+
+    SDL_Event axis{};
+    axis.caxis.type = SDL_CONTROLLERAXISMOTION;
+    axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    axis.caxis.value = -32767;
+    const auto moved = Translate(axis, kScale);
+    ASSERT_TRUE(moved && std::holds_alternative<PadAxis>(*moved));
+    EXPECT_EQ(std::get<PadAxis>(*moved).name, "lefty");
+    EXPECT_FLOAT_EQ(std::get<PadAxis>(*moved).value, -1.0f);
+
+    SDL_Event plugged{};
+    plugged.cdevice.type = SDL_CONTROLLERDEVICEADDED;
+    plugged.cdevice.which = 2;
+    const auto added = Translate(plugged, kScale);
+    ASSERT_TRUE(added && std::holds_alternative<PadAdded>(*added));
+    EXPECT_EQ(std::get<PadAdded>(*added).deviceIndex, 2);
+    plugged.cdevice.type = SDL_CONTROLLERDEVICEREMOVED;
+    const auto removed = Translate(plugged, kScale);
+    ASSERT_TRUE(removed && std::holds_alternative<PadRemoved>(*removed));
+    EXPECT_EQ(std::get<PadRemoved>(*removed).instance, 2);
+}
+
 }  // namespace
 }  // namespace Sdl

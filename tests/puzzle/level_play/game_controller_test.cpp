@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/view/gesture_system.h"
+#include "platform/engine/view/navigation_input.h"
 #include "progression/levels/level_controller.h"
 #include "puzzle/level_play/settings_state_changed.h"
 #include "tests/puzzle/level_play/game_controller_fixture.h"
@@ -34,6 +35,20 @@ TEST_F(GameControllerTest, TheBackKeyPausesTheLevelInPlayOnlyWhenNoDialogHoldsIt
     pressBack();
     EXPECT_TRUE(run.IsLevelPaused());
     EXPECT_FLOAT_EQ(world->Clock().Speed(), 0.0f) << "the clock stops";
+}
+
+TEST_F(GameControllerTest, TheGamepadsStartPausesAndResumesAsTheBackKeyDoes) {
+    auto& run =
+        world->CreateObject("Run").AddComponent<Velmora::GameStructure::Levels::LevelManager>();
+    Play();
+    auto pressStart = [this] {
+        world->Service<Engine::NavigationInput>().Press(Engine::NavigationAction::Pause);
+        Frames(1);
+    };
+    pressStart();
+    EXPECT_TRUE(run.IsLevelPaused());
+    pressStart();
+    EXPECT_FALSE(run.IsLevelPaused());
 }
 
 TEST_F(GameControllerTest, TheClockStopsWhileTheSettingsPanelIsOpen) {
