@@ -14,6 +14,7 @@
 #include "progression/levels/level_controller.h"
 #include "progression/lives/lifes_controller.h"
 #include "progression/results/game_feedback.h"
+#include "progression/results/level_title.h"
 #include "progression/results/star_display.h"
 #include "velmora/game_structure/constants.h"
 #include "velmora/game_structure/game/game_helper.h"
@@ -206,8 +207,13 @@ void LevelCompleted::ShowHeadings(bool isWon, const Level& level) const {
     SetPartActive("Lost", !isWon);
     for (std::string_view name : {"GameWon", "WorldWon", "LevelWon", "Won"})
         SetPartActive(name, false);
-    SetPartText("LevelName",
-                LocaliseText::FormatValues("LevelCompleted.LevelName", level.Number()));
+    const std::string title = LevelTitle(level);
+    if (Engine::GameObject* part = Part("LevelName"))
+        if (auto* text = part->GetComponent<Engine::Text>()) {
+            text->SetFontSize(TitleFontSize(title, text->FontSize()));
+            text->SetWrap(false);
+        }
+    SetPartText("LevelName", title);
     SetPartActive("LevelName", true);
     if (isWon) SetPartActive("Won", true);
 }

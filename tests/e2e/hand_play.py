@@ -4,6 +4,7 @@ is picked up from the tray, laid beside the board and turned there by taps or by
 game's own state says where every piece belongs: the hidden hint pieces' window points and
 angles. Levels follow one another through the results' next button, from the level selection's
 first level on."""
+import csv
 import json
 import os
 import random
@@ -13,7 +14,7 @@ import unittest
 from control import Game, open_level_selection
 
 RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
-DESIGNED_LEVELS = range(1, 17)
+DESIGNED_LEVELS = range(1, 49)
 # Where a piece is laid to be turned: near the top-left corner of the board's panel, off the
 # silhouette, the tray and the buttons at every size.
 BESIDE = (0.08, 0.08)
@@ -41,9 +42,20 @@ def shape(name):
     return name.rstrip("0123456789")
 
 
-def designed_pieces(level):
+def definition_of(level):
     with open(os.path.join(RESOURCES, "Level", "Level_%d.json" % level), encoding="utf-8") as definition:
-        return sorted(piece["name"] for piece in json.load(definition)["pieces"])
+        return json.load(definition)
+
+
+def designed_pieces(level):
+    return sorted(piece["name"] for piece in definition_of(level)["pieces"])
+
+
+def figure_name(level):
+    """The English name of the level's figure, from its definition's key and the game's table."""
+    with open(os.path.join(RESOURCES, "Localisation.csv"), encoding="utf-8", newline="") as table:
+        texts = {row["KEY"]: row["English"] for row in csv.DictReader(table)}
+    return texts[definition_of(level)["figure"]]
 
 
 def turn_steps(rotation, target):
@@ -248,7 +260,7 @@ class DesignedLevels(unittest.TestCase):
         if results is None:
             return problems or ["every piece snapped but the results did not open"], False
         shown = part(results, "LevelName")["text"]
-        if shown != "Level %d" % level:
+        if shown != "Level %d · %s" % (level, figure_name(level)):
             problems.append("the results show %r" % shown)
         return problems, True
 
@@ -286,3 +298,16 @@ class DesignedLevels(unittest.TestCase):
         print("\n" + table)
         self.assertEqual(failures, [], table)
         self.assertEqual(len(rows), len(DESIGNED_LEVELS), table)
+        self.assert_the_solved_tiles_name_their_figures(hand)
+
+    def assert_the_solved_tiles_name_their_figures(self, hand):
+        """Back on the level selection, the page of the last level names the figures of its
+        tiles, all of them solved now."""
+        hand.send("wait 2")  # the entrance
+        hand.dismiss_the_rating_prompt()
+        hand.tap(part(hand.find("LevelCompleted(Clone)"), "Close"))
+        hand.send("wait 2")
+        page = hand.find("LevelsPage-%d" % ((DESIGNED_LEVELS[-1] - 1) // 16 + 1))
+        buttons = next(child for child in page["children"] if child["name"] == "Buttons")
+        shown = {int(part(tile, "Name")["text"]): part(tile, "Figure")["text"] for tile in buttons["children"]}
+        self.assertEqual(shown, {level: figure_name(level) for level in range(33, 49)})

@@ -1,4 +1,4 @@
-"""Levels 1 to 16 solved by hand one after another in a tall window (the portrait layout)."""
+"""Levels 1 to 48 solved by hand one after another in a tall window (the portrait layout)."""
 import unittest
 
 import hand_play

@@ -1,4 +1,4 @@
-"""Levels 1 to 16 solved by hand one after another in a wide window (the landscape layout)."""
+"""Levels 1 to 48 solved by hand one after another in a wide window (the landscape layout)."""
 import unittest
 
 import hand_play

@@ -116,7 +116,7 @@ class LevelResults(test_game_level.GameLevel):
         for hint in self.hints():
             self.place(hint)
         first = self.results()
-        self.assertEqual(self.part(first, "LevelName")["text"], "Level 1")
+        self.assertEqual(self.part(first, "LevelName")["text"], "Level 1 · Diamond")
         self.assert_stars_shown(first, 1)
         self.assert_time_shown(first, 1)
         self.assert_fits_the_window(first)
@@ -131,7 +131,7 @@ class LevelResults(test_game_level.GameLevel):
 
         left = self.use_the_pyramid("Portrait")
         second = self.results()
-        self.assertEqual(self.part(second, "LevelName")["text"], "Level 2")
+        self.assertEqual(self.part(second, "LevelName")["text"], "Level 2 · Arrow")
         self.assert_stars_shown(second, 2)
         self.assert_stars_shown(second, 1)
         self.assertEqual(self.saved("boost-pyramid"), left)
@@ -152,7 +152,7 @@ class LevelResults(test_game_level.GameLevel):
 
         left = self.use_the_pyramid("Landscape")
         again = self.results()
-        self.assertEqual(self.part(again, "LevelName")["text"], "Level 1")
+        self.assertEqual(self.part(again, "LevelName")["text"], "Level 1 · Diamond")
         self.assert_stars_shown(again, 1)
         self.assertEqual(self.saved("P0.L1.SW") & stars, stars, "stars once won stay won")
         self.assertEqual(self.saved("boost-pyramid"), left)
