@@ -90,6 +90,8 @@ Engine::Routine MarketController::HideAfterClosing() {
     if (Engine::GameObject* dialog = Owner().FindChild("Dialog")) dialog->SetActive(false);
 }
 
+// With a Cancel beside OK: the back key on a dialog with OK alone closes it as OK, which would
+// take the day's free coins without a video.
 void MarketController::FreeCoins() {
     DialogManager* dialogs = DialogManager::Instance();
     if (dialogs == nullptr) return;
@@ -107,7 +109,7 @@ void MarketController::FreeCoins() {
                                           Services::FormatDateText(tomorrow));
             PreferencesFactory::Save();
         },
-        DialogInstance::DialogButtonsType::Ok);
+        DialogInstance::DialogButtonsType::OkCancel);
 }
 
 void MarketController::CompleteReward() {

@@ -173,6 +173,20 @@ TEST_F(MarketTest, FreeCoinsTakenAt2350AreOfferedAgainFromMidnight) {
     EXPECT_TRUE(FreeCoinsShown()) << "the next day";
 }
 
+TEST_F(MarketTest, TheBackKeyOnTheFreeCoinsDialogTakesNothing) {
+    OpenMarket();
+    Tap(*Part("FreeCoins").FindInChildren("Button"));
+    Frames(30);
+    ASSERT_NE(FreeCoinsDialog(), nullptr);
+    world->Service<Engine::GestureSystem>().Handle(Input::BackPressed{});
+    Frames(40);
+    EXPECT_EQ(FreeCoinsDialog(), nullptr) << "closed";
+    EXPECT_TRUE(Market().IsShown()) << "one press, one window";
+    EXPECT_TRUE(FreeCoinsShown());
+    EXPECT_EQ(Stored(Constants::KeyFreeCoinsAvailable), "");
+    EXPECT_TRUE(videos.requests.empty());
+}
+
 TEST_F(MarketTest, AConfirmationWithoutANetworkSaysSoAndChangesNothing) {
     OpenMarket();
     Tap(*Part("FreeCoins").FindInChildren("Button"));
