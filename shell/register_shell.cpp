@@ -3,6 +3,7 @@
 #include "platform/engine/component_registry.h"
 #include "shell/advertising/ad_manager.h"
 #include "shell/advertising/advertising_buttons.h"
+#include "shell/contact/contact_controller.h"
 #include "shell/game_manager/custom_game_manager.h"
 #include "shell/menu/custom_rate_box.h"
 #include "shell/menu/language_controller.h"
@@ -32,5 +33,6 @@ void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<OnButtonClickWatchAdvertForCoins>("OnButtonClickWatchAdvertForCoins");
     registry.Register<Win>("Win");
     registry.Register<Reachability>("Reachability");
+    registry.Register<ContactController>("ContactController");
     registry.Register<EnableIfInternetAvailable>("EnableIfInternetAvailable");
 }

@@ -80,7 +80,7 @@ void SetScale(const Engine::Ref<Engine::GameObject>& object, float scale) {
 
 bool SettingsContainer::RunAction(std::string_view action) {
     using Velmora::UI::Dialogs::Components::NamedActions;
-    static constexpr NamedActions<SettingsContainer, 10> kActions{{
+    static constexpr NamedActions<SettingsContainer, 11> kActions{{
         {"SettingsOpen", &SettingsContainer::SettingsOpen},
         {"SettingsClose", &SettingsContainer::SettingsClose},
         {"MainMenu", &SettingsContainer::MainMenu},
@@ -88,6 +88,7 @@ bool SettingsContainer::RunAction(std::string_view action) {
         {"ToggleEffectsAudio", &SettingsContainer::ToggleEffectsAudio},
         {"ToggleNotifications", &SettingsContainer::ToggleNotifications},
         {"Language", &SettingsContainer::Language},
+        {"Contact", &SettingsContainer::Contact},
         {"FacebookInvite", &SettingsContainer::FacebookInvite},
         {"PrivacyPolicy", &SettingsContainer::PrivacyPolicy},
         {"Tos", &SettingsContainer::Tos},
@@ -297,6 +298,13 @@ void SettingsContainer::Language() {
         dialogs->Show(LanguageDialog, {}, {}, DialogManager::DialogButtonsType::Ok);
     else
         Engine::Log().warn("SettingsContainer: no DialogManager to show the languages");
+}
+
+void SettingsContainer::Contact() {
+    if (DialogManager* dialogs = DialogManager::Instance())
+        dialogs->Show(ContactDialog, {}, {}, DialogManager::DialogButtonsType::Custom);
+    else
+        Engine::Log().warn("SettingsContainer: no DialogManager to show the contact form");
 }
 
 void SettingsContainer::Redirect(int /*redirect*/) {

@@ -28,6 +28,7 @@ public:
     static constexpr float PortraitOverlap = 25.0f;
     static constexpr float LandscapeOverlap = 15.0f;
     static constexpr std::string_view LanguageDialog = "Language";
+    static constexpr std::string_view ContactDialog = "ContactDialog";
     static constexpr std::string_view MenuScene = "Menu";
 
     // The content pushed aside; after a scene change the new scene's object of
@@ -57,6 +58,7 @@ public:
     void ToggleEffectsAudio();
     void ToggleNotifications();
     void Language();
+    void Contact();
     // 1 is the leaderboard's redirect, which waits for the leaderboard; others do nothing.
     void Redirect(int redirect);
     void FacebookInvite() {}
