@@ -94,9 +94,11 @@ std::optional<std::string> Deliver(const SmtpSettings& settings, const Mail& mai
 MailSeal MailSeal::FromFile(const std::filesystem::path& file) {
     std::string key(crypto_secretbox_KEYBYTES, '\0');
     if (std::filesystem::exists(file)) {
+        // One byte more than a key is read, so that a longer file is refused as well.
         std::ifstream in(file, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+        std::string text(key.size() + 1, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
         if (text.size() != key.size()) {
             throw std::runtime_error(file.string() + " is not a secret key of this server");
         }

@@ -3,11 +3,14 @@
 #include <signal.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -129,7 +132,9 @@ int Serve(const Options& options, Storage& storage, const MailSeal& seal) {
     httplib::Server server;
     // SO_REUSEADDR only: the library's default SO_REUSEPORT would let a second server share a
     // port in use and take half of its requests to another database.
-    server.set_socket_options([](socket_t socket) {
+    socket_t listening = INVALID_SOCKET;
+    server.set_socket_options([&listening](socket_t socket) {
+        listening = socket;
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
@@ -143,6 +148,12 @@ int Serve(const Options& options, Storage& storage, const MailSeal& seal) {
     }
     if (port <= 0) {
         spdlog::error("cannot listen on {}", options.listen);
+        return 1;
+    }
+    // The HTTP library listens with a backlog of 5: a burst of players connecting at once would
+    // be refused or left to retry for seconds. Listening again only lengthens the queue.
+    if (::listen(listening, SOMAXCONN) != 0) {
+        spdlog::error("cannot listen on {}: {}", options.listen, std::strerror(errno));
         return 1;
     }
     ApiSettings settings;

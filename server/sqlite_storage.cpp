@@ -1,9 +1,14 @@
 #include "server/sqlite_storage.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <exception>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "server/migrations.h"
@@ -103,23 +108,30 @@ void Execute(sqlite3* db, const char* sql) {
     }
 }
 
-// A write transaction taken at once (BEGIN IMMEDIATE): two writers then queue on the busy timeout
-// instead of failing when both try to turn a read into a write. Rolled back unless committed.
+// A write transaction taken at once (BEGIN IMMEDIATE), so that another process's writer queues on
+// the busy timeout instead of failing when both try to turn a read into a write. Inside the
+// writer's group transaction it is a savepoint: all or nothing of one operation, committed with
+// the group. Rolled back unless committed.
 class Transaction {
 public:
-    explicit Transaction(sqlite3* db) : db_(db) { Execute(db_, "BEGIN IMMEDIATE"); }
+    explicit Transaction(sqlite3* db) : db_(db), nested_(sqlite3_get_autocommit(db) == 0) {
+        Execute(db_, nested_ ? "SAVEPOINT operation" : "BEGIN IMMEDIATE");
+    }
     ~Transaction() {
-        if (!done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (done_) return;
+        sqlite3_exec(db_, nested_ ? "ROLLBACK TO operation; RELEASE operation" : "ROLLBACK",
+                     nullptr, nullptr, nullptr);
     }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void Commit() {
-        Execute(db_, "COMMIT");
+        Execute(db_, nested_ ? "RELEASE operation" : "COMMIT");
         done_ = true;
     }
 
 private:
     sqlite3* db_;
+    bool nested_;
     bool done_ = false;
 };
 
@@ -225,15 +237,129 @@ SqliteStorage::SqliteStorage(std::filesystem::path file) : file_(std::move(file)
     try {
         Execute(db, "PRAGMA journal_mode = WAL");
         schemaVersion_ = ApplyMigrations(db);
+        writer_ = Open();
     } catch (...) {
         sqlite3_close(db);
         throw;
     }
     idle_.push_back(db);
+    // The writer takes no signals: SIGTERM and SIGINT belong to the thread that stops the server.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    writerThread_ = std::thread([this] { WriteLoop(); });
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 SqliteStorage::~SqliteStorage() {
+    {
+        std::lock_guard lock(writeMutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    writerThread_.join();
+    sqlite3_close(writer_);
     for (sqlite3* db : idle_) sqlite3_close(db);
+}
+
+struct SqliteStorage::WriteJob {
+    std::function<void(sqlite3*)> run;
+    std::exception_ptr error;
+    bool done = false;
+    std::condition_variable finished;
+};
+
+void SqliteStorage::Submit(std::function<void(sqlite3*)> run) {
+    WriteJob job{std::move(run), nullptr, false, {}};
+    std::unique_lock lock(writeMutex_);
+    pending_.push_back(&job);
+    wake_.notify_one();
+    job.finished.wait(lock, [&job] { return job.done; });
+    if (job.error) std::rethrow_exception(job.error);
+}
+
+template <typename Body>
+auto SqliteStorage::Write(Body&& body) -> std::invoke_result_t<Body&, sqlite3*> {
+    using Result = std::invoke_result_t<Body&, sqlite3*>;
+    if constexpr (std::is_void_v<Result>) {
+        Submit([&body](sqlite3* db) { body(db); });
+    } else {
+        std::optional<Result> result;
+        Submit([&body, &result](sqlite3* db) { result.emplace(body(db)); });
+        return std::move(*result);
+    }
+}
+
+void SqliteStorage::WriteLoop() {
+    std::vector<WriteJob*> group;
+    for (;;) {
+        {
+            std::unique_lock lock(writeMutex_);
+            wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+            if (pending_.empty()) return;
+            group.swap(pending_);
+        }
+        CommitGroup(group);
+        std::lock_guard lock(writeMutex_);
+        for (WriteJob* job : group) {
+            job->done = true;
+            job->finished.notify_one();
+        }
+        group.clear();
+    }
+}
+
+// Every write that waited while the last group was being synced goes into one transaction and
+// one sync. Each runs in a savepoint of its own, so that one that fails takes back only its own
+// changes; no answer goes out before the commit that holds its write is on disk.
+void SqliteStorage::CommitGroup(const std::vector<WriteJob*>& group) {
+    std::size_t first = 0;  // the first write of the transaction open now
+    auto failFrom = [&group](std::size_t from, std::size_t to, const std::exception_ptr& error) {
+        for (std::size_t i = from; i < to; ++i) {
+            if (!group[i]->error) group[i]->error = error;
+        }
+    };
+    auto begin = [&](std::size_t at) {
+        try {
+            Execute(writer_, "BEGIN IMMEDIATE");
+            return true;
+        } catch (...) {
+            failFrom(at, group.size(), std::current_exception());
+            return false;
+        }
+    };
+    if (!begin(0)) return;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        WriteJob& job = *group[i];
+        try {
+            Execute(writer_, "SAVEPOINT job");
+            job.run(writer_);
+            Execute(writer_, "RELEASE job");
+        } catch (...) {
+            job.error = std::current_exception();
+            if (sqlite3_get_autocommit(writer_) != 0) {
+                // SQLite gave up the whole transaction (a full disk, say): the writes before
+                // this one are gone as well.
+                failFrom(first, i,
+                         std::make_exception_ptr(
+                             StorageError("write: the transaction was rolled back")));
+                first = i + 1;
+                if (!begin(first)) return;
+            } else {
+                sqlite3_exec(writer_, "ROLLBACK TO job; RELEASE job", nullptr, nullptr, nullptr);
+            }
+        }
+    }
+    try {
+        Execute(writer_, "COMMIT");
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (sqlite3_get_autocommit(writer_) == 0) {
+            sqlite3_exec(writer_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        failFrom(first, group.size(), error);
+    }
 }
 
 sqlite3* SqliteStorage::Open() {
@@ -275,21 +401,23 @@ void SqliteStorage::Return(sqlite3* db) {
 
 Account SqliteStorage::CreateDeviceAccount(std::string_view userId, const TokenHash& token,
                                            Seconds now, Seconds expiresAt) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement account(db,
-                      "INSERT INTO accounts (public_id, kind, created_at) VALUES (?, 'device', ?) "
-                      "RETURNING id");
-    account.Bind(1, userId).Bind(2, now);
-    account.Step();
-    const std::int64_t id = account.Integer(0);
-    account.Run();
-    Statement access(db,
-                     "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-                     "VALUES (?, ?, 'access', ?, ?)");
-    access.Bind(1, token).Bind(2, id).Bind(3, now).Bind(4, expiresAt).Run();
-    transaction.Commit();
-    return {id, std::string(userId)};
+    return Write([&](sqlite3* db) -> Account {
+        Transaction transaction(db);
+        Statement account(
+            db,
+            "INSERT INTO accounts (public_id, kind, created_at) VALUES (?, 'device', ?) "
+            "RETURNING id");
+        account.Bind(1, userId).Bind(2, now);
+        account.Step();
+        const std::int64_t id = account.Integer(0);
+        account.Run();
+        Statement access(db,
+                         "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+                         "VALUES (?, ?, 'access', ?, ?)");
+        access.Bind(1, token).Bind(2, id).Bind(3, now).Bind(4, expiresAt).Run();
+        transaction.Commit();
+        return {id, std::string(userId)};
+    });
 }
 
 std::optional<Account> SqliteStorage::AccountForToken(const TokenHash& token, Seconds now) {
@@ -303,8 +431,9 @@ std::optional<Account> SqliteStorage::AccountForToken(const TokenHash& token, Se
 }
 
 void SqliteStorage::RevokeToken(const TokenHash& token) {
-    Lease db(*this);
-    Statement(db, "DELETE FROM tokens WHERE hash = ?").Bind(1, token).Run();
+    return Write([&](sqlite3* db) {
+        Statement(db, "DELETE FROM tokens WHERE hash = ?").Bind(1, token).Run();
+    });
 }
 
 std::optional<Account> SqliteStorage::FindAccount(std::string_view userId) {
@@ -316,15 +445,16 @@ std::optional<Account> SqliteStorage::FindAccount(std::string_view userId) {
 }
 
 void SqliteStorage::SaveProgress(std::int64_t account, std::string_view document, Seconds now) {
-    Lease db(*this);
-    Statement(db,
-              "INSERT INTO progress (account_id, document, updated_at) VALUES (?, ?, ?) "
-              "ON CONFLICT (account_id) DO UPDATE SET document = excluded.document, "
-              "updated_at = excluded.updated_at")
-        .Bind(1, account)
-        .Bind(2, document)
-        .Bind(3, now)
-        .Run();
+    return Write([&](sqlite3* db) {
+        Statement(db,
+                  "INSERT INTO progress (account_id, document, updated_at) VALUES (?, ?, ?) "
+                  "ON CONFLICT (account_id) DO UPDATE SET document = excluded.document, "
+                  "updated_at = excluded.updated_at")
+            .Bind(1, account)
+            .Bind(2, document)
+            .Bind(3, now)
+            .Run();
+    });
 }
 
 std::optional<std::string> SqliteStorage::LoadProgress(std::int64_t account) {
@@ -337,53 +467,56 @@ std::optional<std::string> SqliteStorage::LoadProgress(std::int64_t account) {
 
 void SqliteStorage::RecordBestTimes(std::int64_t account, const std::vector<LevelTime>& times,
                                     std::int64_t maxLevel, Seconds now) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement best(db,
-                   "INSERT INTO level_times (account_id, level, best_time, updated_at) "
-                   "VALUES (?, ?, ?, ?) ON CONFLICT (account_id, level) DO UPDATE SET "
-                   "best_time = excluded.best_time, updated_at = excluded.updated_at "
-                   "WHERE excluded.best_time < level_times.best_time");
-    for (const LevelTime& time : times) {
-        best.Bind(1, account).Bind(2, time.level).Bind(3, time.time).Bind(4, now).Run();
-        best.Reset();
-    }
-    Statement(db, "UPDATE accounts SET max_level = ? WHERE id = ?")
-        .Bind(1, maxLevel)
-        .Bind(2, account)
-        .Run();
-    transaction.Commit();
+    return Write([&](sqlite3* db) {
+        Transaction transaction(db);
+        Statement best(db,
+                       "INSERT INTO level_times (account_id, level, best_time, updated_at) "
+                       "VALUES (?, ?, ?, ?) ON CONFLICT (account_id, level) DO UPDATE SET "
+                       "best_time = excluded.best_time, updated_at = excluded.updated_at "
+                       "WHERE excluded.best_time < level_times.best_time");
+        for (const LevelTime& time : times) {
+            best.Bind(1, account).Bind(2, time.level).Bind(3, time.time).Bind(4, now).Run();
+            best.Reset();
+        }
+        Statement(db, "UPDATE accounts SET max_level = ? WHERE id = ?")
+            .Bind(1, maxLevel)
+            .Bind(2, account)
+            .Run();
+        transaction.Commit();
+    });
 }
 
 void SqliteStorage::SetLanguage(std::int64_t account, std::string_view language) {
-    Lease db(*this);
-    Statement(db, "UPDATE accounts SET language = ? WHERE id = ?")
-        .Bind(1, language)
-        .Bind(2, account)
-        .Run();
+    return Write([&](sqlite3* db) {
+        Statement(db, "UPDATE accounts SET language = ? WHERE id = ?")
+            .Bind(1, language)
+            .Bind(2, account)
+            .Run();
+    });
 }
 
 void SqliteStorage::AddScore(std::int64_t account, std::int64_t score, std::int64_t levelScore,
                              Seconds now, const std::vector<std::string>& boards) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement keep(db,
-                   "INSERT INTO scores (account_id, score, level_score, submitted_at) "
-                   "VALUES (?, ?, ?, ?) RETURNING id");
-    keep.Bind(1, account).Bind(2, score).Bind(3, levelScore).Bind(4, now);
-    keep.Step();
-    const std::int64_t reached = keep.Integer(0);
-    keep.Run();
-    Statement best(db,
-                   "INSERT INTO board_entries (board, account_id, score, reached) "
-                   "VALUES (?, ?, ?, ?) ON CONFLICT (board, account_id) DO UPDATE SET "
-                   "score = excluded.score, reached = excluded.reached "
-                   "WHERE excluded.score > board_entries.score");
-    for (const std::string& board : boards) {
-        best.Bind(1, board).Bind(2, account).Bind(3, score).Bind(4, reached).Run();
-        best.Reset();
-    }
-    transaction.Commit();
+    return Write([&](sqlite3* db) {
+        Transaction transaction(db);
+        Statement keep(db,
+                       "INSERT INTO scores (account_id, score, level_score, submitted_at) "
+                       "VALUES (?, ?, ?, ?) RETURNING id");
+        keep.Bind(1, account).Bind(2, score).Bind(3, levelScore).Bind(4, now);
+        keep.Step();
+        const std::int64_t reached = keep.Integer(0);
+        keep.Run();
+        Statement best(db,
+                       "INSERT INTO board_entries (board, account_id, score, reached) "
+                       "VALUES (?, ?, ?, ?) ON CONFLICT (board, account_id) DO UPDATE SET "
+                       "score = excluded.score, reached = excluded.reached "
+                       "WHERE excluded.score > board_entries.score");
+        for (const std::string& board : boards) {
+            best.Bind(1, board).Bind(2, account).Bind(3, score).Bind(4, reached).Run();
+            best.Reset();
+        }
+        transaction.Commit();
+    });
 }
 
 namespace {
@@ -414,56 +547,60 @@ std::vector<std::string> SqliteStorage::ExplainTopOfBoard(std::string_view board
 std::string SqliteStorage::RegisterPush(std::int64_t account, std::string_view deviceOs,
                                         std::string_view pushId, std::string_view newId,
                                         Seconds now) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement(db,
-              "INSERT INTO push_registrations (id, account_id, device_os, push_id, created_at) "
-              "VALUES (?, ?, ?, ?, ?) ON CONFLICT (account_id, device_os, push_id) DO NOTHING")
-        .Bind(1, newId)
-        .Bind(2, account)
-        .Bind(3, deviceOs)
-        .Bind(4, pushId)
-        .Bind(5, now)
-        .Run();
-    Statement find(db,
-                   "SELECT id FROM push_registrations WHERE account_id = ? AND device_os = ? "
-                   "AND push_id = ?");
-    find.Bind(1, account).Bind(2, deviceOs).Bind(3, pushId);
-    find.Step();
-    std::string id = find.Text(0);
-    find.Run();
-    transaction.Commit();
-    return id;
+    return Write([&](sqlite3* db) -> std::string {
+        Transaction transaction(db);
+        Statement(db,
+                  "INSERT INTO push_registrations (id, account_id, device_os, push_id, created_at) "
+                  "VALUES (?, ?, ?, ?, ?) ON CONFLICT (account_id, device_os, push_id) DO NOTHING")
+            .Bind(1, newId)
+            .Bind(2, account)
+            .Bind(3, deviceOs)
+            .Bind(4, pushId)
+            .Bind(5, now)
+            .Run();
+        Statement find(db,
+                       "SELECT id FROM push_registrations WHERE account_id = ? AND device_os = ? "
+                       "AND push_id = ?");
+        find.Bind(1, account).Bind(2, deviceOs).Bind(3, pushId);
+        find.Step();
+        std::string id = find.Text(0);
+        find.Run();
+        transaction.Commit();
+        return id;
+    });
 }
 
 void SqliteStorage::RemovePushRegistration(std::int64_t account, std::string_view registrationId) {
-    Lease db(*this);
-    Statement(db, "DELETE FROM push_registrations WHERE account_id = ? AND id = ?")
-        .Bind(1, account)
-        .Bind(2, registrationId)
-        .Run();
+    return Write([&](sqlite3* db) {
+        Statement(db, "DELETE FROM push_registrations WHERE account_id = ? AND id = ?")
+            .Bind(1, account)
+            .Bind(2, registrationId)
+            .Run();
+    });
 }
 
 void SqliteStorage::GrantAward(std::int64_t account, std::string_view award, Seconds now) {
-    Lease db(*this);
-    Statement(db, "INSERT INTO awards (account_id, award, granted_at) VALUES (?, ?, ?)")
-        .Bind(1, account)
-        .Bind(2, award)
-        .Bind(3, now)
-        .Run();
+    return Write([&](sqlite3* db) {
+        Statement(db, "INSERT INTO awards (account_id, award, granted_at) VALUES (?, ?, ?)")
+            .Bind(1, account)
+            .Bind(2, award)
+            .Bind(3, now)
+            .Run();
+    });
 }
 
 std::optional<std::string> SqliteStorage::TakeAward(std::int64_t account, Seconds now) {
-    Lease db(*this);
-    Statement take(db,
-                   "UPDATE awards SET handed_out_at = ? WHERE id = (SELECT id FROM awards "
-                   "WHERE account_id = ? AND handed_out_at IS NULL ORDER BY id LIMIT 1) "
-                   "RETURNING award");
-    take.Bind(1, now).Bind(2, account);
-    if (!take.Step()) return std::nullopt;
-    std::string award = take.Text(0);
-    take.Run();
-    return award;
+    return Write([&](sqlite3* db) -> std::optional<std::string> {
+        Statement take(db,
+                       "UPDATE awards SET handed_out_at = ? WHERE id = (SELECT id FROM awards "
+                       "WHERE account_id = ? AND handed_out_at IS NULL ORDER BY id LIMIT 1) "
+                       "RETURNING award");
+        take.Bind(1, now).Bind(2, account);
+        if (!take.Step()) return std::nullopt;
+        std::string award = take.Text(0);
+        take.Run();
+        return award;
+    });
 }
 
 AccountSummary SqliteStorage::Summary(std::int64_t account) {
@@ -556,114 +693,124 @@ std::optional<Credentials> SqliteStorage::FindCredentials(std::string_view email
 NameClash SqliteStorage::CreateNamedAccount(std::string_view userId, const NamedDetails& details,
                                             const TokenHash& token, Seconds now, Seconds expiresAt,
                                             Account& made) {
-    Lease db(*this);
-    Transaction transaction(db);
-    if (const NameClash clash = FindClash(db, details, -1); clash != NameClash::None) return clash;
-    Statement account(db,
-                      "INSERT INTO accounts (public_id, kind, created_at) VALUES (?, 'device', ?) "
-                      "RETURNING id");
-    account.Bind(1, userId).Bind(2, now);
-    account.Step();
-    const std::int64_t id = account.Integer(0);
-    account.Run();
-    InsertCredentials(db, id, details, now);
-    Statement(db,
-              "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-              "VALUES (?, ?, 'access', ?, ?)")
-        .Bind(1, token)
-        .Bind(2, id)
-        .Bind(3, now)
-        .Bind(4, expiresAt)
-        .Run();
-    transaction.Commit();
-    made = {id, std::string(userId)};
-    return NameClash::None;
+    return Write([&](sqlite3* db) -> NameClash {
+        Transaction transaction(db);
+        if (const NameClash clash = FindClash(db, details, -1); clash != NameClash::None)
+            return clash;
+        Statement account(
+            db,
+            "INSERT INTO accounts (public_id, kind, created_at) VALUES (?, 'device', ?) "
+            "RETURNING id");
+        account.Bind(1, userId).Bind(2, now);
+        account.Step();
+        const std::int64_t id = account.Integer(0);
+        account.Run();
+        InsertCredentials(db, id, details, now);
+        Statement(db,
+                  "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+                  "VALUES (?, ?, 'access', ?, ?)")
+            .Bind(1, token)
+            .Bind(2, id)
+            .Bind(3, now)
+            .Bind(4, expiresAt)
+            .Run();
+        transaction.Commit();
+        made = {id, std::string(userId)};
+        return NameClash::None;
+    });
 }
 
 NameClash SqliteStorage::NameAccount(std::int64_t account, const NamedDetails& details,
                                      Seconds now) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement named(db, "SELECT 1 FROM credentials WHERE account_id = ?");
-    named.Bind(1, account);
-    if (named.Step()) return NameClash::AlreadyNamed;
-    if (const NameClash clash = FindClash(db, details, account); clash != NameClash::None)
-        return clash;
-    InsertCredentials(db, account, details, now);
-    transaction.Commit();
-    return NameClash::None;
+    return Write([&](sqlite3* db) -> NameClash {
+        Transaction transaction(db);
+        Statement named(db, "SELECT 1 FROM credentials WHERE account_id = ?");
+        named.Bind(1, account);
+        if (named.Step()) return NameClash::AlreadyNamed;
+        if (const NameClash clash = FindClash(db, details, account); clash != NameClash::None)
+            return clash;
+        InsertCredentials(db, account, details, now);
+        transaction.Commit();
+        return NameClash::None;
+    });
 }
 
 void SqliteStorage::AddAccessToken(std::int64_t account, const TokenHash& token, Seconds now,
                                    Seconds expiresAt) {
-    Lease db(*this);
-    Statement(db,
-              "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-              "VALUES (?, ?, 'access', ?, ?)")
-        .Bind(1, token)
-        .Bind(2, account)
-        .Bind(3, now)
-        .Bind(4, expiresAt)
-        .Run();
+    return Write([&](sqlite3* db) {
+        Statement(db,
+                  "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+                  "VALUES (?, ?, 'access', ?, ?)")
+            .Bind(1, token)
+            .Bind(2, account)
+            .Bind(3, now)
+            .Bind(4, expiresAt)
+            .Run();
+    });
 }
 
 bool SqliteStorage::RecordFailedSignIn(std::int64_t account, Seconds now, const LockRule& rule) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement(db, "INSERT INTO sign_in_failures (account_id, failed_at) VALUES (?, ?)")
-        .Bind(1, account)
-        .Bind(2, now)
-        .Run();
-    Statement count(db,
-                    "SELECT count(*) FROM sign_in_failures WHERE account_id = ? AND failed_at > ?");
-    count.Bind(1, account).Bind(2, now - rule.window);
-    count.Step();
-    const bool locks = count.Integer(0) >= rule.failures;
-    count.Run();
-    if (locks) {
-        Statement(db, "UPDATE credentials SET locked_until = ? WHERE account_id = ?")
-            .Bind(1, now + rule.lockTime)
-            .Bind(2, account)
-            .Run();
-        Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ?").Bind(1, account).Run();
-    } else {
-        // Failures older than the window count no more.
-        Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ? AND failed_at <= ?")
+    return Write([&](sqlite3* db) -> bool {
+        Transaction transaction(db);
+        Statement(db, "INSERT INTO sign_in_failures (account_id, failed_at) VALUES (?, ?)")
             .Bind(1, account)
-            .Bind(2, now - rule.window)
+            .Bind(2, now)
             .Run();
-    }
-    transaction.Commit();
-    return locks;
+        Statement count(
+            db, "SELECT count(*) FROM sign_in_failures WHERE account_id = ? AND failed_at > ?");
+        count.Bind(1, account).Bind(2, now - rule.window);
+        count.Step();
+        const bool locks = count.Integer(0) >= rule.failures;
+        count.Run();
+        if (locks) {
+            Statement(db, "UPDATE credentials SET locked_until = ? WHERE account_id = ?")
+                .Bind(1, now + rule.lockTime)
+                .Bind(2, account)
+                .Run();
+            Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ?")
+                .Bind(1, account)
+                .Run();
+        } else {
+            // Failures older than the window count no more.
+            Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ? AND failed_at <= ?")
+                .Bind(1, account)
+                .Bind(2, now - rule.window)
+                .Run();
+        }
+        transaction.Commit();
+        return locks;
+    });
 }
 
 void SqliteStorage::ClearFailedSignIns(std::int64_t account) {
-    Lease db(*this);
-    Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ?").Bind(1, account).Run();
+    return Write([&](sqlite3* db) {
+        Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ?").Bind(1, account).Run();
+    });
 }
 
 bool SqliteStorage::CreateResetToken(std::int64_t account, const TokenHash& token, Seconds now,
                                      Seconds expiresAt, const Mail& mail, int maxLive) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement live(db,
-                   "SELECT count(*) FROM tokens WHERE account_id = ? AND purpose = 'reset' "
-                   "AND expires_at > ?");
-    live.Bind(1, account).Bind(2, now);
-    live.Step();
-    if (live.Integer(0) >= maxLive) return false;
-    live.Run();
-    Statement(db,
-              "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-              "VALUES (?, ?, 'reset', ?, ?)")
-        .Bind(1, token)
-        .Bind(2, account)
-        .Bind(3, now)
-        .Bind(4, expiresAt)
-        .Run();
-    InsertMail(db, mail);
-    transaction.Commit();
-    return true;
+    return Write([&](sqlite3* db) -> bool {
+        Transaction transaction(db);
+        Statement live(db,
+                       "SELECT count(*) FROM tokens WHERE account_id = ? AND purpose = 'reset' "
+                       "AND expires_at > ?");
+        live.Bind(1, account).Bind(2, now);
+        live.Step();
+        if (live.Integer(0) >= maxLive) return false;
+        live.Run();
+        Statement(db,
+                  "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+                  "VALUES (?, ?, 'reset', ?, ?)")
+            .Bind(1, token)
+            .Bind(2, account)
+            .Bind(3, now)
+            .Bind(4, expiresAt)
+            .Run();
+        InsertMail(db, mail);
+        transaction.Commit();
+        return true;
+    });
 }
 
 bool SqliteStorage::ResetTokenValid(const TokenHash& token, Seconds now) {
@@ -676,49 +823,53 @@ bool SqliteStorage::ResetTokenValid(const TokenHash& token, Seconds now) {
 
 std::optional<Account> SqliteStorage::UseResetToken(const TokenHash& token, Seconds now,
                                                     std::string_view passwordHash) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement spend(db,
-                    "DELETE FROM tokens WHERE hash = ? AND purpose = 'reset' AND expires_at > ? "
-                    "RETURNING account_id");
-    spend.Bind(1, token).Bind(2, now);
-    if (!spend.Step()) return std::nullopt;
-    const std::int64_t id = spend.Integer(0);
-    spend.Run();
-    Statement(db, "UPDATE credentials SET password_hash = ?, locked_until = 0 WHERE account_id = ?")
-        .Bind(1, passwordHash)
-        .Bind(2, id)
-        .Run();
-    Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ?").Bind(1, id).Run();
-    // Whoever knew the old password is signed out everywhere, as are the other reset links.
-    Statement(db, "DELETE FROM tokens WHERE account_id = ?").Bind(1, id).Run();
-    Statement find(db, "SELECT public_id FROM accounts WHERE id = ?");
-    find.Bind(1, id);
-    find.Step();
-    Account account{id, find.Text(0)};
-    find.Run();
-    transaction.Commit();
-    return account;
+    return Write([&](sqlite3* db) -> std::optional<Account> {
+        Transaction transaction(db);
+        Statement spend(
+            db,
+            "DELETE FROM tokens WHERE hash = ? AND purpose = 'reset' AND expires_at > ? "
+            "RETURNING account_id");
+        spend.Bind(1, token).Bind(2, now);
+        if (!spend.Step()) return std::nullopt;
+        const std::int64_t id = spend.Integer(0);
+        spend.Run();
+        Statement(db,
+                  "UPDATE credentials SET password_hash = ?, locked_until = 0 WHERE account_id = ?")
+            .Bind(1, passwordHash)
+            .Bind(2, id)
+            .Run();
+        Statement(db, "DELETE FROM sign_in_failures WHERE account_id = ?").Bind(1, id).Run();
+        // Whoever knew the old password is signed out everywhere, as are the other reset links.
+        Statement(db, "DELETE FROM tokens WHERE account_id = ?").Bind(1, id).Run();
+        Statement find(db, "SELECT public_id FROM accounts WHERE id = ?");
+        find.Bind(1, id);
+        find.Step();
+        Account account{id, find.Text(0)};
+        find.Run();
+        transaction.Commit();
+        return account;
+    });
 }
 
 std::string SqliteStorage::InvitationCode(std::int64_t account, std::string_view newCode,
                                           Seconds now) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement(db,
-              "INSERT INTO invitations (account_id, code, created_at) VALUES (?, ?, ?) "
-              "ON CONFLICT (account_id) DO NOTHING")
-        .Bind(1, account)
-        .Bind(2, newCode)
-        .Bind(3, now)
-        .Run();
-    Statement find(db, "SELECT code FROM invitations WHERE account_id = ?");
-    find.Bind(1, account);
-    find.Step();
-    std::string code = find.Text(0);
-    find.Run();
-    transaction.Commit();
-    return code;
+    return Write([&](sqlite3* db) -> std::string {
+        Transaction transaction(db);
+        Statement(db,
+                  "INSERT INTO invitations (account_id, code, created_at) VALUES (?, ?, ?) "
+                  "ON CONFLICT (account_id) DO NOTHING")
+            .Bind(1, account)
+            .Bind(2, newCode)
+            .Bind(3, now)
+            .Run();
+        Statement find(db, "SELECT code FROM invitations WHERE account_id = ?");
+        find.Bind(1, account);
+        find.Step();
+        std::string code = find.Text(0);
+        find.Run();
+        transaction.Commit();
+        return code;
+    });
 }
 
 std::optional<Account> SqliteStorage::AccountOfInvitation(std::string_view code) {
@@ -732,32 +883,34 @@ std::optional<Account> SqliteStorage::AccountOfInvitation(std::string_view code)
 }
 
 void SqliteStorage::MakeFriends(std::int64_t account, std::int64_t other, Seconds now) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement both(db,
-                   "INSERT INTO friends (account_id, friend_id, since) VALUES (?, ?, ?) "
-                   "ON CONFLICT (account_id, friend_id) DO NOTHING");
-    both.Bind(1, account).Bind(2, other).Bind(3, now).Run();
-    both.Reset();
-    both.Bind(1, other).Bind(2, account).Bind(3, now).Run();
-    transaction.Commit();
+    return Write([&](sqlite3* db) {
+        Transaction transaction(db);
+        Statement both(db,
+                       "INSERT INTO friends (account_id, friend_id, since) VALUES (?, ?, ?) "
+                       "ON CONFLICT (account_id, friend_id) DO NOTHING");
+        both.Bind(1, account).Bind(2, other).Bind(3, now).Run();
+        both.Reset();
+        both.Bind(1, other).Bind(2, account).Bind(3, now).Run();
+        transaction.Commit();
+    });
 }
 
 bool SqliteStorage::RemoveFriend(std::int64_t account, std::string_view friendUserId) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement find(db, "SELECT id FROM accounts WHERE public_id = ?");
-    find.Bind(1, friendUserId);
-    if (!find.Step()) return false;
-    const std::int64_t other = find.Integer(0);
-    find.Run();
-    Statement remove(db,
-                     "DELETE FROM friends WHERE (account_id = ? AND friend_id = ?) "
-                     "OR (account_id = ? AND friend_id = ?)");
-    remove.Bind(1, account).Bind(2, other).Bind(3, other).Bind(4, account).Run();
-    const bool removed = sqlite3_changes(db) > 0;
-    transaction.Commit();
-    return removed;
+    return Write([&](sqlite3* db) -> bool {
+        Transaction transaction(db);
+        Statement find(db, "SELECT id FROM accounts WHERE public_id = ?");
+        find.Bind(1, friendUserId);
+        if (!find.Step()) return false;
+        const std::int64_t other = find.Integer(0);
+        find.Run();
+        Statement remove(db,
+                         "DELETE FROM friends WHERE (account_id = ? AND friend_id = ?) "
+                         "OR (account_id = ? AND friend_id = ?)");
+        remove.Bind(1, account).Bind(2, other).Bind(3, other).Bind(4, account).Run();
+        const bool removed = sqlite3_changes(db) > 0;
+        transaction.Commit();
+        return removed;
+    });
 }
 
 std::vector<Friend> SqliteStorage::Friends(std::int64_t account) {
@@ -789,27 +942,29 @@ std::vector<std::string> SqliteStorage::SendRequests(std::int64_t sender,
                                                      const std::vector<std::string>& ids,
                                                      std::string_view type, Seconds now,
                                                      std::size_t inboxLimit) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement send(db,
-                   "INSERT INTO social_requests (public_id, sender_id, recipient_id, type, "
-                   "created_at) SELECT ?, ?, ?, ?, ? WHERE (SELECT count(*) FROM social_requests "
-                   "WHERE recipient_id = ?) < ?");
-    std::vector<std::string> sent;
-    for (std::size_t i = 0; i < recipients.size(); ++i) {
-        send.Bind(1, ids[i])
-            .Bind(2, sender)
-            .Bind(3, recipients[i])
-            .Bind(4, type)
-            .Bind(5, now)
-            .Bind(6, recipients[i])
-            .Bind(7, static_cast<std::int64_t>(inboxLimit))
-            .Run();
-        if (sqlite3_changes(db) > 0) sent.push_back(ids[i]);
-        send.Reset();
-    }
-    transaction.Commit();
-    return sent;
+    return Write([&](sqlite3* db) -> std::vector<std::string> {
+        Transaction transaction(db);
+        Statement send(
+            db,
+            "INSERT INTO social_requests (public_id, sender_id, recipient_id, type, "
+            "created_at) SELECT ?, ?, ?, ?, ? WHERE (SELECT count(*) FROM social_requests "
+            "WHERE recipient_id = ?) < ?");
+        std::vector<std::string> sent;
+        for (std::size_t i = 0; i < recipients.size(); ++i) {
+            send.Bind(1, ids[i])
+                .Bind(2, sender)
+                .Bind(3, recipients[i])
+                .Bind(4, type)
+                .Bind(5, now)
+                .Bind(6, recipients[i])
+                .Bind(7, static_cast<std::int64_t>(inboxLimit))
+                .Run();
+            if (sqlite3_changes(db) > 0) sent.push_back(ids[i]);
+            send.Reset();
+        }
+        transaction.Commit();
+        return sent;
+    });
 }
 
 std::vector<SocialRequest> SqliteStorage::Inbox(std::int64_t account, std::size_t limit) {
@@ -825,29 +980,31 @@ std::vector<SocialRequest> SqliteStorage::Inbox(std::int64_t account, std::size_
 }
 
 std::size_t SqliteStorage::TakeRequests(std::int64_t account, const std::vector<std::string>& ids) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement take(db, "DELETE FROM social_requests WHERE recipient_id = ? AND public_id = ?");
-    std::size_t taken = 0;
-    for (const std::string& id : ids) {
-        take.Bind(1, account).Bind(2, id).Run();
-        taken += static_cast<std::size_t>(sqlite3_changes(db));
-        take.Reset();
-    }
-    transaction.Commit();
-    return taken;
+    return Write([&](sqlite3* db) -> std::size_t {
+        Transaction transaction(db);
+        Statement take(db, "DELETE FROM social_requests WHERE recipient_id = ? AND public_id = ?");
+        std::size_t taken = 0;
+        for (const std::string& id : ids) {
+            take.Bind(1, account).Bind(2, id).Run();
+            taken += static_cast<std::size_t>(sqlite3_changes(db));
+            take.Reset();
+        }
+        transaction.Commit();
+        return taken;
+    });
 }
 
 void SqliteStorage::SavePicture(std::int64_t account, std::string_view png, Seconds now) {
-    Lease db(*this);
-    Statement(db,
-              "INSERT INTO pictures (account_id, png, updated_at) VALUES (?, ?, ?) "
-              "ON CONFLICT (account_id) DO UPDATE SET png = excluded.png, "
-              "updated_at = excluded.updated_at")
-        .Bind(1, account)
-        .BindBlob(2, png)
-        .Bind(3, now)
-        .Run();
+    return Write([&](sqlite3* db) {
+        Statement(db,
+                  "INSERT INTO pictures (account_id, png, updated_at) VALUES (?, ?, ?) "
+                  "ON CONFLICT (account_id) DO UPDATE SET png = excluded.png, "
+                  "updated_at = excluded.updated_at")
+            .Bind(1, account)
+            .BindBlob(2, png)
+            .Bind(3, now)
+            .Run();
+    });
 }
 
 std::optional<std::string> SqliteStorage::Picture(std::string_view userId) {
@@ -861,19 +1018,20 @@ std::optional<std::string> SqliteStorage::Picture(std::string_view userId) {
 }
 
 void SqliteStorage::StoreContact(const ContactMessage& message, Seconds now, const Mail& copy) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement(db,
-              "INSERT INTO contact_messages (game, name, email, message, created_at) "
-              "VALUES (?, ?, ?, ?, ?)")
-        .Bind(1, message.game)
-        .Bind(2, message.name)
-        .Bind(3, message.email)
-        .Bind(4, message.message)
-        .Bind(5, now)
-        .Run();
-    InsertMail(db, copy);
-    transaction.Commit();
+    return Write([&](sqlite3* db) {
+        Transaction transaction(db);
+        Statement(db,
+                  "INSERT INTO contact_messages (game, name, email, message, created_at) "
+                  "VALUES (?, ?, ?, ?, ?)")
+            .Bind(1, message.game)
+            .Bind(2, message.name)
+            .Bind(3, message.email)
+            .Bind(4, message.message)
+            .Bind(5, now)
+            .Run();
+        InsertMail(db, copy);
+        transaction.Commit();
+    });
 }
 
 std::vector<ContactMessage> SqliteStorage::ContactMessages() {
@@ -885,16 +1043,17 @@ std::vector<ContactMessage> SqliteStorage::ContactMessages() {
 }
 
 void SqliteStorage::SetVersion(const AppVersion& version, Seconds now) {
-    Lease db(*this);
-    Statement(db,
-              "INSERT INTO app_version (id, version_code, version_name, updated_at) "
-              "VALUES (1, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET version_code = "
-              "excluded.version_code, version_name = excluded.version_name, "
-              "updated_at = excluded.updated_at")
-        .Bind(1, version.code)
-        .Bind(2, version.name)
-        .Bind(3, now)
-        .Run();
+    return Write([&](sqlite3* db) {
+        Statement(db,
+                  "INSERT INTO app_version (id, version_code, version_name, updated_at) "
+                  "VALUES (1, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET version_code = "
+                  "excluded.version_code, version_name = excluded.version_name, "
+                  "updated_at = excluded.updated_at")
+            .Bind(1, version.code)
+            .Bind(2, version.name)
+            .Bind(3, now)
+            .Run();
+    });
 }
 
 std::optional<AppVersion> SqliteStorage::Version() {
@@ -905,8 +1064,7 @@ std::optional<AppVersion> SqliteStorage::Version() {
 }
 
 void SqliteStorage::QueueMail(const Mail& mail) {
-    Lease db(*this);
-    InsertMail(db, mail);
+    return Write([&](sqlite3* db) { InsertMail(db, mail); });
 }
 
 std::vector<Mail> SqliteStorage::Mails() {
@@ -919,34 +1077,39 @@ std::vector<Mail> SqliteStorage::Mails() {
 
 std::vector<Mail> SqliteStorage::ClaimUnsentMails(std::size_t limit, Seconds now,
                                                   Seconds claimFor) {
-    Lease db(*this);
-    Transaction transaction(db);
-    Statement claim(db, std::string("UPDATE outbox SET claimed_until = ?, attempts = attempts + 1 "
+    return Write([&](sqlite3* db) -> std::vector<Mail> {
+        Transaction transaction(db);
+        Statement claim(db,
+                        std::string("UPDATE outbox SET claimed_until = ?, attempts = attempts + 1 "
                                     "WHERE id IN (SELECT id FROM outbox WHERE sent_at IS NULL "
                                     "AND claimed_until <= ? ORDER BY id LIMIT ?) RETURNING ") +
                             kMailColumns);
-    claim.Bind(1, now + claimFor).Bind(2, now).Bind(3, static_cast<std::int64_t>(limit));
-    std::vector<Mail> mails;
-    while (claim.Step()) mails.push_back(ReadMail(claim));
-    transaction.Commit();
-    std::sort(mails.begin(), mails.end(), [](const Mail& a, const Mail& b) { return a.id < b.id; });
-    return mails;
+        claim.Bind(1, now + claimFor).Bind(2, now).Bind(3, static_cast<std::int64_t>(limit));
+        std::vector<Mail> mails;
+        while (claim.Step()) mails.push_back(ReadMail(claim));
+        transaction.Commit();
+        std::sort(mails.begin(), mails.end(),
+                  [](const Mail& a, const Mail& b) { return a.id < b.id; });
+        return mails;
+    });
 }
 
 void SqliteStorage::MarkMailSent(std::int64_t mail, Seconds now) {
-    Lease db(*this);
-    Statement(db, "UPDATE outbox SET sent_at = ?, last_error = '' WHERE id = ?")
-        .Bind(1, now)
-        .Bind(2, mail)
-        .Run();
+    return Write([&](sqlite3* db) {
+        Statement(db, "UPDATE outbox SET sent_at = ?, last_error = '' WHERE id = ?")
+            .Bind(1, now)
+            .Bind(2, mail)
+            .Run();
+    });
 }
 
 void SqliteStorage::MarkMailFailed(std::int64_t mail, std::string_view error) {
-    Lease db(*this);
-    Statement(db, "UPDATE outbox SET last_error = ? WHERE id = ?")
-        .Bind(1, error)
-        .Bind(2, mail)
-        .Run();
+    return Write([&](sqlite3* db) {
+        Statement(db, "UPDATE outbox SET last_error = ? WHERE id = ?")
+            .Bind(1, error)
+            .Bind(2, mail)
+            .Run();
+    });
 }
 
 }  // namespace TangramServer

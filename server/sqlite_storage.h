@@ -1,10 +1,15 @@
 #pragma once
 // The storage in one SQLite file: WAL mode (readers never wait for the writer), foreign keys on,
 // every commit synced before the answer goes out, so an acknowledged write survives a crash of
-// the server. Each request thread borrows a connection of its own from a small pool.
+// the server. Reads borrow a connection of their own from a small pool; every write goes to one
+// writer thread, which commits all the writes waiting for it together, with one sync.
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "server/storage.h"
@@ -86,14 +91,30 @@ public:
 
 private:
     class Lease;
+    struct WriteJob;
     sqlite3* Borrow();
     void Return(sqlite3* connection);
     sqlite3* Open();
+
+    // Runs `body` on the writer's connection inside the next group commit and gives its result
+    // once that commit is on disk; rethrows what the body or the commit threw.
+    template <typename Body>
+    auto Write(Body&& body) -> std::invoke_result_t<Body&, sqlite3*>;
+    void Submit(std::function<void(sqlite3*)> run);
+    void WriteLoop();
+    void CommitGroup(const std::vector<WriteJob*>& group);
 
     std::filesystem::path file_;
     int schemaVersion_ = 0;
     std::mutex mutex_;
     std::vector<sqlite3*> idle_;
+
+    sqlite3* writer_ = nullptr;
+    std::mutex writeMutex_;
+    std::condition_variable wake_;
+    std::vector<WriteJob*> pending_;
+    bool stopping_ = false;
+    std::thread writerThread_;  // last: started once everything above is ready
 };
 
 }  // namespace TangramServer

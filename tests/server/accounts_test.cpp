@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -713,8 +714,9 @@ TEST(Secrets, NeverReachTheLogOrTheDatabaseInClear) {
     ASSERT_EQ(server.Stop(), 0);
 
     std::ifstream in(log);
-    const std::string logText((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string logText = read.str();
     const std::string stored = DatabaseText(server);
     EXPECT_NE(logText.find("POST /v1/sign-in 200"), std::string::npos) << "the log was not written";
     EXPECT_NE(logText.find("GET /reset 200"), std::string::npos);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,6 +109,56 @@ TEST_F(Lifecycle, AKillDuringUploadsLosesNoAcknowledgedUpload) {
         const int stored = loaded.body["scriptData"]["data"]["Upload"].get<int>();
         EXPECT_GE(stored, acknowledged[player].load()) << "player " << player;
         EXPECT_LE(stored, sent[player].load()) << "player " << player;
+    }
+    EXPECT_EQ(server_.Stop(), 0);
+}
+
+// Many players at once, each with its own sign-in, upload, best time and score, answered from
+// writes committed together; then a SIGKILL. Each acknowledged write is there after the restart,
+// and on its own player's account.
+TEST_F(Lifecycle, WritesOfManyPlayersAtOnceAreAllKeptEachOnItsOwnAccount) {
+    server_.Start();
+    constexpr int kPlayers = 48;
+    std::vector<DeviceAccount> players(kPlayers);
+    std::vector<int> failures(kPlayers, 0);
+    std::atomic<int> ready = 0;
+    std::vector<std::thread> threads;
+    for (int player = 0; player < kPlayers; ++player) {
+        threads.emplace_back([&, player] {
+            auto client = server_.Client();
+            ++ready;
+            while (ready < kPlayers) std::this_thread::yield();
+            players[player] = SignIn(*client);
+            const std::string& token = players[player].token;
+            const Json document = {{"Player", player}, {"Padding", std::string(4000, 'p')}};
+            const Json times = {
+                {"levels", {{"levels", {{{"level", 1}, {"time", 10.0 + player}}}}, {"max", 2}}}};
+            for (const auto& [key, attributes] :
+                 {std::pair<std::string, Json>{"PlayerProgress", {{"data", document}}},
+                  {"UserPlayedLevels", times},
+                  {"SubmitScore", {{"score", 1000 + player}, {"levelScore", 1}}}}) {
+                if (Event(*client, token, key, attributes).status != 200) ++failures[player];
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (int player = 0; player < kPlayers; ++player) {
+        ASSERT_FALSE(players[player].token.empty()) << "player " << player << " not signed in";
+        ASSERT_EQ(failures[player], 0) << "player " << player;
+    }
+    server_.Kill();
+
+    server_.Start();
+    auto client = server_.Client();
+    for (int player = 0; player < kPlayers; ++player) {
+        const Reply loaded = Event(*client, players[player].token, "LoadPlayerProgress");
+        ASSERT_EQ(loaded.status, 200) << "player " << player;
+        EXPECT_EQ(loaded.body["scriptData"]["data"]["Player"], player);
+        const Json summary = AccountSummary(server_, players[player].userId);
+        EXPECT_EQ(summary["bestTimes"], (Json{{{"level", 1}, {"time", 10.0 + player}}}))
+            << "player " << player;
+        ASSERT_EQ(summary["scores"].size(), 1u) << "player " << player;
+        EXPECT_EQ(summary["scores"][0]["score"], 1000 + player);
     }
     EXPECT_EQ(server_.Stop(), 0);
 }
@@ -245,7 +296,9 @@ TEST(Logging, NoTokenEverReachesTheLog) {
     ASSERT_EQ(server.Stop(), 0);
 
     std::ifstream in(log);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
     EXPECT_NE(text.find("POST /v1/event 401"), std::string::npos) << "the log was not written";
     EXPECT_EQ(text.find(player.token), std::string::npos);
     EXPECT_EQ(text.find(wrong), std::string::npos);

@@ -296,7 +296,9 @@ std::string DatabaseText(const ServerProcess& server) {
     for (const char* suffix : {"", "-wal"}) {
         std::ifstream in(server.DataDir() / (std::string("tangram-server.sqlite3") + suffix),
                          std::ios::binary);
-        text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        text += bytes.str();
     }
     return text;
 }
