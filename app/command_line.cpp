@@ -46,7 +46,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--server", options.serverUrl, "Address of the game's backend, http://HOST:PORT")
         ->capture_default_str();
     cli.add_flag("--offline", options.offline, "Play without the backend");
-    cli.set_version_flag("--version", std::string("tangram ") + TANGRAM_VERSION);
+    cli.set_version_flag("--version", std::string("tangram ") + TANGRAM_VERSION +
+                                          " (version code " + std::to_string(TANGRAM_VERSION_CODE) +
+                                          ")");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

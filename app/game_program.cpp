@@ -131,6 +131,7 @@ void GameProgram::HandOverServices() {
         services.UseAnalytics(analytics_.get());
         services.UseCrashReporter(crashReporter_.get());
     }
+    services.UseInstalledVersionCode(TANGRAM_VERSION_CODE);
     services.UseQuit([this] { quitRequested_ = true; });
     services.UseOpenUrl([](std::string_view url) { Services::OpenWebPage(url); });
 }

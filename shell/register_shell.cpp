@@ -13,6 +13,7 @@
 #include "shell/reachability/reachability.h"
 #include "shell/tutorial/tutorial_continue_button.h"
 #include "shell/tutorial/tutorial_controller.h"
+#include "shell/update/update_checker.h"
 
 void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CustomGameManager>("CustomGameManager");
@@ -34,5 +35,6 @@ void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Win>("Win");
     registry.Register<Reachability>("Reachability");
     registry.Register<ContactController>("ContactController");
+    registry.Register<UpdateChecker>("UpdateChecker");
     registry.Register<EnableIfInternetAvailable>("EnableIfInternetAvailable");
 }

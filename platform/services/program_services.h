@@ -102,6 +102,9 @@ public:
     // offline.
     [[nodiscard]] Services::WebRequests* WebRequests() const { return webRequests_; }
     void UseWebRequests(Services::WebRequests* requests) { webRequests_ = requests; }
+    // The installed version's number, which the update check compares; 0 while unknown.
+    [[nodiscard]] int InstalledVersionCode() const { return installedVersionCode_; }
+    void UseInstalledVersionCode(int code) { installedVersionCode_ = code; }
     // Scheme, host and port of the game's backend; empty while the game plays offline.
     [[nodiscard]] const std::string& BackendUrl() const { return backendUrl_; }
     void UseBackendUrl(std::string url) { backendUrl_ = std::move(url); }
@@ -127,4 +130,5 @@ private:
     Backend::Client* backend_ = nullptr;
     Services::WebRequests* webRequests_ = nullptr;
     std::string backendUrl_;
+    int installedVersionCode_ = 0;
 };
