@@ -14,12 +14,14 @@ the same; without the folder that test is skipped. Every moment is reached by fi
 a fixed seed, so nothing moves between two builds that draw alike."""
 import os
 import shutil
+import subprocess
 import tempfile
 import unittest
 
 from PIL import Image, ImageChops
 
-from control import Game
+from control import Game, seen_tutorial, tangram_path
+from test_window_control import window_environment
 
 REFERENCES = os.environ.get("TANGRAM_REFERENCE_PICTURES")
 SIZES = {"tall": (720, 1280), "wide": (1280, 720)}
@@ -102,7 +104,14 @@ def changed_area(first, second):
     with Image.open(first) as before, Image.open(second) as after:
         if before.size != after.size:
             return "another size"
-        return ImageChops.difference(before.convert("RGBA"), after.convert("RGBA")).getbbox()
+        difference = ImageChops.difference(before.convert("RGBA"), after.convert("RGBA"))
+    # Per band: the box of an RGBA picture is that of its alpha alone, which two opaque
+    # pictures never differ in.
+    boxes = [box for box in (band.getbbox() for band in difference.split()) if box]
+    if not boxes:
+        return None
+    return (min(box[0] for box in boxes), min(box[1] for box in boxes),
+            max(box[2] for box in boxes), max(box[3] for box in boxes))
 
 
 class DrawingUnchanged(unittest.TestCase):
@@ -152,6 +161,40 @@ class DrawingUnchanged(unittest.TestCase):
                     self.assertIsNone(changed, "%s differs from the reference within %s" % (name, changed))
         if recorded:
             self.skipTest("recorded the references " + ", ".join(recorded))
+
+
+class WindowGame(Game):
+    """The game in a real window with the software renderer, on a virtual display of its own:
+    there the canvas moves the pixels of the window's own surface."""
+
+    def __init__(self, size):  # pylint: disable=super-init-not-called
+        self.data_dir = tempfile.TemporaryDirectory(prefix="tangram-e2e-window-")
+        seen_tutorial(self.data_dir.name)
+        self.process = subprocess.Popen(
+            ["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (size[0] + 200, size[1] + 200),
+             tangram_path(), "--control", "--seed", "1", "--size", "%dx%d" % size,
+             "--data-dir", self.data_dir.name],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+            env=window_environment())
+
+
+@unittest.skipUnless(shutil.which("xvfb-run"), "needs Xvfb")
+class DrawingUnchangedInAWindow(unittest.TestCase):
+    def test_pages_swiped_in_a_window_are_those_drawn_whole(self):
+        with tempfile.TemporaryDirectory(prefix="tangram-pictures-") as folder:
+            for size in [(540, 960), (1080, 1920)]:
+                with self.subTest(size=size):
+                    window_png = os.path.join(folder, "window-%d.png" % size[0])
+                    whole_png = os.path.join(folder, "whole-%d.png" % size[0])
+                    for game, path in [(WindowGame(size), window_png),
+                                       (Game("--size", "%dx%d" % size), whole_png)]:
+                        try:
+                            levels_swiped(game)
+                            self.assertTrue(game.send("screenshot " + path)["ok"])
+                        finally:
+                            game.close()
+                    changed = changed_area(whole_png, window_png)
+                    self.assertIsNone(changed, "the window's pages differ within %s" % (changed,))
 
 
 if __name__ == "__main__":
