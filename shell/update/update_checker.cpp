@@ -64,7 +64,8 @@ void UpdateChecker::Answered(long status, const std::string& body, const std::st
                              const std::string& dialogTitle, const std::string& dialogMessage) {
     checking_ = false;
     if (status == 0) {
-        Engine::Log().warn("update check: {}", failure);
+        // Expected whenever the backend is away: not a fault of the game.
+        Engine::Log().info("update check: {}", failure);
         return;
     }
     Engine::Log().info("update check: {}", body);
