@@ -56,8 +56,9 @@ Engine::LineRenderer& AddRing(Engine::GameObject& object, float width, Engine::C
 
 void DragController::Update() {
     if (IsPaused()) return;
-    const auto& input = GetWorld().Service<Engine::NavigationInput>();
+    auto& input = GetWorld().Service<Engine::NavigationInput>();
     const std::vector<Engine::NavigationPress> pressed = input.Pressed();
+    if (!pressed.empty()) input.Claim();
     for (const Engine::NavigationPress& press : pressed) HandleNavigation(press);
     const Engine::Vector2 stick = input.Stick();
     if (stick.x != 0.0f || stick.y != 0.0f)

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/button.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/ui/button_focus.h"
 #include "platform/engine/ui/scroll_snap.h"
 
 namespace Engine {
@@ -18,6 +19,7 @@ void Button::SetNormalColor(Color normal) {
 }
 
 void Button::Start() {
+    (void)GetWorld().Service<ButtonFocus>();  // the keys reach the buttons
     if (!targetGraphic_) targetGraphic_ = Owner().GetComponent<Graphic>();
     ShowState();
 }

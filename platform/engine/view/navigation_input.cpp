@@ -10,7 +10,10 @@ NavigationInput::NavigationInput(World& world) {
         current_ = std::move(pending_);
         pending_.clear();
     });
-    world.AddFrameStep(FramePhase::AfterLateUpdate, [this] { current_.clear(); });
+    world.AddFrameStep(FramePhase::AfterLateUpdate, [this] {
+        current_.clear();
+        claimed_ = false;
+    });
 }
 
 void NavigationInput::Press(NavigationAction action, bool large) {

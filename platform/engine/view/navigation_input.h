@@ -46,6 +46,9 @@ public:
     [[nodiscard]] const std::vector<NavigationPress>& Pressed() const { return current_; }
     [[nodiscard]] bool WasPressed(NavigationAction action) const;
     [[nodiscard]] Vector2 Stick() const;
+    // A scene that acted on this frame's presses says so, and the buttons leave them alone.
+    void Claim() { claimed_ = true; }
+    [[nodiscard]] bool Claimed() const { return claimed_; }
 
     static constexpr float kStickDeadZone = 0.25f;
 
@@ -53,6 +56,7 @@ private:
     std::vector<NavigationPress> pending_;
     std::vector<NavigationPress> current_;
     Vector2 stick_;
+    bool claimed_ = false;
 };
 
 }  // namespace Engine
