@@ -34,7 +34,7 @@ struct Options {
     std::string dataDir;
     std::string db = "sqlite";
     std::string logLevel = "info";
-    int threads = 8;
+    int threads = 32;  // SQLite commits together the writes of the threads waiting on it
     int tokenDays = 365;
     int lockFailures = 5;
     int lockWindowMinutes = 15;

@@ -238,7 +238,11 @@ SqliteStorage::SqliteStorage(std::filesystem::path file) : file_(std::move(file)
         Execute(db, "PRAGMA journal_mode = WAL");
         schemaVersion_ = ApplyMigrations(db);
         writer_ = Open();
+        checkpointer_ = Open();
+        sqlite3_wal_hook(writer_, &SqliteStorage::AfterCommit, this);
     } catch (...) {
+        sqlite3_close(checkpointer_);
+        sqlite3_close(writer_);
         sqlite3_close(db);
         throw;
     }
@@ -249,6 +253,7 @@ SqliteStorage::SqliteStorage(std::filesystem::path file) : file_(std::move(file)
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &before);
     writerThread_ = std::thread([this] { WriteLoop(); });
+    checkpointThread_ = std::thread([this] { CheckpointLoop(); });
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
@@ -258,9 +263,41 @@ SqliteStorage::~SqliteStorage() {
         stopping_ = true;
     }
     wake_.notify_one();
+    checkpointWanted_.notify_one();
     writerThread_.join();
+    checkpointThread_.join();
     sqlite3_close(writer_);
+    sqlite3_close(checkpointer_);
     for (sqlite3* db : idle_) sqlite3_close(db);
+}
+
+// Called on the writer after each commit, in place of SQLite's own checkpoint after 1,000 pages.
+int SqliteStorage::AfterCommit(void* storage, sqlite3* /*db*/, const char* /*name*/, int walPages) {
+    constexpr int kCheckpointPages = 1000;
+    if (walPages >= kCheckpointPages) {
+        auto& self = *static_cast<SqliteStorage*>(storage);
+        {
+            std::lock_guard lock(self.writeMutex_);
+            self.checkpointDue_ = true;
+        }
+        self.checkpointWanted_.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+// A passive checkpoint copies what no reader still needs and waits for nobody; the log starts
+// over once one has copied it all.
+void SqliteStorage::CheckpointLoop() {
+    for (;;) {
+        {
+            std::unique_lock lock(writeMutex_);
+            checkpointWanted_.wait(lock, [this] { return stopping_ || checkpointDue_; });
+            if (stopping_) return;
+            checkpointDue_ = false;
+        }
+        sqlite3_wal_checkpoint_v2(checkpointer_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                  nullptr);
+    }
 }
 
 struct SqliteStorage::WriteJob {

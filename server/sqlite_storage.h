@@ -103,6 +103,8 @@ private:
     void Submit(std::function<void(sqlite3*)> run);
     void WriteLoop();
     void CommitGroup(const std::vector<WriteJob*>& group);
+    static int AfterCommit(void* storage, sqlite3* db, const char* name, int walPages);
+    void CheckpointLoop();
 
     std::filesystem::path file_;
     int schemaVersion_ = 0;
@@ -114,7 +116,13 @@ private:
     std::condition_variable wake_;
     std::vector<WriteJob*> pending_;
     bool stopping_ = false;
+    // Copying the write-ahead log back into the database is left to a thread of its own, so
+    // that the writer never waits for it (guarded by writeMutex_).
+    sqlite3* checkpointer_ = nullptr;
+    std::condition_variable checkpointWanted_;
+    bool checkpointDue_ = false;
     std::thread writerThread_;  // last: started once everything above is ready
+    std::thread checkpointThread_;
 };
 
 }  // namespace TangramServer

@@ -2,6 +2,7 @@
 // PostgreSQL, next to a bare endpoint of the same HTTP library as the ceiling. It starts every
 // server it measures (in temporary folders, on free ports) and stops them at the end.
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -37,8 +38,8 @@ std::filesystem::path OwnFolder() {
 
 struct Options {
     LoadSettings load;
-    int threads = 8;
-    int backlog = 0;
+    int threads = 32;         // the server's default
+    int backlog = SOMAXCONN;  // as the server listens
     int documentKb = 20;
     std::vector<std::string> storages;
     std::filesystem::path server = OwnFolder() / "tangram-server";
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 256))
         ->capture_default_str();
     app.add_option("--bare-backlog", options.backlog,
-                   "listen backlog of the bare endpoint (0: the HTTP library's own, as the server)")
+                   "listen backlog of the bare endpoint (the server's; 0: the HTTP library's own)")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     std::string storages = "bare,sqlite,postgresql";
