@@ -136,9 +136,10 @@ int RunWindow(GameProgram& program, ControlSession* control) {
                             keyboard.HandleKey(Engine::EditKey::Backspace);
                         const bool enter =
                             happened.key == SDLK_RETURN || happened.key == SDLK_KP_ENTER;
+                        // While a field takes the typing, letters and Space are text.
                         if (enter && keyboard.WantsText())
                             keyboard.HandleKey(Engine::EditKey::Enter);
-                        else
+                        else if (!keyboard.WantsText())
                             PressNavigationKey(program.World(), happened);
                         if (happened.key == kSaveLevelKey && !happened.repeat &&
                             program.GetOptions().dev)
