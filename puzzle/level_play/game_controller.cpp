@@ -122,7 +122,11 @@ void GameController::AttachToBoard() {
     }
     board->pieceZoomLevel = pieceZoomLevel;
     const Engine::Ref<GameController> self(this);
-    board->hooks.IsPaused = [self] { return !self || self->isPaused(); };
+    // The pause window stops the run, not the controller: the board waits behind it too.
+    board->hooks.IsPaused = [self] {
+        const LevelManager* run = LevelManager::Instance();
+        return !self || self->isPaused() || (run != nullptr && run->IsLevelPaused());
+    };
     board->hooks.TouchBegan = [self] {
         if (self) self->TouchBegan();
     };

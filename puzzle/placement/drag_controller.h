@@ -15,6 +15,7 @@
 #include "puzzle/pieces/piece_touches.h"
 #include "puzzle/placement/board_history.h"
 #include "puzzle/placement/level_play_hooks.h"
+#include "velmora/messaging/subscription.h"
 #include "velmora/scene_objects/singleton.h"
 
 class Draggable;
@@ -164,6 +165,7 @@ private:
     void CompleteBoost(const PieceList& moved, BoostCompletion completion);
 
     Engine::Ref<Engine::Component> boardTouches_;
+    Velmora::Messaging::Subscription resetPieces_;
     // Whether the piece pressed last was already the selected piece: only then does its tap turn
     // it.
     bool pressedSelectedPiece_ = false;

@@ -14,6 +14,7 @@
 #include "puzzle/placement/board_touches.h"
 #include "puzzle/placement/drag_controller.h"
 #include "velmora/game_structure/game_manager.h"
+#include "velmora/ui/dialogs/components/reset_pieces_message.h"
 
 namespace {
 
@@ -45,9 +46,15 @@ void DragController::Start() {
     tapBox = world.Find("TapBox", Engine::Inactive::Include);
     if (tapBox) boardTouches_ = &tapBox->AddComponent<BoardTouches>();
     world.Service<PieceTouches>().Install(*this);
+    resetPieces_ = GameManager::SafeSubscribe<Velmora::UI::Dialogs::Components::ResetPiecesMessage>(
+        [this](const auto& /*message*/) {
+            ResetToTray();
+            return true;
+        });
 }
 
 void DragController::OnDestroy() {
+    resetPieces_.Reset();
     GetWorld().Service<PieceTouches>().Remove(*this);
     if (Engine::Component* touches = boardTouches_.Get()) GetWorld().Destroy(*touches);
     Singleton::OnDestroy();

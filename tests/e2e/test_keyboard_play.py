@@ -148,6 +148,22 @@ class UndoAndReset(unittest.TestCase):
         hand.key("ctrl+z")
         self.assert_board(states[-1], "after undoing the reset")
 
+        # The pause window's reset, reached by the keys: the level plays on from the tray.
+        hand.key("escape")
+        hand.send("wait 1")
+        reset = hand_play.part(hand.find("PauseWindow(Clone)"), "ResetPieces")
+        for _ in range(8):
+            ring = self.game.send("dump ButtonFocusRing")
+            if ring["ok"] and keyboard_play.rect_distance(ring["object"]["rect"], reset["rect"]) < 1:
+                break
+            hand.key("tab")
+        hand.key("enter")
+        hand.send("wait 1")
+        self.assert_board(states[0], "after the pause window's reset")
+        self.assertFalse(hand_play.part(hand.find("PauseWindow(Clone)"), "Dialog")["active"])
+        hand.key("tab")
+        self.assertIsNotNone(hand.focused(), "the keys move the pieces again")
+
 
 class TallKeyboardLevels(KeyboardLevels, unittest.TestCase):
     size = (720, 1280)

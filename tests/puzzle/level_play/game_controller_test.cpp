@@ -51,6 +51,18 @@ TEST_F(GameControllerTest, TheGamepadsStartPausesAndResumesAsTheBackKeyDoes) {
     EXPECT_FALSE(run.IsLevelPaused());
 }
 
+TEST_F(GameControllerTest, TheBoardWaitsWhileTheRunIsPausedBehindThePauseWindow) {
+    auto& run =
+        world->CreateObject("Run").AddComponent<Velmora::GameStructure::Levels::LevelManager>();
+    Play();
+    const LevelPlayHooks& hooks = DragController::Instance()->hooks;
+    EXPECT_FALSE(hooks.IsPaused());
+    run.PauseLevel(false, 0.0f);
+    EXPECT_TRUE(hooks.IsPaused()) << "no key or touch moves a piece behind the window";
+    run.ResumeLevel();
+    EXPECT_FALSE(hooks.IsPaused());
+}
+
 TEST_F(GameControllerTest, TheClockStopsWhileTheSettingsPanelIsOpen) {
     Play();
     Seconds(1);

@@ -9,6 +9,7 @@
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/levels/level_manager.h"
 #include "velmora/ui/dialogs/components/framework_dialog.h"
+#include "velmora/ui/dialogs/components/reset_pieces_message.h"
 #include "velmora/ui/dialogs/components/settings.h"
 #include "velmora/ui/dialogs/scene_reload.h"
 
@@ -16,10 +17,11 @@ namespace Velmora::UI::Dialogs::Components {
 
 namespace {
 
-constexpr NamedActions<PauseWindow, 6> kActions{{
+constexpr NamedActions<PauseWindow, 7> kActions{{
     {"Resume", &PauseWindow::Resume},
     {"Back", &PauseWindow::Resume},
     {"Restart", &PauseWindow::Restart},
+    {"ResetPieces", &PauseWindow::ResetPieces},
     {"Options", &PauseWindow::Options},
     {"ExitLevel", &PauseWindow::ExitLevel},
     {"Quit", &PauseWindow::Quit},
@@ -49,6 +51,12 @@ void PauseWindow::Resume() {
 void PauseWindow::Restart() {
     ResetTimeScale();
     ReloadCurrentScene(GetWorld());
+}
+
+// The level plays on with every piece in the tray; its time, stars and boosts stay as they are.
+void PauseWindow::ResetPieces() {
+    Resume();
+    GameStructure::GameManager::SafeQueueMessage(ResetPiecesMessage{});
 }
 
 void PauseWindow::Options() {

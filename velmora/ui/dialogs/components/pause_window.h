@@ -37,6 +37,8 @@ public:
     void Show();
     void Resume();
     void Restart();
+    // Resumes and asks the level to send every piece back to the tray.
+    void ResetPieces();
     void Options();
     void ExitLevel();
     void Quit();
