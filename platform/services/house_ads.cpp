@@ -72,42 +72,58 @@ private:
     Engine::Ref<Engine::GameObject> strip_;
 };
 
+// The pretend download of a full-screen ad: loaded a moment after it is asked for, never twice
+// at once, and its answer dropped when the ad is gone by then.
+class HouseAds::AdLoad {
+public:
+    template <class Events>
+    void Start(HouseAds& ads, Events& events) {
+        if (loading_ || loaded_) return;
+        loading_ = true;
+        ads.StartLoad(
+            [this, &events] {
+                loading_ = false;
+                loaded_ = true;
+                if (events.Loaded) events.Loaded();
+            },
+            alive_);
+    }
+    [[nodiscard]] bool Loaded() const { return loaded_; }
+    // The ad went on the screen; the next show needs a new load.
+    void Used() { loaded_ = false; }
+    // Expires with the ad.
+    [[nodiscard]] std::weak_ptr<bool> Alive() const { return alive_; }
+
+private:
+    bool loading_ = false;
+    bool loaded_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
 class HouseAds::Interstitial final : public Ads::IInterstitialAd {
 public:
     Interstitial(HouseAds& ads, std::string unitId) : ads_(ads), unitId_(std::move(unitId)) {}
 
-    void Load() override {
-        if (loading_ || loaded_) return;
-        loading_ = true;
-        ads_.StartLoad(
-            [this] {
-                loading_ = false;
-                loaded_ = true;
-                if (Events.Loaded) Events.Loaded();
-            },
-            alive_);
-    }
-    [[nodiscard]] bool IsLoaded() const override { return loaded_; }
+    void Load() override { load_.Start(ads_, Events); }
+    [[nodiscard]] bool IsLoaded() const override { return load_.Loaded(); }
     void Show() override {
-        if (!loaded_) return;
+        if (!load_.Loaded()) return;
         auto showing = std::make_unique<Showing>();
         showing->label = unitId_;
         showing->seconds = ads_.settings_.interstitialSeconds;
-        showing->ended = [this, alive = std::weak_ptr<bool>(alive_)](bool /*watched*/) {
+        showing->ended = [this, alive = load_.Alive()](bool /*watched*/) {
             if (alive.expired()) return;
             if (Events.Closed) Events.Closed();
         };
         if (!ads_.Open(std::move(showing))) return;
-        loaded_ = false;
+        load_.Used();
         if (Events.Opening) Events.Opening();
     }
 
 private:
     HouseAds& ads_;
     std::string unitId_;
-    bool loading_ = false;
-    bool loaded_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    AdLoad load_;
 };
 
 class HouseAds::Rewarded final : public Ads::IRewardedVideoAd {
@@ -116,19 +132,11 @@ public:
 
     void Load(std::string_view unitId) override {
         unitId_ = std::string(unitId);
-        if (loading_ || loaded_) return;
-        loading_ = true;
-        ads_.StartLoad(
-            [this] {
-                loading_ = false;
-                loaded_ = true;
-                if (Events.Loaded) Events.Loaded();
-            },
-            alive_);
+        load_.Start(ads_, Events);
     }
-    [[nodiscard]] bool IsLoaded() const override { return loaded_; }
+    [[nodiscard]] bool IsLoaded() const override { return load_.Loaded(); }
     void Show() override {
-        if (!loaded_) return;
+        if (!load_.Loaded()) return;
         auto showing = std::make_unique<Showing>();
         showing->label = unitId_;
         showing->seconds = ads_.settings_.videoSeconds;
@@ -140,7 +148,7 @@ public:
                 watched ? VideoAds::ShowResult::Finished : VideoAds::ShowResult::Skipped);
         };
         if (!ads_.Open(std::move(showing))) return;
-        loaded_ = false;
+        load_.Used();
         if (Events.Opening) Events.Opening();
         if (Events.Started) Events.Started();
     }
@@ -148,9 +156,7 @@ public:
 private:
     HouseAds& ads_;
     std::string unitId_;
-    bool loading_ = false;
-    bool loaded_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    AdLoad load_;
 };
 
 HouseAds::HouseAds(Engine::World& world) : world_(world) {

@@ -63,6 +63,7 @@ public:
     void CloseShowing();
 
 private:
+    class AdLoad;
     class Banner;
     class Interstitial;
     class Rewarded;
