@@ -9,7 +9,7 @@
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/window.h"
-#include "tests/platform/sdl/headless.h"
+#include "tests/platform/sdl/whole_frame_comparison.h"
 
 namespace Sdl {
 namespace {
@@ -72,21 +72,17 @@ std::vector<Run> Runs() {
     return runs;
 }
 
-class KeptPictureTest : public HeadlessTest, public testing::WithParamInterface<Run> {
+class KeptPictureTest : public WholeFrameComparison<Shot>, public testing::WithParamInterface<Run> {
 protected:
     void SetUp() override {
-        noting = Open();
-        direct = Open();
-        ASSERT_NE(noting, nullptr);
-        ASSERT_NE(direct, nullptr);
+        OpenWindows(64, 48);
+        if (HasFatalFailure()) return;
         const Frame image{
             2, 2, {Colour{255, 0, 0, 255}, Colour{0, 0, 255, 160}, kWhite, Colour{0, 0, 0, 0}}};
         ASSERT_TRUE(SavePng(image, file.Path()));
     }
 
-    static std::unique_ptr<Window> Open() { return TestSupport::OpenHeadlessWindow(64, 48); }
-
-    void Draw(Canvas& canvas, const Shot& shot) {
+    void Draw(Canvas& canvas, const Shot& shot) override {
         const std::vector<Vector2> everything{{0, 0}, {128, 0}, {0, 128}};
         canvas.Clear(Colour{40, 60, 80, 255});
         canvas.FillTriangles(everything, shot.backdrop);
@@ -103,23 +99,11 @@ protected:
         canvas.SetClip(std::nullopt);
     }
 
-    std::unique_ptr<Window> noting;
-    std::unique_ptr<Window> direct;
     ScratchFile file{"kept.png"};
 };
 
 TEST_P(KeptPictureTest, EveryFrameIsThePictureOfDrawingItWhole) {
-    const std::vector<Shot>& shots = GetParam().shots;
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        noting->GetCanvas().BeginFrame();
-        Draw(noting->GetCanvas(), shots[i]);
-        noting->GetCanvas().FinishFrame();
-        Draw(direct->GetCanvas(), shots[i]);
-        ASSERT_EQ(noting->GetCanvas().ReadFrame().pixels, direct->GetCanvas().ReadFrame().pixels)
-            << "frame " << i;
-        noting->Present();
-        direct->Present();
-    }
+    ExpectEveryFrameDrawnWhole(GetParam().shots);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, KeptPictureTest, testing::ValuesIn(Runs()),

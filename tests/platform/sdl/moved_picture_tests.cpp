@@ -10,7 +10,7 @@
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/window.h"
-#include "tests/platform/sdl/headless.h"
+#include "tests/platform/sdl/whole_frame_comparison.h"
 
 namespace Sdl {
 namespace {
@@ -78,13 +78,12 @@ std::vector<Run> Runs() {
     };
 }
 
-class MovedPictureTest : public HeadlessTest, public testing::WithParamInterface<Run> {
+class MovedPictureTest : public WholeFrameComparison<Shot>,
+                         public testing::WithParamInterface<Run> {
 protected:
     void SetUp() override {
-        noting = TestSupport::OpenHeadlessWindow(kWidth, kHeight);
-        direct = TestSupport::OpenHeadlessWindow(kWidth, kHeight);
-        ASSERT_NE(noting, nullptr);
-        ASSERT_NE(direct, nullptr);
+        OpenWindows(kWidth, kHeight);
+        if (HasFatalFailure()) return;
         Frame image{8, 8, {}};
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
@@ -99,7 +98,7 @@ protected:
             std::vector<Vector2>{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, colour);
     }
 
-    void Draw(Canvas& canvas, const Shot& shot) {
+    void Draw(Canvas& canvas, const Shot& shot) override {
         canvas.Clear(Colour{40, 60, 80, 255});
         Fill(canvas, 0, 0, kWidth, kHeight, Colour{43, 58, 85, 255});
         canvas.SetClip(shot.clip);
@@ -124,23 +123,12 @@ protected:
         if (shot.band) Fill(canvas, 30, 4, 20, 20, Colour{200, 40, 40, 120});
     }
 
-    std::unique_ptr<Window> noting;
-    std::unique_ptr<Window> direct;
     ScratchFile file{"button.png"};
 };
 
 TEST_P(MovedPictureTest, EveryFrameIsThePictureOfDrawingItWhole) {
-    const std::vector<Shot>& shots = GetParam().shots;
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        noting->GetCanvas().BeginFrame();
-        Draw(noting->GetCanvas(), shots[i]);
-        noting->GetCanvas().FinishFrame();
-        Draw(direct->GetCanvas(), shots[i]);
-        ASSERT_EQ(noting->GetCanvas().ReadFrame().pixels, direct->GetCanvas().ReadFrame().pixels)
-            << "frame " << i;
-        noting->Present();
-        direct->Present();
-    }
+    ExpectEveryFrameDrawnWhole(GetParam().shots);
+    if (HasFatalFailure()) return;
     if (GetParam().moved) {
         EXPECT_EQ(noting->GetCanvas().MovedFrames(), *GetParam().moved);
     }
