@@ -14,6 +14,7 @@
 #include "puzzle/level_play/register_puzzle.h"
 #include "puzzle/pieces/piece.h"
 #include "puzzle/placement/drag_controller.h"
+#include "tests/support/level_play_scene.h"
 #include "tests/support/recording_analytics.h"
 #include "tests/velmora/game_fixture.h"
 #include "velmora/game_structure/players/object_model/player.h"
@@ -35,18 +36,8 @@ protected:
         StartGame(WithLevels(16));
         portrait = &Layout("Portrait", "PiecesContainerPortraitCenter");
         landscape = &Layout("Landscape", "PiecesContainerLandscapeCenter");
-        Engine::GameObject& board = world->CreateObject("Hint");
-        world->CreateObject("Square", &world->CreateObject("SquarePivot", &board))
-            .AddComponent<Piece>();
-        world->CreateObject("DragController").AddComponent<DragController>();
-        Engine::GameObject& object = world->CreateObject("GameController");
-        object.SetActive(false);
-        Engine::GameObject& tray = world->CreateObject("PiecesContainer", &object);
-        world->CreateObject("Square", &tray).SetActive(false);
-        controller = &object.AddComponent<GameController>();
-        controller->portraitLayout = portrait;
-        controller->landscapeLayout = landscape;
-        object.SetActive(true);
+        controller = &TestSupport::BuildLevelPlay(*world, *portrait, *landscape);
+        controller->Owner().SetActive(true);
         Frames(1);
     }
 

@@ -17,6 +17,7 @@
 #include "puzzle/pieces/piece_messages.h"
 #include "puzzle/placement/drag_controller.h"
 #include "shell/tutorial/tutorial_controller.h"
+#include "tests/support/level_play_scene.h"
 #include "tests/velmora/game_fixture.h"
 #include "velmora/game_structure/levels/object_model/level.h"
 
@@ -38,19 +39,9 @@ protected:
         StartGame(WithLevels(kLevels));
         Engine::GameObject& portrait = Layout("Portrait", "PiecesContainerPortraitCenter");
         Engine::GameObject& landscape = Layout("Landscape", "PiecesContainerLandscapeCenter");
-        Engine::GameObject& board = world->CreateObject("Hint");
-        world->CreateObject("Square", &world->CreateObject("SquarePivot", &board))
-            .AddComponent<::Piece>();
-        world->CreateObject("DragController").AddComponent<DragController>();
-        Engine::GameObject& object = world->CreateObject("GameController");
-        object.SetActive(false);
-        Engine::GameObject& tray = world->CreateObject("PiecesContainer", &object);
-        world->CreateObject("Square", &tray).SetActive(false);
-        controller = &object.AddComponent<GameController>();
-        controller->portraitLayout = portrait;
-        controller->landscapeLayout = landscape;
+        controller = &TestSupport::BuildLevelPlay(*world, portrait, landscape);
         controller->seams.ShowLevelResults = [this](bool, float) { ++results; };
-        object.SetActive(true);
+        controller->Owner().SetActive(true);
         BuildTutorial();
         Frames(1);
     }
