@@ -243,7 +243,9 @@ TEST(BackendClientTest, ARequestWithoutAnAnswerEndsWithItsTimeoutAndIsNotSentAga
     client.Event("Awards", {}, [&answer](const Backend::Answer& a) { answer = a; });
     ASSERT_TRUE(PumpUntil(
         client, [&answer] { return answer.has_value(); }, 5s));
-    EXPECT_GE(std::chrono::steady_clock::now() - sent, 300ms);
+    // libcurl keeps time by its own clock, in whole milliseconds: the end may come a fraction
+    // of one before ours says the time-out is up, never much earlier.
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, 290ms);
     EXPECT_EQ(answer->errors.count("timeout"), 1u);
     std::this_thread::sleep_for(600ms);
     client.DeliverAnswers();
