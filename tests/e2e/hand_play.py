@@ -3,7 +3,12 @@ is picked up from the tray, laid beside the board and turned there by taps or by
 (the shorter way round) when its angle is not yet its place's, and dropped on its place a few pixels off, where the game snaps it. The
 game's own state says where every piece belongs: the hidden hint pieces' window points and
 angles. Levels follow one another through the results' next button, from the level selection's
-first level on."""
+first level on.
+
+Level 1 brings the mummy's course: its first step comes a second after the board is ready and
+each of the next ones after a move of the player's, and the level waits while one is shown. A hand
+waits for the first, reads it and continues it, and goes on continuing every step its moves bring
+until the level ends. Tests that drive the game themselves use the module's functions for it."""
 import csv
 import json
 import os
@@ -25,6 +30,10 @@ DROP_MISS = 3
 SETTLE = "step 6"
 DRAG_SECONDS = 0.2
 STEP = 45
+# The course's first step comes a second after the board is ready; a step's bubble grows in after
+# half a second, for 0.8 s, before its button can be pressed.
+COURSE_START = "wait 1.2"
+POP_IN = "wait 1.5"
 
 
 def walk(tree):
@@ -63,6 +72,45 @@ def turn_steps(rotation, target):
     return round((target - rotation) / STEP) % (360 // STEP)
 
 
+def shown_step(game):
+    """The character panel of the tutorial step on screen (a course step, a boost's explanation or
+    a story scene), or None while none is shown."""
+    answer = game.send("dump Tutorial")
+    if not answer["ok"] or not part(answer["object"], "Content")["active"]:
+        return None
+    content = part(answer["object"], "Content")
+    return next((panel for panel in content["children"] if panel["name"].endswith("Mummy") and panel["active"]),
+                None)
+
+
+def tap_middle(game, node):
+    x, y, w, h = node["rect"]
+    game.send("tap %.1f %.1f" % (x + w / 2, y + h / 2))
+
+
+def continue_a_shown_step(game, back=None):
+    """Reads the step on screen, if any, and presses its button, or the back key or button when
+    `back` names the command ("key escape", "pad b"); says whether there was one."""
+    if shown_step(game) is None:
+        return False
+    game.send(POP_IN)
+    if back is None:
+        tap_middle(game, part(shown_step(game), "Continue"))
+    else:
+        game.send(back)
+    game.send("step 2")
+    if shown_step(game) is not None:
+        raise AssertionError("the tutorial step stays on screen after its button")
+    return True
+
+
+def continue_the_course_start(game, back=None):
+    """Once the board is ready: waits for the first step of level 1's course and continues it;
+    says whether it came (it does not on the other levels)."""
+    game.send(COURSE_START)
+    return continue_a_shown_step(game, back)
+
+
 class LevelFailed(Exception):
     pass
 
@@ -74,6 +122,8 @@ class Hand:
         self.game = game
         self.random = random.Random(seed)
         self.touches = {"drags": 0, "taps": 0, "wheel turns": 0}
+        # Level 1's course has begun: each move may bring its next step.
+        self.in_course = False
 
     def send(self, line):
         answer = self.game.send(line)
@@ -123,6 +173,7 @@ class Hand:
                                                    DRAG_SECONDS))
         self.send(SETTLE)
         self.touches["drags"] += 1
+        self.continue_the_course()
 
     def beside_the_board(self):
         left, top, width, height = self.find("BoardPanel")["rect"]
@@ -145,6 +196,7 @@ class Hand:
                 self.send("wheel %.1f %.1f %d" % (x, y, -STEP))
                 self.touches["wheel turns"] += 1
             self.send(SETTLE)
+            self.continue_the_course()
         raise LevelFailed("%s does not turn to %g (at %g)" % (name, target, self.piece(name)["rotation"]))
 
     def place(self, hint, name):
@@ -178,23 +230,29 @@ class Hand:
         for _ in range(int(seconds * 2)):
             results = self.find("LevelCompleted(Clone)")
             if results is not None and part(results, "Dialog")["active"]:
+                self.in_course = False
                 return results
-            self.continue_a_story_scene()
+            self.continue_a_step()
             self.send("wait 0.5")
         return None
 
-    def continue_a_story_scene(self):
-        tutorial = self.find("Tutorial")
-        if tutorial is None or not part(tutorial, "Content")["active"]:
-            return
-        self.send("wait 1.5")  # the bubble grows in
-        content = part(self.find("Tutorial"), "Content")
-        mummy = next(panel for panel in content["children"] if panel["name"].endswith("Mummy") and panel["active"])
-        self.tap(part(mummy, "Continue"))
+    def continue_a_step(self):
+        """Reads the tutorial step on screen, if any, and goes on; says whether there was one."""
+        return continue_a_shown_step(self.game)
+
+    def continue_the_course(self):
+        """During level 1's course, the step the last move brought."""
+        if self.in_course:
+            self.continue_a_step()
+
+    def begin_the_course(self):
+        """On a board just ready: level 1's first step, read and continued when it comes."""
+        self.send(COURSE_START)
+        self.in_course = self.continue_a_step()
+        return self.in_course
 
     def tap(self, node):
-        x, y, w, h = node["rect"]
-        self.send("tap %.1f %.1f" % (x + w / 2, y + h / 2))
+        tap_middle(self.game, node)
 
     def wait_for_the_board(self):
         for _ in range(20):
@@ -211,6 +269,7 @@ class Hand:
         buttons = next(child for child in page["children"] if child["name"] == "Buttons")
         self.tap(buttons["children"][0])
         self.wait_for_the_board()
+        self.begin_the_course()
 
     def dismiss_the_rating_prompt(self):
         """After some levels the game asks for a rating over the results; a player says later."""

@@ -17,6 +17,8 @@ def rect_distance(a, b):
 class KeyHand(hand_play.Hand):
     """A hand on the keyboard; `keys` counts the keys pressed."""
 
+    BACK = "key escape"
+
     def __init__(self, game, seed, key_command="key"):
         super().__init__(game, seed)
         self.keys = 0
@@ -26,6 +28,11 @@ class KeyHand(hand_play.Hand):
         for _ in range(times):
             self.send("key " + name)
             self.keys += 1
+            self.continue_the_course()
+
+    def continue_a_step(self):
+        """The back key goes on from a tutorial step: the keyboard has no pointer for its button."""
+        return hand_play.continue_a_shown_step(self.game, back=self.BACK)
 
     def pieces(self):
         _, on_board = self.board()
@@ -64,6 +71,18 @@ class KeyHand(hand_play.Hand):
         names = (("left", "right"), ("down", "up"))[axis]
         self.key(("shift+" if large else "") + names[steps > 0], abs(steps))
 
+    def turn(self, name, target):
+        """The shorter way round; looked at again after each key, as a tutorial step on screen
+        holds the piece still until it is continued."""
+        for _ in range(8):
+            steps = hand_play.turn_steps(self.piece(name)["rotation"], target)
+            if steps == 0:
+                return
+            if steps <= 4:
+                self.turn_left(1)
+            else:
+                self.turn_right(1)
+
     def bring_over(self, name, target):
         """Arrow steps from where the piece is to the target, world units; again from where it
         got to, in case the screen's edge held it back."""
@@ -86,11 +105,7 @@ class KeyHand(hand_play.Hand):
         self.focus(name)
         self.pick_up()
         self.send(SETTLE)
-        steps = hand_play.turn_steps(self.piece(name)["rotation"], hint["rotation"])
-        if 0 < steps <= 4:
-            self.turn_left(steps)
-        elif steps > 4:
-            self.turn_right(8 - steps)
+        self.turn(name, hint["rotation"])
         self.bring_over(name, hint["position"])
         self.drop()
         self.send(SETTLE)
@@ -110,10 +125,13 @@ class PadHand(KeyHand):
     STICK_SPEED = 4.0  # world units a second at full deflection
     FRAMES_PER_SECOND = 60
 
+    BACK = "pad b"
+
     def pad(self, name, times=1):
         for _ in range(times):
             self.send("pad " + name)
             self.keys += 1
+            self.continue_the_course()
 
     def next_piece(self):
         self.pad("rightshoulder")
