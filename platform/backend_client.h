@@ -43,8 +43,28 @@ struct LeaderboardAnswer {
     [[nodiscard]] bool HasErrors() const { return !errors.empty(); }
 };
 
+// An answer of the social network's requests: the service's JSON object as it came.
+struct SocialAnswer {
+    Errors errors;
+    // The service's status (404: what was named is not there); 0 when it did not answer.
+    int status = 0;
+    nlohmann::json body = nlohmann::json::object();
+
+    [[nodiscard]] bool HasErrors() const { return !errors.empty(); }
+};
+
+struct PictureAnswer {
+    Errors errors;
+    // The PNG file's bytes.
+    std::string png;
+
+    [[nodiscard]] bool HasErrors() const { return !errors.empty(); }
+};
+
 using AnswerCallback = std::function<void(const Answer&)>;
 using LeaderboardCallback = std::function<void(const LeaderboardAnswer&)>;
+using SocialCallback = std::function<void(const SocialAnswer&)>;
+using PictureCallback = std::function<void(const PictureAnswer&)>;
 // Attributes keep the order in which they were set.
 using Attributes = nlohmann::ordered_json;
 
@@ -65,6 +85,8 @@ public:
 
     // Empty when not signed in to the service.
     [[nodiscard]] virtual std::string AccessToken() const = 0;
+    // The player the access token belongs to; empty without one.
+    [[nodiscard]] virtual std::string PlayerId() const = 0;
 
     virtual void DeviceSignIn(AnswerCallback done) = 0;
     // scriptData: none, or an object.
@@ -80,6 +102,16 @@ public:
                        AnswerCallback done) = 0;
     virtual void Leaderboard(std::string_view shortCode, int entryCount,
                              LeaderboardCallback done) = 0;
+
+    // The social network the service keeps between its accounts. `request` names one of its
+    // requests ("friends/code", "friends/accept", "requests/send", "requests/inbox", …) and
+    // `body` is its JSON object; a refusal comes with the service's errors.
+    virtual void Social(std::string_view request, const nlohmann::json& body,
+                        SocialCallback done) = 0;
+    // Replaces the player's profile picture with these PNG bytes.
+    virtual void UploadPicture(std::string png, SocialCallback done) = 0;
+    // An account's profile picture; errors when it has none.
+    virtual void Picture(std::string_view userId, PictureCallback done) = 0;
 
     // Stops talking to the service until Reconnect: requests meanwhile are answered with errors
     // at once. Answers to requests sent before still arrive.

@@ -56,6 +56,22 @@ Answer ToAnswer(const CurlBackendClient::Reply& reply) {
     return answer;
 }
 
+Backend::SocialAnswer ToSocial(const CurlBackendClient::Reply& reply) {
+    const Answer plain = ToAnswer(reply);
+    Backend::SocialAnswer answer{plain.errors, static_cast<int>(reply.status), Json::object()};
+    if (plain.HasErrors()) return answer;
+    answer.body = Json::parse(reply.body, nullptr, false);
+    return answer;
+}
+
+// Request names and user ids become parts of a path: nothing else may slip into it.
+bool IsPathWord(std::string_view word) {
+    return !word.empty() && word.size() <= 64 && std::ranges::all_of(word, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_';
+    });
+}
+
 Backend::LeaderboardAnswer ToLeaderboard(const CurlBackendClient::Reply& reply) {
     const Answer plain = ToAnswer(reply);
     Backend::LeaderboardAnswer answer{plain.errors, {}};
@@ -90,6 +106,8 @@ public:
         std::string url;
         std::string body;
         std::string token;
+        Method method = Method::Post;
+        std::string contentType = "application/json";
     };
     struct Finished {
         std::uint64_t id = 0;
@@ -158,7 +176,8 @@ private:
         transfer->id = request.id;
         transfer->body = std::move(request.body);
         transfer->easy = curl_easy_init();
-        transfer->headers = curl_slist_append(nullptr, "Content-Type: application/json");
+        const std::string contentType = "Content-Type: " + request.contentType;
+        transfer->headers = curl_slist_append(nullptr, contentType.c_str());
         transfer->headers = curl_slist_append(transfer->headers, "Expect:");
         if (!request.token.empty()) {
             const std::string bearer = "Authorization: Bearer " + request.token;
@@ -169,10 +188,15 @@ private:
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(transfer->body.size()));
+        if (request.method == Method::Get) {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        } else {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(transfer->body.size()));
+            if (request.method == Method::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+        }
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                          static_cast<long>(connectTimeout_.count()));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(requestTimeout_.count()));
@@ -320,6 +344,11 @@ void CurlBackendClient::Reset() {
 
 void CurlBackendClient::Send(std::string_view path, std::string body, bool withToken,
                              ReplyHandler handle) {
+    Send(path, std::move(body), withToken, Method::Post, "application/json", std::move(handle));
+}
+
+void CurlBackendClient::Send(std::string_view path, std::string body, bool withToken, Method method,
+                             std::string contentType, ReplyHandler handle) {
     const std::uint64_t id = nextId_++;
     const std::string tokenUsed = withToken ? token_ : std::string();
     awaited_[id] = [this, tokenUsed, handle = std::move(handle)](const Reply& reply) {
@@ -331,7 +360,8 @@ void CurlBackendClient::Send(std::string_view path, std::string body, bool withT
         refused_.push_back(id);
         return;
     }
-    worker_->Submit({id, settings_.serverUrl + std::string(path), std::move(body), tokenUsed});
+    worker_->Submit({id, settings_.serverUrl + std::string(path), std::move(body), tokenUsed,
+                     method, std::move(contentType)});
 }
 
 void CurlBackendClient::Heard(const Reply& reply, const std::string& tokenUsed) {
@@ -437,6 +467,58 @@ void CurlBackendClient::Leaderboard(std::string_view shortCode, int entryCount,
     Send("/v1/leaderboard", body.dump(), true, [done = std::move(done)](const Reply& reply) {
         if (done) done(ToLeaderboard(reply));
     });
+}
+
+void CurlBackendClient::Social(std::string_view request, const Json& body,
+                               Backend::SocialCallback done) {
+    const auto slash = request.find('/');
+    const bool known = slash != std::string_view::npos && IsPathWord(request.substr(0, slash)) &&
+                       IsPathWord(request.substr(slash + 1));
+    if (!known || !body.is_object()) {
+        Refuse([done = std::move(done)](const Reply&) {
+            if (done)
+                done({{{"request", "not a request of the social network"}}, 0, Json::object()});
+        });
+        return;
+    }
+    Send("/v1/" + std::string(request), body.dump(), true,
+         [done = std::move(done)](const Reply& reply) {
+             if (done) done(ToSocial(reply));
+         });
+}
+
+void CurlBackendClient::UploadPicture(std::string png, Backend::SocialCallback done) {
+    Send("/v1/picture", std::move(png), true, Method::Put, "image/png",
+         [done = std::move(done)](const Reply& reply) {
+             if (done) done(ToSocial(reply));
+         });
+}
+
+void CurlBackendClient::Picture(std::string_view userId, Backend::PictureCallback done) {
+    if (!IsPathWord(userId)) {
+        Refuse([done = std::move(done)](const Reply&) {
+            if (done) done({{{"id", "not a user id"}}, {}});
+        });
+        return;
+    }
+    Send("/v1/picture/" + std::string(userId), {}, true, Method::Get, "application/json",
+         [done = std::move(done)](const Reply& reply) {
+             Backend::PictureAnswer answer;
+             const bool png = reply.status == 200 && reply.body.starts_with("\x89PNG");
+             if (png)
+                 answer.png = reply.body;
+             else
+                 answer.errors = ToAnswer(reply).errors;
+             if (!png && answer.errors.empty()) answer.errors["body"] = "the answer is not a PNG";
+             if (done) done(answer);
+         });
+}
+
+void CurlBackendClient::Refuse(ReplyHandler handle) {
+    // Answered on the next delivery, as every answer is, never from inside the request.
+    const std::uint64_t id = nextId_++;
+    awaited_[id] = std::move(handle);
+    refused_.push_back(id);
 }
 
 void CurlBackendClient::KeepToken(const std::string& token, const std::string& playerId) {

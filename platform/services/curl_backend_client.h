@@ -70,6 +70,9 @@ public:
         messages_ = std::move(handler);
     }
     [[nodiscard]] std::string AccessToken() const override { return token_; }
+    [[nodiscard]] std::string PlayerId() const override {
+        return token_.empty() ? std::string() : playerId_;
+    }
 
     void DeviceSignIn(Backend::AnswerCallback done) override;
     void SignIn(std::string_view userName, std::string_view password,
@@ -85,6 +88,10 @@ public:
                Backend::AnswerCallback done) override;
     void Leaderboard(std::string_view shortCode, int entryCount,
                      Backend::LeaderboardCallback done) override;
+    void Social(std::string_view request, const nlohmann::json& body,
+                Backend::SocialCallback done) override;
+    void UploadPicture(std::string png, Backend::SocialCallback done) override;
+    void Picture(std::string_view userId, Backend::PictureCallback done) override;
 
     void Disconnect() override;
     void Reset() override;
@@ -100,10 +107,15 @@ public:
 private:
     class Worker;
     using ReplyHandler = std::function<void(const Reply&)>;
+    enum class Method { Post, Put, Get };
 
     [[nodiscard]] std::chrono::steady_clock::time_point Now() const;
     // Hands the request to the worker; while disconnected it is answered with errors instead.
     void Send(std::string_view path, std::string body, bool withToken, ReplyHandler handle);
+    void Send(std::string_view path, std::string body, bool withToken, Method method,
+              std::string contentType, ReplyHandler handle);
+    // Answers a request that never leaves the device with a reply of no answer.
+    void Refuse(ReplyHandler handle);
     // A request whose answer may carry an access token (the sign-ins and the registration).
     void SendSignIn(std::string_view path, const nlohmann::json& body,
                     Backend::AnswerCallback done);
