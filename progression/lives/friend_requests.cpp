@@ -9,3 +9,11 @@ void FriendRequests::AskForLife(const std::vector<std::string>& userIds) const {
         Engine::Log().warn("No social connection: the request for lives to {} friends is not sent",
                            userIds.size());
 }
+
+void FriendRequests::SendLifes(const std::vector<std::string>& userIds) const {
+    if (sendLife_)
+        sendLife_(userIds);
+    else
+        Engine::Log().warn("No social connection: the life for {} friends is not sent",
+                           userIds.size());
+}

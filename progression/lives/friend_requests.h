@@ -12,6 +12,9 @@
 class FriendRequests final : public Engine::WorldService {
 public:
     using AskForLifeSender = std::function<void(const std::vector<std::string>& userIds)>;
+    using SendLifeSender = std::function<void(const std::vector<std::string>& userIds)>;
+    // Whether a life went to this friend already.
+    using LifeSentCheck = std::function<bool(const std::string& userId)>;
 
     explicit FriendRequests(Engine::World& /*world*/) {}
 
@@ -20,6 +23,19 @@ public:
     // Asks each of these friends for a life.
     void AskForLife(const std::vector<std::string>& userIds) const;
 
+    void UseSendLife(SendLifeSender sender, LifeSentCheck alreadySent) {
+        sendLife_ = std::move(sender);
+        alreadySent_ = std::move(alreadySent);
+    }
+    // Gives each of these friends a life.
+    void SendLifes(const std::vector<std::string>& userIds) const;
+    // False while no social connection is installed.
+    [[nodiscard]] bool UserAlreadySent(const std::string& userId) const {
+        return alreadySent_ && alreadySent_(userId);
+    }
+
 private:
     AskForLifeSender askForLife_;
+    SendLifeSender sendLife_;
+    LifeSentCheck alreadySent_;
 };
