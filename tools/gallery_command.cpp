@@ -11,11 +11,10 @@
 
 #include "platform/engine/game_resources_folder.h"
 #include "platform/engine/resources.h"
-#include "platform/geometry/triangulation.h"
+#include "platform/geometry/seamless_triangles.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/system.h"
 #include "platform/sdl/window.h"
-#include "puzzle/geometry/polygon_clipper.h"
 #include "puzzle/level_definition/figure_name.h"
 #include "puzzle/level_definition/level_definition.h"
 #include "puzzle/level_play/level_design_check.h"
@@ -32,6 +31,7 @@ constexpr int kColumns = 8;
 constexpr float kCell = 220.0f;    // a figure's square, in pixels
 constexpr float kCaption = 40.0f;  // the line below it
 constexpr float kMargin = 16.0f;   // around a figure inside its square
+constexpr float kJoin = 0.25f;     // corners of two pieces this close, in pixels, are one
 constexpr Sdl::Colour kBackground{246, 239, 226, 255};
 constexpr Sdl::Colour kSilhouette{47, 59, 82, 255};
 constexpr Sdl::Colour kCaptionColour{47, 59, 82, 255};
@@ -110,20 +110,23 @@ void DrawFigure(Sdl::Canvas& canvas, const Figure& figure, float left, float top
     const float span = std::max(maxX - minX, maxY - minY);
     if (span <= 0.0f) return;
     const float scale = (kCell - 2.0f * kMargin) / span;
-    const float centreX = left + kCell / 2.0f;
-    const float centreY = top + kCell / 2.0f;
-    // Pieces filled one by one leave hairlines where they meet; filled again half a pixel
-    // across and down, no seam is left open and the outline moves by no more than that.
-    for (const Geometry::Vector2 shift :
-         {Geometry::Vector2{0.0f, 0.0f}, Geometry::Vector2{0.5f, 0.0f},
-          Geometry::Vector2{0.0f, 0.5f}})
-        for (const DesignedPiece& piece : figure.pieces) {
-            std::vector<Geometry::Vector2> outline;
-            for (const Geometry::Vector2& point : piece.outline)
-                outline.push_back({centreX + shift.x + (point.x - (minX + maxX) / 2.0f) * scale,
-                                   centreY + shift.y - (point.y - (minY + maxY) / 2.0f) * scale});
-            canvas.FillConvexPolygon(outline, kSilhouette);
-        }
+    // A figure's outermost corners land on whole pixels, and so its 45-degree edges would run
+    // through pixel centres, which rounding would put in or out at random: a ragged edge. Off
+    // by a quarter and an eighth of a pixel, no edge upright, level or at 45 degrees from such
+    // a corner meets a centre.
+    const float centreX = left + kCell / 2.0f + 0.25f;
+    const float centreY = top + kCell / 2.0f + 0.125f;
+    auto onSheet = [&](Geometry::Vector2 point) {
+        return Geometry::Vector2{centreX + (point.x - (minX + maxX) / 2.0f) * scale,
+                                 centreY - (point.y - (minY + maxY) / 2.0f) * scale};
+    };
+    // Filled one by one, pieces would leave hairlines along the edges they share.
+    std::vector<std::vector<Geometry::Vector2>> outlines;
+    for (const DesignedPiece& piece : figure.pieces) {
+        std::vector<Geometry::Vector2>& outline = outlines.emplace_back();
+        for (const Geometry::Vector2& point : piece.outline) outline.push_back(onSheet(point));
+    }
+    canvas.FillTriangles(Geometry::SeamlessTriangles(outlines, kJoin), kSilhouette);
     const Sdl::TextStyle style{.pixelSize = 22.0f,
                                .bold = true,
                                .colour = kCaptionColour,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/log/log.h"
@@ -27,8 +28,11 @@ void AddTriangleRows(Geometry::Vector2 a, Geometry::Vector2 b, Geometry::Vector2
         const float centre = row + 0.5f;
         float left = std::numeric_limits<float>::max();
         float right = std::numeric_limits<float>::lowest();
-        for (const auto& [from, to] : edges) {
+        for (auto [from, to] : edges) {
             if ((centre < from.y) == (centre < to.y)) continue;
+            // Taken from its upper end, an edge meets a row at the same x for both triangles
+            // that share it, so the row's pixels on it go to exactly one of them.
+            if (to.y < from.y) std::swap(from, to);
             const float x = from.x + (centre - from.y) * (to.x - from.x) / (to.y - from.y);
             left = std::min(left, x);
             right = std::max(right, x);

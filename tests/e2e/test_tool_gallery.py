@@ -59,6 +59,40 @@ class Gallery(unittest.TestCase):
         self.assertEqual(code, 0, answer)
         self.assertEqual(answer["levels"], list(range(1, 49)))
         self.assertEqual(image.size, (CELL * COLUMNS, (CELL + CAPTION) * 6))
+        # Pieces drawn one by one leave hairlines where one's side runs along two of another's.
+        # A seam pixel is background between two drawn pixels; the tip of a notch has one or
+        # two, a hairline a line of them.
+        for index, level in enumerate(answer["levels"]):
+            left, top = index % COLUMNS * CELL, index // COLUMNS * (CELL + CAPTION)
+            with self.subTest(level=level):
+                self.assertLessEqual(self.longest_seam(image, left, top), 3)
+
+    def longest_seam(self, image, left, top):
+        """The most seam pixels that touch one another in the figure's square."""
+        pixels = image.load()
+        background = pixels[0, 0]
+
+        def ink(x, y):
+            return sum(abs(a - b) for a, b in zip(pixels[x, y], background)) > BACKGROUND_TOLERANCE
+
+        seam = {(x, y) for y in range(top + 1, top + CELL - 1) for x in range(left + 1, left + CELL - 1)
+                if not ink(x, y) and any(ink(x - dx, y - dy) and ink(x + dx, y + dy)
+                                         for dx, dy in ((1, 0), (0, 1), (1, 1), (1, -1)))}
+        longest, seen = 0, set()
+        for start in seam:
+            if start in seen:
+                continue
+            seen.add(start)
+            line, size = [start], 0
+            while line:
+                x, y = line.pop()
+                size += 1
+                for near in ((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                    if near in seam and near not in seen:
+                        seen.add(near)
+                        line.append(near)
+            longest = max(longest, size)
+        return longest
 
     def test_an_empty_or_reversed_range_writes_no_sheet(self):
         for range_ in ((60, 70), (20, 17)):

@@ -81,6 +81,21 @@ TEST_F(CanvasTest, TranslucentTrianglesSharingAnEdgeBlendEachPixelOnce) {
     EXPECT_EQ(frame.At(40, 20), kGrey) << "the right edge is not filled";
 }
 
+TEST_F(CanvasTest, AnEdgeSharedAtOddCornersGivesEachPixelOnItToOneTriangle) {
+    // Each triangle goes along the diagonal the other way, as triangles of one winding do. At
+    // these corners the row through pixel (14, 14) meets the diagonal exactly at the pixel's
+    // centre from one end and a hair to its right from the other, so a fill that took the
+    // edge from either end as it came would leave that pixel to neither triangle.
+    const Vector2 top{9.50639534f, 9.50639534f};
+    const Vector2 bottom{45.9493256f, 45.9493256f};
+    const std::vector<Vector2> square{top,    {bottom.x, top.y}, bottom,
+                                      bottom, {top.x, bottom.y}, top};
+    canvas().FillTriangles(square, {255, 0, 0, 128});
+    const Frame frame = canvas().ReadFrame();
+    const Colour inside = frame.At(30, 20);
+    for (int i = 10; i < 45; ++i) EXPECT_EQ(frame.At(i, i), inside) << "on the diagonal at " << i;
+}
+
 TEST_F(CanvasTest, UprightQuadsAreDrawnLikeAnyGeometry) {
     // Interface graphics come as upright quads; whatever path draws them, they cover exactly
     // their rectangle, opaque or translucent.
