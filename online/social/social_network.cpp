@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "online/game_sparks_manager.h"
 #include "online/social/messages/messages_received_message.h"
 #include "platform/engine/data_folder.h"
 #include "platform/engine/log.h"
@@ -90,8 +89,7 @@ void SocialNetwork::WithAccount(std::function<void()> action, std::function<void
         return;
     }
     Backend::Client* client = Client();
-    GameSparksManager* backend = GameSparksManager::Instance();
-    if (client == nullptr || backend == nullptr) {
+    if (client == nullptr) {
         if (failed) failed();
         return;
     }
