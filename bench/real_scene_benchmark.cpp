@@ -40,7 +40,7 @@ public:
         program_ = std::make_unique<App::GameProgram>(options);
         // A returning player, who has met the tutorial: its panels would hold the board still.
         for (const std::string_view key :
-             {"TutorialMenuShow", "FirstLevelTutorialWatched", "BoostTutorial-scrab-Watched",
+             {"TutorialMenuShow", "BoostTutorial-scrab-Watched",
               "BoostTutorial-time-machine-Watched", "BoostTutorial-pyramid-Watched",
               "BoostTutorial-ra-Watched"})
             Velmora::Preferences::PreferencesFactory::SetInt(key, 1);
@@ -138,9 +138,13 @@ void OpenLevels(RealGame& game) {
     game.Send("wait 1");
 }
 
+// Level 1's course shows its first step a second after the board is ready and holds the board
+// still until it is continued; the back key continues it.
 void OpenGame(RealGame& game) {
     game.Send("scene Game");
-    game.Send("wait 1");
+    game.Send("wait 2.5");
+    game.Send("key escape");
+    game.Send("wait 0.5");
 }
 
 // The pyramid boost solves the board; the results open after the sparkle and their entrance.

@@ -61,7 +61,7 @@ def empty_rate(build, display, size, seconds):
 
 
 # What a save holds once the player has met the tutorial, whose panels would hold a level still.
-TUTORIAL_SEEN = ["TutorialMenuShow", "FirstLevelTutorialWatched", "BoostTutorial-scrab-Watched",
+TUTORIAL_SEEN = ["TutorialMenuShow", "BoostTutorial-scrab-Watched",
                  "BoostTutorial-time-machine-Watched", "BoostTutorial-pyramid-Watched",
                  "BoostTutorial-ra-Watched"]
 
@@ -174,7 +174,9 @@ def one_run(build, size, seconds):
                 seconds, lambda i: "move %d %d" % (width / 2 + ((i % 60) - 30) * width / 135, y))
             game.send("release %d %d" % (width / 2, y))
             game.send("scene Game")
-            game.send("wait 1")
+            game.send("wait 2.5")
+            game.send("key escape")  # continues level 1's first course step, which holds the board
+            game.send("wait 0.5")
             time.sleep(1.0)
             rates["level in play, idle"] = game.rate(seconds)
             px, py = game.piece_point()

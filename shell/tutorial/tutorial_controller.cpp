@@ -236,7 +236,7 @@ bool TutorialController::IsStoryLevel(int level) {
 }
 
 bool TutorialController::CourseRuns() const {
-    return LevelNumber() == 1 && PreferencesFactory::GetInt(kCourseWatchedKey, 0) == 0;
+    return LevelNumber() == 1;
 }
 
 bool TutorialController::IsLandscape() const {
@@ -390,7 +390,9 @@ void TutorialController::ShiftForPortraitOpening(Engine::GameObject& part) const
 }
 
 void TutorialController::TutorialStep2(Engine::GameObject& piece) {
-    if (!CourseRuns()) return;
+    // Steps only go forward: a level solved before the course began is past its first step. The
+    // first step itself comes again when the device turns.
+    if (!CourseRuns() || step > 2) return;
     Await<PieceMovedMessage>();
     activePiece = piece;
     active = true;
@@ -550,8 +552,6 @@ void TutorialController::TutorialCutScenes() {
 void TutorialController::TutorialLevelFinished() {
     if (active) Continue();
     pieceMessages_.Reset();
-    PreferencesFactory::SetInt(kCourseWatchedKey, 1);
-    PreferencesFactory::Save();
     ShowLevelDone();
 }
 

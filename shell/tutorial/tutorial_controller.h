@@ -24,8 +24,6 @@ public:
     static constexpr std::string_view TypeNameFull = "TutorialController";
     // "{0}" is the boost's name.
     static constexpr std::string_view kBoostWatchedKey = "BoostTutorial-{0}-Watched";
-    // The first level's course has been walked to its end once; replays of level 1 skip it.
-    static constexpr std::string_view kCourseWatchedKey = "FirstLevelTutorialWatched";
     static constexpr std::string_view kCamera = "TutorialCamera";
     static constexpr std::string_view kOpeningText = "Tutorial.Welcome";
     static constexpr float kBubbleDelay = 0.5f;

@@ -9,11 +9,22 @@ def tangram_path():
     return os.environ["TANGRAM"]
 
 
-# What a save holds once the player has met the tutorial: the opening step from the menu, the
-# first level's course and the explanation of every boost.
-TUTORIAL_SEEN = {"TutorialMenuShow": 1, "FirstLevelTutorialWatched": 1,
-                 "BoostTutorial-scrab-Watched": 1, "BoostTutorial-time-machine-Watched": 1,
-                 "BoostTutorial-pyramid-Watched": 1, "BoostTutorial-ra-Watched": 1}
+# What a save holds once the player has met the tutorial: the opening step from the menu and the
+# explanation of every boost (level 1's course comes with every play of it).
+TUTORIAL_SEEN = {"TutorialMenuShow": 1, "BoostTutorial-scrab-Watched": 1,
+                 "BoostTutorial-time-machine-Watched": 1, "BoostTutorial-pyramid-Watched": 1,
+                 "BoostTutorial-ra-Watched": 1}
+
+# A backend address where nothing listens (no unprivileged server can take port 1): a game under
+# test is offline unless the test gives it a server, whatever a developer runs at the default.
+NO_SERVER = "http://127.0.0.1:1"
+
+
+def with_a_server(options):
+    """The options, with the address where nothing listens unless they name a server or say
+    offline."""
+    named = any(option in ("--server", "--offline") or option.startswith("--server=") for option in options)
+    return list(options) if named else [*options, "--server", NO_SERVER]
 
 
 def seen_tutorial(data_dir):
@@ -32,7 +43,7 @@ class Game:
             seen_tutorial(self.data_dir.name)
         self.process = subprocess.Popen(
             [tangram_path(), "--headless", "--control", "--seed", "1",
-             "--data-dir", self.data_dir.name, *options],
+             "--data-dir", self.data_dir.name, *with_a_server(options)],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
     def send(self, line):
@@ -72,6 +83,6 @@ def run_script(lines, *options, tutorial_seen=False):
         if tutorial_seen:
             seen_tutorial(data_dir)
         done = subprocess.run(
-            [tangram_path(), "--headless", "--control", "--data-dir", data_dir, *options],
+            [tangram_path(), "--headless", "--control", "--data-dir", data_dir, *with_a_server(options)],
             input="".join(line + "\n" for line in lines), capture_output=True, text=True, timeout=120)
     return done.returncode, done.stdout.splitlines(), done.stderr

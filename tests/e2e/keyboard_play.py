@@ -34,6 +34,12 @@ class KeyHand(hand_play.Hand):
         """The back key goes on from a tutorial step: the keyboard has no pointer for its button."""
         return hand_play.continue_a_shown_step(self.game, back=self.BACK)
 
+    def continue_the_course(self):
+        # What a key did reaches the course a frame later.
+        if self.in_course:
+            self.send("step 2")
+            self.continue_a_step()
+
     def pieces(self):
         _, on_board = self.board()
         return on_board + self.tray_pieces()

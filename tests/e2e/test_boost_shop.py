@@ -8,8 +8,9 @@ import subprocess
 import tempfile
 import unittest
 
+import hand_play
 import test_level_results
-from control import TUTORIAL_SEEN, Game, open_level_selection, tangram_path
+from control import TUTORIAL_SEEN, Game, open_level_selection, tangram_path, with_a_server
 from test_start_up import run
 
 SCREENSHOTS = test_level_results.test_game_level.SCREENSHOTS
@@ -38,7 +39,7 @@ class ShopGame(Game):
     def __init__(self, data_dir, *options):  # pylint: disable=super-init-not-called
         self.data_dir = KeptFolder(data_dir)
         self.process = subprocess.Popen(
-            [tangram_path(), "--headless", "--control", "--seed", "1", "--data-dir", data_dir, *options],
+            [tangram_path(), "--headless", "--control", "--seed", "1", "--data-dir", data_dir, *with_a_server(options)],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
 
@@ -135,6 +136,7 @@ class BoostShop(unittest.TestCase):
                 self.start(width, height)
                 self.assertEqual(self.game.send("scene Game")["scene"], "Game")
                 self.game.send("wait 1")
+                self.assertTrue(hand_play.continue_the_course_start(self.game), "level 1 begins its course")
                 self.tap(self.shown("Boost-time-machine"))
                 self.assertTrue(self.panel_open(), "no time machine left: the shop opens")
                 self.assert_whole_in_window(self.part(self.shop(), "Panel"))

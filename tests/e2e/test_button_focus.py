@@ -1,7 +1,7 @@
 """The menus and dialogs with the keyboard: Tab and the arrows move a ring from button to button
 (only those a finger could press now, so none under an open dialog), Enter presses the one in
-the ring. From the main menu to level 1, solved by the keys, and on to level 2 through the
-results' next button, without a touch."""
+the ring. From the main menu to level 1, solved by the keys (its course's steps continued by the
+back key), and on to level 2 through the results' next button, without a touch."""
 import unittest
 
 import hand_play
@@ -47,6 +47,7 @@ class ButtonFocus(unittest.TestCase):
         self.focus_on(first, keys=("right", "down", "left", "up", "tab"))
         hand.key("enter")
         hand.wait_for_the_board()
+        self.assertTrue(hand.begin_the_course(), "level 1 begins its course")
         self.assertEqual(hand.play_board(1), [])
         results = hand.results()
         self.assertIsNotNone(results)

@@ -6,6 +6,7 @@ import json
 import os
 import unittest
 
+import hand_play
 import test_level_results
 import test_progress_sync
 from control import Game
@@ -27,6 +28,7 @@ class DoubleCoins(test_level_results.LevelResults):
         self.assertEqual(self.game.send("scene Game")["scene"], "Game")
         self.game.send("wait 1")
         self.assertFalse(self.find("LoadingOverlay")["active"], "the puzzle is ready")
+        self.assertTrue(hand_play.continue_the_course_start(self.game), "level 1 begins its course")
 
     def solved_results(self, width, height):
         """Level 1 solved at once by the pyramid boost of the starting gift: a quick first play

@@ -1,10 +1,12 @@
 """Level 1 of the "Game" scene played through the control protocol as a player would: every
 tray piece is laid beside the board, turned by taps and dragged onto its hint; then the
 sparkle runs round the silhouette and the level ends. Also at 540 x 960 and 1920 x 1080, and with
-the window turned from tall to wide in the middle of the level."""
+the window turned from tall to wide in the middle of the level. The mummy's course comes with the
+level; each of its steps is read and continued as the player's moves bring it."""
 import os
 import unittest
 
+import hand_play
 from control import Game
 
 # Where a piece is laid to be turned: near the top-left corner of the board's panel, off the
@@ -26,6 +28,7 @@ class GameLevel(unittest.TestCase):
         self.assertEqual(self.game.send("scene Game")["scene"], "Game")
         self.game.send("wait 1")
         self.assertFalse(self.find("LoadingOverlay")["active"], "the puzzle is ready")
+        self.assertTrue(hand_play.continue_the_course_start(self.game), "level 1 begins its course")
 
     def tearDown(self):
         code, log = self.game.close()
@@ -33,6 +36,10 @@ class GameLevel(unittest.TestCase):
 
     def find(self, name):
         return self.game.send("dump " + name)["object"]
+
+    def continue_the_course(self):
+        """The step of level 1's course that the last move brought, read and continued."""
+        hand_play.continue_a_shown_step(self.game)
 
     def hints(self):
         return [pivot["children"][0] for pivot in self.find("Hint")["children"] if "Pivot" in pivot["name"]]
@@ -47,6 +54,7 @@ class GameLevel(unittest.TestCase):
         left, top, width, height = self.find("BoardPanel")["rect"]
         self.game.send("drag %d %d %d %d" % (x, y, left + BESIDE[0] * width, top + BESIDE[1] * height))
         self.game.send("step 20")
+        self.continue_the_course()
         # Laid beside the board, the piece may have been kept inside the window.
         beside = self.player_piece(hint["name"])["screen"]
         for _ in range(8):
@@ -54,9 +62,11 @@ class GameLevel(unittest.TestCase):
                 break
             self.game.send("tap %d %d" % tuple(beside))
             self.game.send("step 20")
+            self.continue_the_course()
         hx, hy = hint["screen"]
         self.game.send("drag %d %d %d %d" % (*beside, hx, hy))
         self.game.send("step 20")
+        self.continue_the_course()
         placed = self.player_piece(hint["name"])
         self.assertAlmostEqual(placed["position"][0], hint["position"][0], delta=0.01, msg=hint["name"])
         self.assertAlmostEqual(placed["position"][1], hint["position"][1], delta=0.01, msg=hint["name"])

@@ -1,7 +1,7 @@
 """The results of a solved level, played through the control protocol: level 1 is solved by
 hand and its results show the stars won and the time; the next button goes on to level 2 and
-the retry button plays level 1 again; there the pyramid boost solves the board by itself and
-spends one pyramid, and the results open again; the save file then holds the levels' stars and
+the retry button plays level 1 again, its course with it; there the pyramid boost solves the
+board by itself and spends one pyramid, and the results open again; the save file then holds the levels' stars and
 the new pyramid count. Screenshots of the results are taken in portrait and landscape."""
 import json
 import os
@@ -9,6 +9,7 @@ import re
 import subprocess
 import unittest
 
+import hand_play
 import test_game_level
 from control import Game
 
@@ -47,6 +48,7 @@ class LevelResults(test_game_level.GameLevel):
             answer = self.game.send("dump LevelCompleted(Clone)")
             if answer["ok"] and self.part(answer["object"], "Dialog")["active"]:
                 break
+            self.continue_the_course()  # level 1's well-done step comes first
             self.game.send("wait 0.5")
         else:
             self.fail("the results did not open")
@@ -149,6 +151,7 @@ class LevelResults(test_game_level.GameLevel):
         self.game.send("wait 1.5")
         self.assertFalse(self.find("LoadingOverlay")["active"], "the level is ready again")
         self.assert_level_on_board(1)
+        self.assertTrue(hand_play.continue_the_course_start(self.game), "the course comes with every play")
 
         left = self.use_the_pyramid("Landscape")
         again = self.results()

@@ -4,6 +4,7 @@ the lives, a tap then offers lives instead of a level, and time brings a life ba
 import os
 import unittest
 
+import hand_play
 import test_game_level
 from control import Game, open_level_selection
 
@@ -23,6 +24,7 @@ class LevelSelection(unittest.TestCase):
     hints = test_game_level.GameLevel.hints
     player_piece = test_game_level.GameLevel.player_piece
     place = test_game_level.GameLevel.place
+    continue_the_course = test_game_level.GameLevel.continue_the_course
     find = test_game_level.GameLevel.find
     screenshot = test_game_level.GameLevel.screenshot
 
@@ -67,6 +69,8 @@ class LevelSelection(unittest.TestCase):
         music = self.find("GameManager")["sounds"][0]
         self.assertIn(music["clip"], ["Audio/Music/Nile", "Audio/Music/Dunes"], "a level plays one of its tunes")
         self.assertTrue(music["playing"])
+        if number == 1:
+            self.assertTrue(hand_play.continue_the_course_start(self.game), "level 1 begins its course")
         if seconds_before_solving:
             self.game.send("wait %d" % seconds_before_solving)
         for hint in self.hints():
@@ -75,6 +79,7 @@ class LevelSelection(unittest.TestCase):
             results = self.game.send("dump LevelCompleted(Clone)")
             if results["ok"] and self.part(results["object"], "Dialog")["active"]:
                 break
+            self.continue_the_course()  # level 1's well-done step comes first
             self.game.send("wait 0.5")
         else:
             self.fail("the results did not open")
@@ -116,6 +121,7 @@ class LevelSelection(unittest.TestCase):
         self.tap(self.level_button(1))
         self.game.send("wait 1.5")
         self.assertEqual(self.scene(), "Game")
+        hand_play.continue_the_course_start(self.game)  # read before leaving
         self.tap(self.find("Back"))
         self.game.send("wait 0.5")
         self.tap(self.part(self.find("GameQuitMessage(Clone)"), "OkButton"))

@@ -22,6 +22,7 @@ class PieceWheel(unittest.TestCase):
         x, y = piece["screen"]
         self.hand.send("wheel %.1f %.1f %d" % (x + 3, y - 2, degrees))
         self.hand.send("step 2")
+        self.hand.continue_the_course()
         return self.hand.piece(piece["name"])
 
     def assert_turned(self, before, after, degrees):

@@ -93,6 +93,7 @@ class ProgressSync(unittest.TestCase):
     hints = test_level_selection.LevelSelection.hints
     player_piece = test_level_selection.LevelSelection.player_piece
     place = test_level_selection.LevelSelection.place
+    continue_the_course = test_level_selection.LevelSelection.continue_the_course
     find = test_level_selection.LevelSelection.find
     screenshot = test_level_selection.LevelSelection.screenshot
 

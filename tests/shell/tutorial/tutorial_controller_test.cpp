@@ -148,31 +148,34 @@ TEST_F(TutorialControllerTest, StepsOnlyGoForwardEachOnItsOwnMessage) {
     EXPECT_FALSE(controller->isPaused());
 }
 
-TEST_F(TutorialControllerTest, TheCourseRunsOnlyOnTheFirstLevelUntilItWasWalkedToItsEnd) {
+TEST_F(TutorialControllerTest, TheCourseRunsOnTheFirstLevelOnly) {
     PlayLevel(2);
     WaitForTheCourse();
     EXPECT_EQ(tutorial->step, 0);
     EXPECT_FALSE(tutorial->active);
     EXPECT_FALSE(controller->isPaused());
-
-    PreferencesFactory::SetInt(TutorialController::kCourseWatchedKey, 1);
-    GameManager::Instance()->Levels->SetSelected(1);
-    tutorial->TutorialStep2(PlayerPiece());
-    EXPECT_EQ(tutorial->step, 0) << "a returning player replays level 1 without the course";
     Solve();
     EXPECT_FALSE(tutorial->active);
     Seconds(GameController::kFinishingDelay + 0.5);
     EXPECT_EQ(results, 1) << "straight to the results";
 }
 
-TEST_F(TutorialControllerTest, LevelDoneRecordsTheWalkedCourse) {
-    PlayLevel(1);
-    WalkTo(2);
-    EXPECT_FALSE(PreferencesFactory::HasKey(TutorialController::kCourseWatchedKey));
-    Solve();
-    EXPECT_EQ(PreferencesFactory::GetInt(TutorialController::kCourseWatchedKey, 0), 1);
-    EXPECT_NE(FileText().find(TutorialController::kCourseWatchedKey), std::string::npos)
-        << "saved at once";
+// Each play of level 1 loads its scene again, with a tutorial that starts from nothing; the
+// course walked to its end before does not keep it away.
+TEST_F(TutorialControllerTest, EveryPlayOfTheFirstLevelWalksTheCourseFromItsFirstStep) {
+    for (int play = 1; play <= 2; ++play) {
+        SCOPED_TRACE(play);
+        if (play > 1) LoadTheLevelSceneAgain();
+        PlayLevel(1);
+        WalkTo(6);
+        EXPECT_EQ(Said(), "Tutorial.Bonuses");
+        tutorial->Continue();
+        Solve();
+        ASSERT_EQ(tutorial->step, TutorialController::kLevelDoneStep);
+        tutorial->Continue();
+        Seconds(GameController::kFinishingDelay + 0.5);
+        EXPECT_EQ(results, play);
+    }
 }
 
 struct StoryCase {
@@ -277,21 +280,32 @@ TEST_F(TutorialControllerTest, TheBackKeyClosesAStepOnlyWhileOneShows) {
     EXPECT_EQ(opened, 1) << "the opening leads on once";
 }
 
-TEST_F(TutorialControllerTest, TurningDuringTheTurnStepShowsItAgainInTheOtherLayout) {
+struct TurnedStep {
+    int step;
+    std::string panel;
+    const char* text;
+};
+
+class TurnedStepTest : public TutorialControllerTest,
+                       public ::testing::WithParamInterface<TurnedStep> {};
+
+TEST_P(TurnedStepTest, TurningDuringAStepShowsItAgainInTheOtherLayout) {
+    const TurnedStep& shown = GetParam();
     PlayLevel(1);
-    WalkTo(3);
-    ASSERT_TRUE(Shown("Tutorial3/Portrait"));
+    WalkTo(shown.step);
+    ASSERT_TRUE(Shown((shown.panel + "/Portrait").c_str()));
     world->GetScreen().Resize(1280, 720);
     Seconds(0.5);
-    EXPECT_TRUE(Shown("Tutorial3/Portrait")) << "a second passes before the step comes again";
+    EXPECT_TRUE(Shown((shown.panel + "/Portrait").c_str()))
+        << "a second passes before the step comes again";
     Seconds(0.6);
-    EXPECT_EQ(tutorial->step, 3);
+    EXPECT_EQ(tutorial->step, shown.step);
     EXPECT_TRUE(tutorial->active);
-    EXPECT_TRUE(Shown("Tutorial3/Landscape"));
-    EXPECT_FALSE(Shown("Tutorial3/Portrait"));
+    EXPECT_TRUE(Shown((shown.panel + "/Landscape").c_str()));
+    EXPECT_FALSE(Shown((shown.panel + "/Portrait").c_str()));
     EXPECT_TRUE(Shown("Content/LandscapeMummy"));
     EXPECT_FALSE(Shown("Content/PortraitMummy"));
-    EXPECT_EQ(Said(), "Tutorial.RotatePiece");
+    EXPECT_EQ(Said(), shown.text);
     EXPECT_LT(tutorial->GetMummy()->FindChild("Dialog")->LocalScale().x, 1.0f)
         << "the bubble pops in again";
 
@@ -301,7 +315,12 @@ TEST_F(TutorialControllerTest, TurningDuringTheTurnStepShowsItAgainInTheOtherLay
     Seconds(1.5);
     EXPECT_FALSE(tutorial->active);
     EXPECT_FALSE(controller->isPaused());
+    EXPECT_EQ(tutorial->step, shown.step);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, TurnedStepTest,
+                         ::testing::Values(TurnedStep{2, "Tutorial2", "Tutorial.DragPiece"},
+                                           TurnedStep{3, "Tutorial3", "Tutorial.RotatePiece"}));
 
 TEST_F(TutorialControllerTest,
        ABoostExplanationOnScreenWhenTheDeviceTurnsComesAgainWithoutRunning) {

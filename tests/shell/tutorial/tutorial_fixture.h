@@ -37,13 +37,26 @@ protected:
         GameTest::SetUp();
         world->GetScreen().Resize(720, 1280);
         StartGame(WithLevels(kLevels));
-        Engine::GameObject& portrait = Layout("Portrait", "PiecesContainerPortraitCenter");
-        Engine::GameObject& landscape = Layout("Landscape", "PiecesContainerLandscapeCenter");
-        controller = &TestSupport::BuildLevelPlay(*world, portrait, landscape);
+        portrait_ = &Layout("Portrait", "PiecesContainerPortraitCenter");
+        landscape_ = &Layout("Landscape", "PiecesContainerLandscapeCenter");
+        BuildLevelScene();
+    }
+
+    void BuildLevelScene() {
+        controller = &TestSupport::BuildLevelPlay(*world, *portrait_, *landscape_);
         controller->seams.ShowLevelResults = [this](bool, float) { ++results; };
         controller->Owner().SetActive(true);
         BuildTutorial();
         Frames(1);
+    }
+
+    // What a new play of a level brings: the board, its controller and the tutorial built anew,
+    // as the level's scene loads again.
+    void LoadTheLevelSceneAgain() {
+        for (const char* name : {"Hint", "DragController", "GameController", "Tutorial"})
+            world->Destroy(*world->Find(name, Engine::Inactive::Include));
+        Frames(1);
+        BuildLevelScene();
     }
 
     Engine::GameObject& Layout(const std::string& name, const std::string& centre) {
@@ -135,6 +148,10 @@ protected:
     GameController* controller = nullptr;
     TutorialController* tutorial = nullptr;
     int results = 0;
+
+private:
+    Engine::GameObject* portrait_ = nullptr;
+    Engine::GameObject* landscape_ = nullptr;
 };
 
 }  // namespace TutorialTest
