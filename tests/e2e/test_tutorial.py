@@ -2,12 +2,14 @@
 over the menu; level 1 walks through every step of the course, each continued with the bubble's
 button and each followed by what it asks for, done by really dragging, turning and placing the
 pieces; the level-done step comes when the puzzle is solved, and the results after it. Steps 2 and
-6 are pictured tall and wide."""
+6 are pictured tall and wide. A returning player who plays level 1 again meets its course again,
+from its first step."""
 import os
 import unittest
 
 import test_game_level
 from control import Game
+import hand_play
 from hand_play import BESIDE, part, walk
 
 SCREENSHOTS = test_game_level.SCREENSHOTS
@@ -172,6 +174,61 @@ class NewPlayerTutorial(unittest.TestCase):
         self.assertFalse(self.overlay_shown())
         self.game.send("wait 5")
         self.assertTrue(self.find("LevelCompleted(Clone)")["active"], "the results follow")
+
+
+class SecondPlay(unittest.TestCase):
+    """Level 1 solved by hand, its course continued step by step, then played again through the
+    results' retry button."""
+
+    def setUp(self):
+        self.game = Game("--size", "%dx%d" % TALL)
+        self.game.send("wait 1")
+        self.hand = hand_play.Hand(self.game, seed=4)
+
+    def tearDown(self):
+        code, log = self.game.close()
+        self.assertEqual(code, 0, log)
+
+    def said(self):
+        shown = hand_play.shown_step(self.game)
+        return None if shown is None else part(shown, "Text")["text"]
+
+    def test_the_course_comes_again_on_the_second_play_of_level_1(self):
+        hand = self.hand
+        hand.open_first_level()
+        self.assertTrue(hand.in_course, "the first play begins the course")
+        self.assertEqual(hand.play_board(1), [])
+        self.assertIsNotNone(hand.results())
+        hand.send("wait 2.5")  # the entrance
+        hand.tap(part(hand.find("LevelCompleted(Clone)"), "RetryButton"))
+        hand.send("wait 1")
+        hand.wait_for_the_board()
+
+        hand.send(hand_play.COURSE_START)
+        hand.send(POP_IN)
+        self.assertEqual(self.said(), "Drag a piece from the tray onto the silhouette.")
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        self.game.send("screenshot " + os.path.join(SCREENSHOTS, "tutorial-second-play-step2-720x1280.png"))
+        self.game.send("resize %d %d" % WIDE)
+        self.game.send("wait 1.1")
+        self.game.send(POP_IN)
+        self.assertEqual(hand_play.shown_step(self.game)["name"], "LandscapeMummy")
+        self.assertEqual(self.said(), "Drag a piece from the tray onto the silhouette.")
+        self.game.send("screenshot " + os.path.join(SCREENSHOTS, "tutorial-second-play-step2-1280x720.png"))
+        hand.continue_a_step()
+
+        # The pieces' next move brings the turn step, as on the first play.
+        hints, _ = hand.board()
+        chosen = hand.choose_pieces(hints)
+        first = chosen[hints[0]["name"]]
+        hand.drag(hand.piece(first)["screen"], hand.beside_the_board())
+        self.assertEqual(self.said(), "Tap a piece to turn it.")
+        hand.continue_a_step()
+        hand.in_course = True  # the hand goes on continuing the steps its moves bring
+        self.assertEqual([hand.place(hint, chosen[hint["name"]]) for hint in hand.board()[0]], [None, None])
+        results = hand.results()
+        self.assertIsNotNone(results, "the second play ends with its results")
+        self.assertEqual(part(results, "LevelName")["text"], "Level 1 · Diamond")
 
 
 if __name__ == "__main__":
