@@ -124,8 +124,8 @@ BoostItem* BoostController::PlayerEntry(std::string_view key) {
     return GetBoostItemWithKey(key, std::span(playerItems_));
 }
 
-BoostItem& BoostController::Special() {
-    return *GetBoostItemWithType(BoostType::Special, std::span(items_));
+BoostItem* BoostController::Special() {
+    return GetBoostItemWithType(BoostType::Special, std::span(items_));
 }
 
 const Services::CorrectedClock& BoostController::Clock() const {
@@ -137,7 +137,8 @@ void BoostController::GameSetup() {
     if (ItemsContainer) CollectNamed(*ItemsContainer, "BuyItem", boostRows_);
     LoadPlayerItems();
     GenerateSpecialDeal();
-    if (Special().Coins > 0 && ItemsContainer)
+    if (const BoostItem* special = Special();
+        special != nullptr && special->Coins > 0 && ItemsContainer)
         if (Engine::GameObject* row = ItemsContainer->FindInChildren("BuyItemSpecial"))
             row->SetActive(true);
     UpdateText();
@@ -175,8 +176,9 @@ const BoostItem* BoostController::GenerateSpecialDeal() {
     const std::vector<BoostItem> boosts = GetBoostItems();
     const auto key = SpecialDeal::BoostKeyFor(today, boosts, GetWorld().Rand());
     const BoostItem* boost = key ? Catalogue(*key) : nullptr;
-    if (boost == nullptr || boost->Type != BoostType::Boost) return nullptr;
-    SpecialDeal::Fill(Special(), *boost);
+    BoostItem* special = Special();
+    if (boost == nullptr || boost->Type != BoostType::Boost || special == nullptr) return nullptr;
+    SpecialDeal::Fill(*special, *boost);
     return boost;
 }
 
@@ -218,8 +220,9 @@ bool BoostController::BuyBoost(std::string_view key) {
 bool BoostController::BuySpecialDeal() {
     if (!PreferencesFactory::HasKey(SpecialDeal::KeyBoost)) return false;
     const std::string key = PreferencesFactory::GetString(SpecialDeal::KeyBoost);
-    if (PlayerEntry(key) == nullptr || Special().Coins <= 0) return false;
-    return BuyPack(Special(), key);
+    const BoostItem* special = Special();
+    if (PlayerEntry(key) == nullptr || special == nullptr || special->Coins <= 0) return false;
+    return BuyPack(*special, key);
 }
 
 bool BoostController::BuyPack(const BoostItem& offer, std::string_view boostKey) {
@@ -234,12 +237,12 @@ bool BoostController::BuyPack(const BoostItem& offer, std::string_view boostKey)
 }
 
 bool BoostController::BuyLife() {
-    const BoostItem& life = *GetBoostItemWithType(BoostType::Life, std::span(items_));
+    const BoostItem* life = GetBoostItemWithType(BoostType::Life, std::span(items_));
     PlayerItem* player = CurrentPlayer();
-    if (player == nullptr || !Pay(life.Coins)) return false;
-    player->SetLives(player->Lives() + life.NumberItems);
+    if (life == nullptr || player == nullptr || !Pay(life->Coins)) return false;
+    player->SetLives(player->Lives() + life->NumberItems);
     StorePurchase();
-    ReportPurchase(life);
+    ReportPurchase(*life);
     ShowSuccess("Boost.BuyLifeSuccess");
     return true;
 }
@@ -334,14 +337,15 @@ void BoostController::UpdateText() {
         ShowOffer(boostRows_[i].Get(), boosts[i]);
     const BoostItem* deal = GenerateSpecialDeal();
     if (ItemsContainer) {
-        if (deal != nullptr && Special().Coins > 0) {
+        if (const BoostItem* special = Special();
+            deal != nullptr && special != nullptr && special->Coins > 0) {
             Engine::GameObject* row = ItemsContainer->FindInChildren("BuyItemSpecial");
-            ShowOffer(row, Special());
-            SetChildText(row, "Name", std::to_string(Special().NumberItems) + " × " + deal->Name);
+            ShowOffer(row, *special);
+            SetChildText(row, "Name", std::to_string(special->NumberItems) + " × " + deal->Name);
             SetChildImage(row, "Icon", std::string(BoostImagePrefix) + deal->Key);
         }
-        ShowOffer(ItemsContainer->FindInChildren("BuyLifes"),
-                  *GetBoostItemWithType(BoostType::Life, std::span(items_)));
+        if (const BoostItem* life = GetBoostItemWithType(BoostType::Life, std::span(items_)))
+            ShowOffer(ItemsContainer->FindInChildren("BuyLifes"), *life);
     }
     ShowCounts();
 }

@@ -120,7 +120,8 @@ private:
     }
     [[nodiscard]] BoostItem* Catalogue(std::string_view key);
     [[nodiscard]] BoostItem* PlayerEntry(std::string_view key);
-    [[nodiscard]] BoostItem& Special();
+    // The special deal's entry of the catalogue; none before the catalogue is built.
+    [[nodiscard]] BoostItem* Special();
     // The program's clock.
     [[nodiscard]] const Services::CorrectedClock& Clock() const;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ui/text.h"
 #include "tests/progression/boosts/boost_fixture.h"
 #include "tests/support/recording_analytics.h"
 #include "velmora/preferences/preferences_factory.h"
@@ -148,6 +149,22 @@ TEST_F(BoostControllerTest, ALifeCostsFourHundredAndIsNotCappedByTheMaximum) {
     EXPECT_FALSE(controller.BuyLife());
     EXPECT_EQ(Player().Lives(), 6);
     EXPECT_EQ(marketOpenings, 1);
+}
+
+// A controller whose object has not woken yet has no catalogue: a buy button or a redraw
+// reaching it then must neither sell nor show anything.
+TEST_F(BoostControllerTest, BeforeItsCatalogueIsBuiltNothingIsSoldOrShown) {
+    StartController([this](BoostController& controller) {
+        Engine::GameObject& items = world->CreateObject("Items", &controller.Owner());
+        Engine::GameObject& lifeRow = world->CreateObject("BuyLifes", &items);
+        auto& price = world->CreateObject("Price", &lifeRow).AddComponent<Engine::Text>();
+        controller.ItemsContainer = items;
+        Player().SetCoins(10000);
+        for (const char* key : {"life", "special", "scrab"}) EXPECT_FALSE(controller.Buy(key));
+        controller.UpdateText();
+        EXPECT_EQ(Player().Coins(), 10000);
+        EXPECT_EQ(price.GetText(), "");
+    });
 }
 
 TEST_F(BoostControllerTest, NoMoreLifeAsksForTheNoMoreLivesDialog) {
