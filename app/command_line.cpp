@@ -1,6 +1,11 @@
 #include "app/command_line.h"
 
+// CLI11's split() makes GCC 12 report a null dereference inside the standard library's string
+// move while a vector grows, where no pointer can be null: quieted for CLI11's lines only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <CLI/CLI.hpp>
+#pragma GCC diagnostic pop
 #include <charconv>
 #include <iostream>
 

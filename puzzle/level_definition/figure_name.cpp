@@ -11,9 +11,10 @@ constexpr const char* kFigureKey = "figure";
 std::optional<std::string> FigureNameKey(const nlohmann::json& definition) {
     if (!definition.is_object()) return std::nullopt;
     const auto figure = definition.find(kFigureKey);
-    if (figure == definition.end() || !figure->is_string() || figure->get<std::string>().empty())
-        return std::nullopt;
-    return figure->get<std::string>();
+    if (figure == definition.end()) return std::nullopt;
+    const auto* name = figure->get_ptr<const std::string*>();
+    if (name == nullptr || name->empty()) return std::nullopt;
+    return *name;
 }
 
 std::string FigureName(const nlohmann::json* definition) {

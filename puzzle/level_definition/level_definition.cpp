@@ -42,15 +42,15 @@ std::optional<nlohmann::json> ParseLevelDefinition(std::string_view text, std::s
 
 std::optional<std::string> DefinitionProblem(const nlohmann::json& definition) {
     if (!definition.is_object()) return "the definition is not an object";
-    const auto pieces = definition.find("pieces");
-    if (pieces == definition.end() || !pieces->is_array()) return "no \"pieces\" array";
+    if (!definition.contains("pieces") || !definition["pieces"].is_array())
+        return "no \"pieces\" array";
     return std::nullopt;
 }
 
 std::optional<std::string> EntryProblem(const nlohmann::json& entry) {
     if (!entry.is_object()) return "the entry is not an object";
-    const auto name = entry.find("name");
-    if (name == entry.end() || !name->is_string()) return "the entry has no \"name\" text";
+    if (!entry.contains("name") || !entry["name"].is_string())
+        return "the entry has no \"name\" text";
     for (const char* key : kRequiredNumbers) {
         const auto value = entry.find(key);
         if (value == entry.end() || !FitsSinglePrecision(*value)) {

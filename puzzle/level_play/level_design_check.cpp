@@ -114,8 +114,8 @@ LevelDesignReport CheckLevelDesign(const nlohmann::json& definition, Engine::Res
         report.problems.push_back(*problem);
         return report;
     }
-    const auto level = definition.find("level");
-    if (level == definition.end() || !level->is_number_integer() || level->get<int>() < 1)
+    const nlohmann::json* level = definition.contains("level") ? &definition["level"] : nullptr;
+    if (level == nullptr || !level->is_number_integer() || level->get<int>() < 1)
         report.problems.emplace_back("\"level\" must be a whole level number from 1 on");
     else
         report.level = level->get<int>();

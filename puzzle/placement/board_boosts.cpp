@@ -142,14 +142,16 @@ bool DragController::MoveOutAndRotateCorrectPieces() {
 // it; the spot is turned with the board and lies around the board's centre, where the fit puts
 // the silhouette.
 Engine::Vector3 DragController::RandomSpotOnBoard(float z) const {
-    if (!hintContainer || hintContainer->Rect() == nullptr) return {0.0f, 0.0f, z};
-    const Engine::RectTransform& rect = *hintContainer->Rect();
+    const Engine::GameObject* board = hintContainer.Get();
+    const Engine::RectTransform* fitted = board != nullptr ? board->Rect() : nullptr;
+    if (fitted == nullptr) return {0.0f, 0.0f, z};
+    const Engine::RectTransform& rect = *fitted;
     const Engine::Vector2 size = rect.SizeDelta();
     const Engine::Vector2 low{-rect.pivot.x * size.x, -rect.pivot.y * size.y};
     Engine::Random& random = GetWorld().Rand();
     const Engine::Vector2 local{random.Range(low.x, low.x + size.x),
                                 random.Range(low.y, low.y + size.y)};
-    const Engine::Vector2 spot = hintContainer->TransformDirection(local);
+    const Engine::Vector2 spot = board->TransformDirection(local);
     return {spot.x, spot.y, z};
 }
 

@@ -42,7 +42,12 @@ void Slice(const Fill& fill, std::vector<Vector2>& outline) {
     for (const float corner : kCornerAngles)
         if (const float along = Wrapped((corner - start) * turn); along > 0.0f && along < sweep)
             passed[count++] = along;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+    // At most the four corners are sorted; GCC 12 warns of the sort's path for more than 16
+    // elements, which never runs here.
     std::sort(passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(count));
+#pragma GCC diagnostic pop
     outline.assign({kCentre, EdgePoint(start)});
     for (std::size_t i = 0; i < count; ++i) outline.push_back(EdgePoint(start + turn * passed[i]));
     outline.push_back(EdgePoint(start + turn * sweep));

@@ -77,8 +77,9 @@ Tween::TweenId FadeOut(GameObject& panel, float seconds, TransitionDone done) {
 Tween::TweenId MoveIn(GameObject& panel, Vector2 from, float seconds, TransitionDone done,
                       Tween::Ease ease) {
     panel.SetActive(true);
-    const Vector2 place = panel.AddRect().AnchoredPosition();
-    panel.Rect()->SetAnchoredPosition(Plus(place, from));
+    RectTransform& rect = panel.AddRect();
+    const Vector2 place = rect.AnchoredPosition();
+    rect.SetAnchoredPosition(Plus(place, from));
     return Play(panel, Shift(panel, Plus(place, from), place, seconds, ease), std::move(done));
 }
 
