@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "online/friends_results_list.h"
 #include "online/messages/user_login_message.h"
 #include "online/messages/user_logout_message.h"
 #include "online/messages/user_register_message.h"
@@ -48,8 +49,12 @@ void ShowFriendsResults(const std::vector<UserLevelInfo>& friends) {
     if (friends.empty()) return;
     LevelCompleted* results = LevelCompleted::Instance();
     if (results == nullptr) return;
-    if (Engine::GameObject* playing = results->Owner().FindInChildren("FriendsPlaying"))
-        playing->SetActive(true);
+    Engine::GameObject* playing = results->Owner().FindInChildren("FriendsPlaying");
+    if (playing == nullptr) return;
+    playing->SetActive(true);
+    Engine::GameObject* list = playing->FindInChildren("Friends");
+    if (auto* shown = list != nullptr ? list->GetComponent<FriendsResultsList>() : nullptr)
+        shown->Populate(friends, friends.front().level);
 }
 
 void SubmitScore(int score, int levelScore) {

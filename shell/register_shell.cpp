@@ -5,6 +5,10 @@
 #include "shell/advertising/advertising_buttons.h"
 #include "shell/contact/contact_controller.h"
 #include "shell/game_manager/custom_game_manager.h"
+#include "shell/leaderboard/friends_populate.h"
+#include "shell/leaderboard/leaderboard_controller.h"
+#include "shell/leaderboard/scroll_rows.h"
+#include "shell/leaderboard/spinner.h"
 #include "shell/menu/custom_rate_box.h"
 #include "shell/menu/language_controller.h"
 #include "shell/menu/menu_buttons.h"
@@ -37,4 +41,8 @@ void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ContactController>("ContactController");
     registry.Register<UpdateChecker>("UpdateChecker");
     registry.Register<EnableIfInternetAvailable>("EnableIfInternetAvailable");
+    registry.Register<LeaderboardController>("LeaderboardController");
+    registry.Register<FriendsPopulate>("FriendsPopulate");
+    registry.Register<Spinner>("Spinner");
+    registry.Register<ScrollRows>("ScrollRows");
 }

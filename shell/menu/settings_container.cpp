@@ -80,7 +80,7 @@ void SetScale(const Engine::Ref<Engine::GameObject>& object, float scale) {
 
 bool SettingsContainer::RunAction(std::string_view action) {
     using Velmora::UI::Dialogs::Components::NamedActions;
-    static constexpr NamedActions<SettingsContainer, 11> kActions{{
+    static constexpr NamedActions<SettingsContainer, 12> kActions{{
         {"SettingsOpen", &SettingsContainer::SettingsOpen},
         {"SettingsClose", &SettingsContainer::SettingsClose},
         {"MainMenu", &SettingsContainer::MainMenu},
@@ -89,6 +89,7 @@ bool SettingsContainer::RunAction(std::string_view action) {
         {"ToggleNotifications", &SettingsContainer::ToggleNotifications},
         {"Language", &SettingsContainer::Language},
         {"Contact", &SettingsContainer::Contact},
+        {"Leaderboard", &SettingsContainer::Leaderboard},
         {"FacebookInvite", &SettingsContainer::FacebookInvite},
         {"PrivacyPolicy", &SettingsContainer::PrivacyPolicy},
         {"Tos", &SettingsContainer::Tos},
@@ -307,8 +308,19 @@ void SettingsContainer::Contact() {
         Engine::Log().warn("SettingsContainer: no DialogManager to show the contact form");
 }
 
-void SettingsContainer::Redirect(int /*redirect*/) {
-    // The leaderboard it leads to is not part of the game yet.
+void SettingsContainer::Leaderboard() {
+    PreferencesFactory::SetInt(
+        Constants::KeyCountLeaderboardClicks,
+        PreferencesFactory::GetInt(Constants::KeyCountLeaderboardClicks) + 1);
+    PreferencesFactory::Save();
+    if (DialogManager* dialogs = DialogManager::Instance())
+        dialogs->Show(LeaderboardDialog, {}, {}, DialogManager::DialogButtonsType::Ok);
+    else
+        Engine::Log().warn("SettingsContainer: no DialogManager to show the leaderboards");
+}
+
+void SettingsContainer::Redirect(int redirect) {
+    if (redirect == Constants::KeyRedirectLeaderboard) Leaderboard();
 }
 
 bool SettingsContainer::OnOpen(const Velmora::Messaging::BaseMessage& /*message*/) {

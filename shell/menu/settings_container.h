@@ -29,6 +29,7 @@ public:
     static constexpr float LandscapeOverlap = 15.0f;
     static constexpr std::string_view LanguageDialog = "Language";
     static constexpr std::string_view ContactDialog = "ContactDialog";
+    static constexpr std::string_view LeaderboardDialog = "LeaderBoard";
     static constexpr std::string_view MenuScene = "Menu";
 
     // The content pushed aside; after a scene change the new scene's object of
@@ -59,7 +60,9 @@ public:
     void ToggleNotifications();
     void Language();
     void Contact();
-    // 1 is the leaderboard's redirect, which waits for the leaderboard; others do nothing.
+    // Counted in "CountLeaderboardClicks".
+    void Leaderboard();
+    // 1 is the leaderboard's redirect; others do nothing.
     void Redirect(int redirect);
     void FacebookInvite() {}
     void PrivacyPolicy();
