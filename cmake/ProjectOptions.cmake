@@ -32,9 +32,15 @@ endfunction()
 # A GoogleTest program made of every test source below the calling folder, registered with CTest.
 # ONE_PROCESS registers the whole program as one CTest entry, for programs whose cases share a
 # server that should start once per run, not once per case.
+# A subfolder with a CMakeLists.txt of its own makes a program of its own and is left out.
 function(tangram_test_program name)
   cmake_parse_arguments(ARG "ONE_PROCESS" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${own_lists})
+    get_filename_component(own_folder ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_folder}/")
+  endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE tangram_options ${ARG_DEPENDS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE

@@ -221,8 +221,15 @@ void GameSparksManager::GetAwards() {
 }
 
 void GameSparksManager::SyncProgress() {
+    SyncProgress({});
+}
+
+void GameSparksManager::SyncProgress(std::function<void(bool uploaded)> done) {
     Backend::Client* client = Client();
-    if (client == nullptr || !IsUserLoggedIn()) return;
+    if (client == nullptr || !IsUserLoggedIn()) {
+        if (done) done(false);
+        return;
+    }
     const std::string now =
         Services::FormatDateText(GetWorld().Service<ProgramServices>().Clock().Now());
     if (BoostController* boosts = BoostController::Instance()) boosts->SaveState();
@@ -236,10 +243,12 @@ void GameSparksManager::SyncProgress() {
     // which arrives after the game manager has gone, still records its date.
     Engine::EnginePreferences* engine = GetWorld().Service<ProgramServices>().EnginePreferences();
     client->Event("PlayerProgress", {{"data", std::move(document)}},
-                  [engine, now](const Backend::Answer& answer) {
-                      if (engine == nullptr || answer.HasErrors()) return;
-                      engine->SetString(KeyLastProgressSyncDate, now);
-                      engine->Save();
+                  [engine, now, done = std::move(done)](const Backend::Answer& answer) {
+                      if (engine != nullptr && !answer.HasErrors()) {
+                          engine->SetString(KeyLastProgressSyncDate, now);
+                          engine->Save();
+                      }
+                      if (done) done(!answer.HasErrors());
                   });
 }
 

@@ -54,6 +54,9 @@ public:
     void SyncRestore();
     void SyncLevels();
     void SyncProgress();
+    // Told whether the backend took the upload; false at once when there is nothing to upload
+    // to (offline, not signed in).
+    void SyncProgress(std::function<void(bool uploaded)> done);
     void SyncProgressAtFrameEnd();
     void SetLanguage(std::string_view language);
     // Not called when the answer has errors or an entry without a numeric time.

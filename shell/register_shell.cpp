@@ -1,6 +1,9 @@
 #include "shell/register_shell.h"
 
 #include "platform/engine/component_registry.h"
+#include "shell/accounts/account_dialogs.h"
+#include "shell/accounts/enable_on_user_logged.h"
+#include "shell/accounts/user_handler.h"
 #include "shell/advertising/ad_manager.h"
 #include "shell/advertising/advertising_buttons.h"
 #include "shell/contact/contact_controller.h"
@@ -41,6 +44,12 @@ void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ContactController>("ContactController");
     registry.Register<UpdateChecker>("UpdateChecker");
     registry.Register<EnableIfInternetAvailable>("EnableIfInternetAvailable");
+    registry.Register<UserHandler>("UserHandler");
+    registry.Register<SignInDialog>("SignInDialog");
+    registry.Register<SignUpDialog>("SignUpDialog");
+    registry.Register<ForgotPassDialog>("ForgotPassDialog");
+    registry.Register<SignOutButton>("SignOutButton");
+    registry.Register<EnableOnUserLogged>("EnableOnUserLogged");
     registry.Register<LeaderboardController>("LeaderboardController");
     registry.Register<FriendsPopulate>("FriendsPopulate");
     registry.Register<Spinner>("Spinner");

@@ -80,7 +80,7 @@ void SetScale(const Engine::Ref<Engine::GameObject>& object, float scale) {
 
 bool SettingsContainer::RunAction(std::string_view action) {
     using Velmora::UI::Dialogs::Components::NamedActions;
-    static constexpr NamedActions<SettingsContainer, 12> kActions{{
+    static constexpr NamedActions<SettingsContainer, 14> kActions{{
         {"SettingsOpen", &SettingsContainer::SettingsOpen},
         {"SettingsClose", &SettingsContainer::SettingsClose},
         {"MainMenu", &SettingsContainer::MainMenu},
@@ -90,6 +90,8 @@ bool SettingsContainer::RunAction(std::string_view action) {
         {"Language", &SettingsContainer::Language},
         {"Contact", &SettingsContainer::Contact},
         {"Leaderboard", &SettingsContainer::Leaderboard},
+        {"SignIn", &SettingsContainer::SignIn},
+        {"SignUp", &SettingsContainer::SignUp},
         {"FacebookInvite", &SettingsContainer::FacebookInvite},
         {"PrivacyPolicy", &SettingsContainer::PrivacyPolicy},
         {"Tos", &SettingsContainer::Tos},
@@ -306,6 +308,16 @@ void SettingsContainer::Contact() {
         dialogs->Show(ContactDialog, {}, {}, DialogManager::DialogButtonsType::Custom);
     else
         Engine::Log().warn("SettingsContainer: no DialogManager to show the contact form");
+}
+
+void SettingsContainer::SignIn() {
+    if (DialogManager* dialogs = DialogManager::Instance())
+        dialogs->Show(SignInDialogName, {}, {}, DialogManager::DialogButtonsType::Custom);
+}
+
+void SettingsContainer::SignUp() {
+    if (DialogManager* dialogs = DialogManager::Instance())
+        dialogs->Show(SignUpDialogName, {}, {}, DialogManager::DialogButtonsType::Custom);
 }
 
 void SettingsContainer::Leaderboard() {

@@ -30,6 +30,8 @@ public:
     static constexpr std::string_view LanguageDialog = "Language";
     static constexpr std::string_view ContactDialog = "ContactDialog";
     static constexpr std::string_view LeaderboardDialog = "LeaderBoard";
+    static constexpr std::string_view SignInDialogName = "SignInDialog";
+    static constexpr std::string_view SignUpDialogName = "SignUpDialog";
     static constexpr std::string_view MenuScene = "Menu";
 
     // The content pushed aside; after a scene change the new scene's object of
@@ -60,6 +62,9 @@ public:
     void ToggleNotifications();
     void Language();
     void Contact();
+    // The account dialogs (signing out is the account's own button, SignOutButton).
+    void SignIn();
+    void SignUp();
     // Counted in "CountLeaderboardClicks".
     void Leaderboard();
     // 1 is the leaderboard's redirect; others do nothing.
