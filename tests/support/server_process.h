@@ -24,6 +24,8 @@ struct CommandRun {
 // tangram-server with these arguments, run to its end; standard error goes to the test's own.
 CommandRun RunServer(const std::vector<std::string>& arguments);
 
+// The server ends with the thread that started it (the test program's crash included), so start
+// it from a thread that lives as long as it is needed.
 class ServerProcess {
 public:
     // On SQLite in `dataDir`, or on a new database of the test cluster when the tests run on
@@ -48,6 +50,7 @@ public:
     int Wait();
 
     [[nodiscard]] int Port() const { return port_; }
+    [[nodiscard]] pid_t Pid() const { return pid_; }
     [[nodiscard]] const std::filesystem::path& DataDir() const { return dataDir_; }
     // The --db option the server runs with: "sqlite" or a PostgreSQL address.
     [[nodiscard]] const std::string& Database() const { return database_; }
