@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "online/social/social_network.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/interface_layout.h"
@@ -132,7 +133,9 @@ void FriendsPopulate::FillRow(Engine::GameObject& row, const UserLevelInfo& entr
             });
         }
     }
-    if (!id.empty()) users[id] = row;
+    if (id.empty()) return;
+    users[id] = row;
+    if (SocialNetwork* network = SocialNetwork::Instance()) network->ProfilePicture(id);
 }
 
 void FriendsPopulate::ScrollToFirst() {

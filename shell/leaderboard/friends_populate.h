@@ -4,7 +4,8 @@
 // button that sends that friend a life. Pages are named "FriendsPage-1", "FriendsPage-2", …;
 // filling the list again leaves the pages it has and fills only the new ones.
 //
-// Parts found by name: each row's "Name", "Time", "SendLife" and "Avatar"; "NumberOne" and "Me"
+// Parts found by name: each row's "Name", "Time", "SendLife" and "Avatar" (the friend's picture,
+// once the social network has fetched it); "NumberOne" and "Me"
 // under the list's third ancestor, shown when the first friend has a time.
 #include <map>
 #include <string>

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "online/game_sparks_manager.h"
+#include "online/social/social_network.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ui/raw_image.h"
 #include "platform/engine/ui/text.h"
@@ -168,7 +169,10 @@ void LeaderboardController::Populate(Tab tab) {
         row->SetLocalScale({1.0f, 1.0f, 1.0f});
         SetChildText(*row, "Username", RowName(user));
         SetChildText(*row, "Score", user.Score);
-        if (user.FBUserId) users[PictureKey(tab, *user.FBUserId)] = *row;
+        if (!user.FBUserId) continue;
+        users[PictureKey(tab, *user.FBUserId)] = *row;
+        if (SocialNetwork* network = SocialNetwork::Instance())
+            network->ProfilePicture(*user.FBUserId);
     }
 }
 

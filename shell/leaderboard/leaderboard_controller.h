@@ -4,8 +4,9 @@
 // when it is first shown; its rows are rebuilt from everything fetched so far after each answer.
 // Answers only ever add rows: a tab is never cleared while the dialog lives.
 //
-// Parts found by name: each row's "Username", "Score" and "AvatarImage"; each tab button's
-// "Selected", shown on the tab in front.
+// Parts found by name: each row's "Username", "Score" and "AvatarImage", which shows the
+// player's picture once the social network has fetched it; each tab button's "Selected", shown
+// on the tab in front.
 #include <chrono>
 #include <map>
 #include <optional>

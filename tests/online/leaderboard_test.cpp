@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "online/social/social_network.h"
+#include "platform/engine/ui/raw_image.h"
 #include "platform/engine/ui/text.h"
 #include "progression/results/level_completed.h"
 #include "puzzle/level_play/game_controller.h"
@@ -40,6 +43,19 @@ Player Register() {
     player.userId = reply.body["userId"].get<std::string>();
     player.token = reply.body["accessToken"].get<std::string>();
     return player;
+}
+
+// One transparent pixel.
+const std::string kPicture(
+    "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89"
+    "\0\0\0\nIDAT\x78\x9c\x63\0\x01\0\0\x05\0\x01\x0d\x0a\x2d\xb4\0\0\0\0IEND\xae\x42\x60\x82",
+    67);
+
+void UploadPicture(const Player& player) {
+    auto http = ServerTest::SharedServer().Client();
+    const auto put = http->Put("/v1/picture", {{"Authorization", "Bearer " + player.token}},
+                               kPicture, "image/png");
+    if (!put || put->status != 200) throw std::runtime_error("picture refused");
 }
 
 void Score(const Player& player, int score) {
@@ -191,6 +207,33 @@ TEST_F(LeaderboardOnServerTest, TheResultsShowAFriendsTimeOnTheLevel) {
     EXPECT_EQ(text("Name"), "1. " + bob.name);
     EXPECT_EQ(text("Time"), "01:15");
     EXPECT_TRUE(playing->FindInChildren("NumberOne")->ActiveSelf());
+}
+
+// The social network fetches the pictures of the players the rows show; a player without one
+// keeps the template's.
+TEST_F(LeaderboardOnServerTest, RowsShowThePicturesOfPlayersWhoHaveOne) {
+    UploadPicture(players[1]);
+    SignedInAs(CreateAccount());
+    StartOnline();
+    Backend().Owner().AddComponent<SocialNetwork>();
+    Settle();
+    LeaderboardController& board = Open();
+    Settle();
+    world->Frame();
+    std::map<std::string, std::string> avatars;
+    const Engine::GameObject* rows = board.MonthlyContentPanel.Get();
+    for (std::size_t i = 0; i < rows->ChildCount(); ++i) {
+        const Engine::GameObject& row = *rows->Child(i);
+        avatars[row.FindInChildren("Username")->GetComponent<Engine::Text>()->GetText()] =
+            row.FindInChildren("AvatarImage")->GetComponent<Engine::RawImage>()->Texture();
+    }
+    const auto avatar = [&](const Player& player) {
+        for (const auto& [name, texture] : avatars)
+            if (name.ends_with(". " + player.name)) return texture;
+        return std::string("<no row>");
+    };
+    EXPECT_EQ(Engine::ReadWholeFile(avatar(players[1])), kPicture);
+    EXPECT_EQ(avatar(players[0]), "Images/Leaderboard/Avatar");
 }
 
 // Without a social id the level asks nobody and the results keep the list hidden.
