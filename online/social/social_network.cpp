@@ -181,26 +181,19 @@ void SocialNetwork::AcceptCode(std::string_view code, AcceptCallback done) {
 }
 
 void SocialNetwork::Friends(FriendsCallback done) {
-    Engine::Ref<SocialNetwork> self(this);
-    WithAccount(
-        [self, done] {
-            SocialNetwork* network = self.Get();
-            Backend::Client* client = network != nullptr ? network->Client() : nullptr;
-            if (client == nullptr) return;
-            client->Social(
-                "friends/list", Json::object(), [done](const Backend::SocialAnswer& answer) {
-                    const auto list = answer.body.find("friends");
-                    if (answer.HasErrors() || list == answer.body.end() || !list->is_array())
-                        return;
-                    std::vector<Friend> friends;
-                    for (const Json& entry : *list) {
-                        Friend one{TextOf(entry, "id"), TextOf(entry, "displayName")};
-                        if (!one.id.empty()) friends.push_back(std::move(one));
-                    }
-                    if (done) done(friends);
-                });
-        },
-        {});
+    // A device account made now would have no friends yet.
+    Backend::Client* client = Client();
+    if (client == nullptr || !SignedIn()) return;
+    client->Social("friends/list", Json::object(), [done](const Backend::SocialAnswer& answer) {
+        const auto list = answer.body.find("friends");
+        if (answer.HasErrors() || list == answer.body.end() || !list->is_array()) return;
+        std::vector<Friend> friends;
+        for (const Json& entry : *list) {
+            Friend one{TextOf(entry, "id"), TextOf(entry, "displayName")};
+            if (!one.id.empty()) friends.push_back(std::move(one));
+        }
+        if (done) done(friends);
+    });
 }
 
 void SocialNetwork::Send(std::string_view type, const std::vector<std::string>& to,
@@ -267,18 +260,13 @@ Json SocialNetwork::RequestsFromAnswer(const Json& body) {
 }
 
 void SocialNetwork::LoadRequests() {
-    Engine::Ref<SocialNetwork> self(this);
-    WithAccount(
-        [self] {
-            SocialNetwork* network = self.Get();
-            Backend::Client* client = network != nullptr ? network->Client() : nullptr;
-            if (client == nullptr) return;
-            client->Social("requests/inbox", Json::object(), [](const Backend::SocialAnswer& a) {
-                if (a.HasErrors()) return;
-                GameManager::SafeQueueMessage(MessagesReceivedMessage(RequestsFromAnswer(a.body)));
-            });
-        },
-        {});
+    // Without an account nobody can have sent anything yet.
+    Backend::Client* client = Client();
+    if (client == nullptr || !SignedIn()) return;
+    client->Social("requests/inbox", Json::object(), [](const Backend::SocialAnswer& answer) {
+        if (answer.HasErrors()) return;
+        GameManager::SafeQueueMessage(MessagesReceivedMessage(RequestsFromAnswer(answer.body)));
+    });
 }
 
 void SocialNetwork::TakeOut(const std::vector<std::string>& requestIds) {

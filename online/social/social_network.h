@@ -6,8 +6,9 @@
 //
 // Once the backend holds an account for the player, its user id is the social id: it is
 // stored as "ProfileFBUserId" and `FacebookLoginMessage` (OK) goes out; another account
-// (a sign-in, a sign-out) changes both again. Requests asked for before there is an account
-// start a device sign-in and go out once it is there.
+// (a sign-in, a sign-out) changes both again. What the player does before there is an account
+// (asking for the code, accepting one, sending) starts a device sign-in and goes out once it is
+// there; reading the friends or the inbox needs none, as nobody can be a friend yet.
 //
 // Every answer arrives later, on the main thread. With no backend (offline) nothing is sent
 // and the callbacks are told of the failure at once.
@@ -76,13 +77,15 @@ public:
     // Makes the player and the owner of the code friends (any case; blanks around it are
     // dropped).
     void AcceptCode(std::string_view code, AcceptCallback done);
+    // Not called without an account.
     void Friends(FriendsCallback done);
 
     // Delivers {"type": asklife or sendlife} to each of these friends; repeated ids go once,
     // and more than MostRecipients go in several requests.
     void Send(std::string_view type, const std::vector<std::string>& to, SentCallback done = {});
     // Reads the inbox and posts it as `MessagesReceivedMessage` (requests in the shape the
-    // inbox expects, oldest first). Nothing is posted when it could not be read.
+    // inbox expects, oldest first). Nothing is posted when it could not be read or there is no
+    // account.
     void LoadRequests();
     // Takes these requests out of the player's inbox on the backend.
     void TakeOut(const std::vector<std::string>& requestIds);

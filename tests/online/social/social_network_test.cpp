@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "online/social/ask_for_lives_friends.h"
 #include "online/social/facebook_requests.h"
 #include "online/social/messages/messages_received_message.h"
 #include "platform/engine/data_folder.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/text.h"
+#include "progression/lives/ask_for_lives.h"
 #include "progression/lives/friend_requests.h"
 #include "tests/online/online_game_fixture.h"
 #include "velmora/facebook/messages/facebook_login_message.h"
@@ -370,6 +374,52 @@ TEST_F(SocialNetworkTest, TheRequestBookSendsThroughTheNetworkAndRemembersWhom) 
     for (const Json& request : ben.Inbox()) bens.insert(request["data"]["type"].get<std::string>());
     EXPECT_EQ(bens, (std::multiset<std::string>{"asklife", "sendlife"}));
     EXPECT_EQ(FacebookRequests::Payload(SocialNetwork::SendLife), (Json{{"type", "sendlife"}}));
+}
+
+TEST_F(SocialNetworkTest, WithoutAnAccountNeitherFriendsNorInboxAreRead) {
+    SocialNetwork& network = StartSocial();
+    Settle();
+    bool listed = false;
+    network.Friends([&](const auto&) { listed = true; });
+    network.LoadRequests();
+    Settle();
+    Frames(5);
+    EXPECT_FALSE(listed);
+    EXPECT_TRUE(received.empty());
+    EXPECT_FALSE(network.SignedIn()) << "looking makes no account";
+}
+
+TEST_F(SocialNetworkTest, TheAskForLivesDialogListsTheFriendsToPick) {
+    const Account account = OnlineTest::CreateAccount();
+    SignedInAs(account);
+    StartSocial();
+    Settle();
+    const Player anna = NewPlayer();
+    const Player ben = NewPlayer();
+    anna.Befriend(AsPlayer(account));
+    ben.Befriend(AsPlayer(account));
+    requests->AskForLife({ben.userId});
+    Settle();
+
+    Engine::GameObject* dialog = world->Instantiate("Dialog/AskForLives");
+    ASSERT_NE(dialog, nullptr);
+    auto& asking = *dialog->GetComponent<AskForLives>();
+    Engine::GameObject& rows = *dialog->FindInChildren("Friends");
+    ASSERT_TRUE(Until([&] { return rows.ChildCount() == 2; }));
+    EXPECT_FALSE(dialog->FindInChildren("NoFriends")->ActiveSelf());
+
+    // The oldest friendship first: anna's row, then ben's.
+    Engine::GameObject& annas = *rows.Child(0);
+    Engine::GameObject& bens = *rows.Child(1);
+    auto* annasButton = annas.GetComponent<Engine::Button>();
+    annasButton->OnClick().Invoke();
+    EXPECT_EQ(asking.SelectedFriends(), (std::vector<std::string>{anna.userId}));
+    EXPECT_TRUE(annas.FindChild("CheckboxSelected")->ActiveSelf());
+    annasButton->OnClick().Invoke();
+    EXPECT_TRUE(asking.SelectedFriends().empty());
+    EXPECT_FALSE(annas.FindChild("CheckboxSelected")->ActiveSelf());
+    EXPECT_FALSE(bens.GetComponent<Engine::Button>()->Interactable())
+        << "ben was asked already in this run";
 }
 
 }  // namespace
