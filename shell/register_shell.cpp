@@ -1,11 +1,17 @@
 #include "shell/register_shell.h"
 
 #include "platform/engine/component_registry.h"
+#include "shell/accounts/account_dialogs.h"
+#include "shell/accounts/enable_on_user_logged.h"
+#include "shell/accounts/user_handler.h"
 #include "shell/advertising/ad_manager.h"
 #include "shell/advertising/advertising_buttons.h"
 #include "shell/contact/contact_controller.h"
 #include "shell/game_manager/custom_game_manager.h"
+#include "shell/leaderboard/friends_populate.h"
+#include "shell/leaderboard/leaderboard_controller.h"
 #include "shell/leaderboard/scroll_rows.h"
+#include "shell/leaderboard/spinner.h"
 #include "shell/menu/custom_rate_box.h"
 #include "shell/menu/language_controller.h"
 #include "shell/menu/menu_buttons.h"
@@ -40,6 +46,15 @@ void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ContactController>("ContactController");
     registry.Register<UpdateChecker>("UpdateChecker");
     registry.Register<EnableIfInternetAvailable>("EnableIfInternetAvailable");
+    registry.Register<UserHandler>("UserHandler");
+    registry.Register<SignInDialog>("SignInDialog");
+    registry.Register<SignUpDialog>("SignUpDialog");
+    registry.Register<ForgotPassDialog>("ForgotPassDialog");
+    registry.Register<SignOutButton>("SignOutButton");
+    registry.Register<EnableOnUserLogged>("EnableOnUserLogged");
+    registry.Register<LeaderboardController>("LeaderboardController");
+    registry.Register<FriendsPopulate>("FriendsPopulate");
+    registry.Register<Spinner>("Spinner");
     registry.Register<ScrollRows>("ScrollRows");
     registry.Register<MessagesController>("MessagesController");
     registry.Register<MessagesPeriodicCheck>("MessagesPeriodicCheck");
