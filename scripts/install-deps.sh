@@ -10,6 +10,7 @@ packages=(
   libcpp-httplib-dev libsqlite3-dev libsodium-dev libpqxx-dev postgresql
   libcurl4-openssl-dev libnotify-dev
   xvfb xauth x11-utils python3 python3-pil
+  chromium  # the password-reset page is tried in a headless browser
 )
 
 missing=()
