@@ -15,6 +15,8 @@ import subprocess
 import sys
 import tempfile
 
+from control import with_a_server
+
 SIZES = [(540, 960), (720, 1280), (1080, 1920), (1920, 1080), (2560, 1080), (768, 1024), (400, 300)]
 ORIENTATIONS = ["portrait", "landscape-left", "landscape-right", "portrait-upside-down", "face-up"]
 SCENES = ["Menu", "Levels", "Game"]
@@ -29,7 +31,7 @@ class Soak:
         self.commands = 0
         self.process = subprocess.Popen(
             [tangram, "--headless", "--control", "--seed", str(seed), "--data-dir", data_dir,
-             "--size", "%dx%d" % self.size],
+             "--size", "%dx%d" % self.size, *with_a_server(())],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
     def send(self, line):
@@ -102,7 +104,7 @@ def soak(tangram, seed, frames):
         found = [mark for mark in SANITIZER_MARKS if mark in log]
         if code != 0 or found:
             raise AssertionError("seed %d: exit %d, %s\n%s" % (seed, code, found, log[-3000:]))
-        again = subprocess.run([tangram, "--headless", "--control", "--data-dir", data_dir],
+        again = subprocess.run([tangram, "--headless", "--control", "--data-dir", data_dir, *with_a_server(())],
                                input="wait 1\nscene\nquit\n", capture_output=True, text=True, timeout=120)
         answers = [json.loads(line) for line in again.stdout.splitlines()]
         if again.returncode != 0 or len(answers) != 3 or answers[1].get("scene") != "Menu":

@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from control import tangram_path
+from control import tangram_path, with_a_server
 
 CENTURY = int(100 * 365.25 * 24 * 3600)
 
@@ -49,7 +49,8 @@ class BadControlLines(unittest.TestCase):
         script = b"".join(line + b"\n" for line, _ in LINES) + b"quit\n"
         with tempfile.TemporaryDirectory(prefix="tangram-e2e-bad-") as data_dir:
             done = subprocess.run([tangram_path(), "--headless", "--control", "--seed", "1",
-                                   "--data-dir", data_dir], input=script, capture_output=True, timeout=300)
+                                   "--data-dir", data_dir, *with_a_server(())],
+                                  input=script, capture_output=True, timeout=300)
         log = done.stderr.decode("utf-8", "replace")
         self.assertEqual(done.returncode, 0, log[-3000:])
         self.assertNotIn("runtime error", log)
@@ -66,7 +67,8 @@ class BadControlLines(unittest.TestCase):
 
     def test_a_picture_that_cannot_be_written_is_told_on_standard_error_only(self):
         with tempfile.TemporaryDirectory(prefix="tangram-e2e-bad-") as data_dir:
-            done = subprocess.run([tangram_path(), "--headless", "--control", "--data-dir", data_dir],
+            done = subprocess.run([tangram_path(), "--headless", "--control", "--data-dir", data_dir,
+                                   *with_a_server(())],
                                   input=b"step 2\nscreenshot /nonexistent-folder/picture.png\nquit\n",
                                   capture_output=True, timeout=120)
         self.assertEqual(done.returncode, 0)

@@ -20,7 +20,8 @@ import unittest
 
 from PIL import Image, ImageChops
 
-from control import Game, seen_tutorial, tangram_path
+import hand_play
+from control import Game, seen_tutorial, tangram_path, with_a_server
 from test_window_control import window_environment
 
 REFERENCES = os.environ.get("TANGRAM_REFERENCE_PICTURES")
@@ -54,9 +55,11 @@ def levels(game):
 
 
 def level_in_play(game):
-    """Level 1 with one piece picked up from the tray and held over the board."""
+    """Level 1, its course's first step continued, with one piece picked up from the tray and
+    held over the board."""
     game.send("scene Game")
     game.send("wait 1")
+    hand_play.continue_the_course_start(game)
     game.send("press " + first_piece(game))
     game.send("step 10")
     game.send("move " + centre(game, "BoardPanel"))
@@ -64,13 +67,16 @@ def level_in_play(game):
 
 
 def results(game):
-    """The pyramid boost solves level 1; the results open after the sparkle."""
+    """The pyramid boost solves level 1; the results open after the sparkle and the course's
+    well-done step, each step continued."""
     game.send("scene Game")
     game.send("wait 1")
+    hand_play.continue_the_course_start(game)
     game.send("tap " + centre(game, "Boost-pyramid"))
     for _ in range(20):
         if game.send("dump LevelCompleted(Clone)")["ok"]:
             break
+        hand_play.continue_a_shown_step(game)
         game.send("wait 0.5")
     game.send("wait 4")
 
@@ -173,7 +179,7 @@ class WindowGame(Game):
         self.process = subprocess.Popen(
             ["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (size[0] + 200, size[1] + 200),
              tangram_path(), "--control", "--seed", "1", "--size", "%dx%d" % size,
-             "--data-dir", self.data_dir.name],
+             "--data-dir", self.data_dir.name, *with_a_server(())],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
             env=window_environment())
 

@@ -5,7 +5,7 @@ import subprocess
 import tempfile
 import unittest
 
-from control import tangram_path
+from control import tangram_path, with_a_server
 
 
 class LevelSelectionTitle(unittest.TestCase):
@@ -14,7 +14,8 @@ class LevelSelectionTitle(unittest.TestCase):
                               ("en_GB.UTF-8", "Levels")]:
             environment = dict(os.environ, LC_ALL="", LC_MESSAGES="", LANG=locale)
             with self.subTest(locale=locale), tempfile.TemporaryDirectory(prefix="tangram-e2e-") as data_dir:
-                done = subprocess.run([tangram_path(), "--headless", "--control", "--data-dir", data_dir],
+                done = subprocess.run([tangram_path(), "--headless", "--control", "--data-dir", data_dir,
+                                       *with_a_server(())],
                                       input="wait 1.5\nscene Levels\nwait 1\ndump Title\nquit\n", env=environment,
                                       capture_output=True, text=True, timeout=120)
                 self.assertEqual(done.returncode, 0, done.stderr[-2000:])

@@ -6,7 +6,7 @@ import subprocess
 import unittest
 
 import test_game_level
-from control import Game, tangram_path
+from control import Game, tangram_path, with_a_server
 
 SCREENSHOTS = test_game_level.SCREENSHOTS
 
@@ -38,7 +38,7 @@ class KeptGame(Game):
         self.data_dir = folder
         self.process = subprocess.Popen(
             [tangram_path(), "--headless", "--control", "--seed", "1", "--size", "720x1280",
-             "--data-dir", folder.name],
+             "--data-dir", folder.name, *with_a_server(())],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
 

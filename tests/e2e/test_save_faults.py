@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from control import tangram_path
+from control import tangram_path, with_a_server
 
 # Who runs the game when the tests run as the superuser, who reads every file.
 OTHER_USER = 65534
@@ -42,7 +42,8 @@ class SaveFaults(unittest.TestCase):
         if no_room:  # as under `ulimit -f 0`
             options["preexec_fn"] = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (0, 0))
         done = subprocess.run(
-            [tangram_path(), "--headless", "--control", "--seed", "1", "--data-dir", self.data_dir],
+            [tangram_path(), "--headless", "--control", "--seed", "1", "--data-dir", self.data_dir,
+             *with_a_server(())],
             input="".join(line + "\n" for line in lines), capture_output=True, text=True,
             timeout=120, **options)
         self.assertEqual(done.returncode, 0, done.stderr)
@@ -97,7 +98,7 @@ class SaveFaults(unittest.TestCase):
             lines.seek(0)
             games.append(subprocess.Popen(
                 [tangram_path(), "--headless", "--control", "--seed", seed,
-                 "--data-dir", self.data_dir],
+                 "--data-dir", self.data_dir, *with_a_server(())],
                 stdin=lines, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
             lines.close()
         for game in games:

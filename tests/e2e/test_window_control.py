@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from control import Game, open_level_selection, run_script, seen_tutorial, tangram_path
+from control import Game, open_level_selection, run_script, seen_tutorial, tangram_path, with_a_server
 from pictures import cell_averages, largest_difference
 
 SIZE = (540, 960)
@@ -33,7 +33,7 @@ class WindowGame(Game):
         self.process = subprocess.Popen(
             ["xvfb-run", "-a", "-s", "-screen 0 1000x1200x24",
              tangram_path(), "--control", "--seed", "1", "--size", "%dx%d" % SIZE,
-             "--data-dir", self.data_dir.name],
+             "--data-dir", self.data_dir.name, *with_a_server(())],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
             env=window_environment())
 
