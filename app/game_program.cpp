@@ -12,6 +12,7 @@
 #include "platform/engine/register_components.h"
 #include "platform/engine/view/gesture_system.h"
 #include "platform/engine/view/scene_drawer.h"
+#include "platform/sdl/clipboard.h"
 #include "platform/sdl/frame.h"
 #include "platform/services/house_ads.h"
 #include "platform/services/libnotify_display.h"
@@ -134,6 +135,7 @@ void GameProgram::HandOverServices() {
     services.UseInstalledVersionCode(TANGRAM_VERSION_CODE);
     services.UseQuit([this] { quitRequested_ = true; });
     services.UseOpenUrl([](std::string_view url) { Services::OpenWebPage(url); });
+    if (sdl_) services.UseClipboard([](std::string_view text) { Sdl::SetClipboardText(text); });
 }
 
 void GameProgram::Frame(double unscaledSeconds) {

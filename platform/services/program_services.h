@@ -5,9 +5,10 @@
 // installed the desktop's serve: the device's clock, a scheduler that keeps what would be
 // pending, a crash reporter that writes to the log, no video advertising (no video is ready,
 // none plays, nothing is paid), no network (nothing offers what only a network can deliver),
-// analytics that report nothing, no way to end the program or to open a web address, and no
-// engine preferences (their values read as 0), and no backend (the game plays offline). Nothing
-// installed is owned: each must outlive the world; none gives the desktop one back.
+// analytics that report nothing, no way to end the program, to open a web address or to use the
+// clipboard, no engine preferences (their values read as 0), and no backend (the game plays
+// offline). Nothing installed is owned: each must outlive the world; none gives the desktop one
+// back.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,16 @@ public:
     }
     void UseOpenUrl(std::function<void(std::string_view url)> open) { openUrl_ = std::move(open); }
 
+    // Puts text on the desktop's clipboard; false when the program gave no clipboard.
+    bool SetClipboardText(std::string_view text) const {
+        if (!setClipboard_) return false;
+        setClipboard_(text);
+        return true;
+    }
+    void UseClipboard(std::function<void(std::string_view text)> set) {
+        setClipboard_ = std::move(set);
+    }
+
     // None while no advertising is installed.
     [[nodiscard]] VideoAds::IVideoAdService* VideoAdService() const { return videoAds_; }
     void UseVideoAdService(VideoAds::IVideoAdService* ads) { videoAds_ = ads; }
@@ -120,6 +131,7 @@ private:
     Services::Analytics* analytics_ = &noAnalytics_;
     std::function<void()> quit_;
     std::function<void(std::string_view)> openUrl_;
+    std::function<void(std::string_view)> setClipboard_;
     VideoAds::IVideoAdService* videoAds_ = nullptr;
     VideoAds::IRewardedVideoAds* rewardedVideos_ = nullptr;
     VideoAds::VideoEndings videoEndings_;
