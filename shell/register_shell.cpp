@@ -18,6 +18,9 @@
 #include "shell/menu/menu_controller.h"
 #include "shell/menu/settings_container.h"
 #include "shell/reachability/reachability.h"
+#include "shell/social/ask_friends/ask_friends_helper.h"
+#include "shell/social/awards/awards_controller.h"
+#include "shell/social/invite/invite_controller.h"
 #include "shell/social/messages/messages_controller.h"
 #include "shell/social/messages/messages_periodic_check.h"
 #include "shell/tutorial/tutorial_continue_button.h"
@@ -46,16 +49,20 @@ void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ContactController>("ContactController");
     registry.Register<UpdateChecker>("UpdateChecker");
     registry.Register<EnableIfInternetAvailable>("EnableIfInternetAvailable");
+    registry.Register<LeaderboardController>("LeaderboardController");
+    registry.Register<FriendsPopulate>("FriendsPopulate");
+    registry.Register<Spinner>("Spinner");
+    registry.Register<ScrollRows>("ScrollRows");
     registry.Register<UserHandler>("UserHandler");
     registry.Register<SignInDialog>("SignInDialog");
     registry.Register<SignUpDialog>("SignUpDialog");
     registry.Register<ForgotPassDialog>("ForgotPassDialog");
     registry.Register<SignOutButton>("SignOutButton");
     registry.Register<EnableOnUserLogged>("EnableOnUserLogged");
-    registry.Register<LeaderboardController>("LeaderboardController");
-    registry.Register<FriendsPopulate>("FriendsPopulate");
-    registry.Register<Spinner>("Spinner");
-    registry.Register<ScrollRows>("ScrollRows");
+    registry.Register<ConnectAskFriends>("ConnectAskFriends");
+    registry.Register<AwardsController>("AwardsController");
+    registry.Register<InviteController>("InviteController");
+    registry.Register<OnButtonClickShowInvite>("OnButtonClickShowInvite");
     registry.Register<MessagesController>("MessagesController");
     registry.Register<MessagesPeriodicCheck>("MessagesPeriodicCheck");
     registry.Register<OnButtonClickShowMessages>("OnButtonClickShowMessages");

@@ -312,6 +312,7 @@ void GameController::MainMenu() {
 void GameController::AskFriends() {
     if (_askFriendsDialog) _askFriendsDialog->SetActive(false);
     ReportAnalytics("AskFriends", {});
+    AskFriendsReward();
 }
 
 void GameController::AskFriendsReward() {

@@ -97,8 +97,11 @@ public:
     // Controls.
     void MainMenu();
     void UseBoost(std::string_view name);
+    // Asking friends for help pays its reward at once: the ask itself is the social network's.
     void AskFriends();
     void AskFriendsReward();
+    // The ask-friends balloon of the active layout, shown while asking pays.
+    void ShowAskFriendsDialog();
     void RestartGame();
 
     void BoostCompleted(std::string_view boost, bool success);
@@ -129,7 +132,6 @@ private:
     Engine::Routine GeneratePuzzleForLevel();
     [[nodiscard]] bool BackKeyIsOurs() const;
     void CountIdleTime(float delta);
-    void ShowAskFriendsDialog();
     void LoseStarMarks(int stars);
     void RestoreStarMarks(int stars);
     void StartPointAnimation();

@@ -85,16 +85,13 @@ protected:
         world->Service<ProgramServices>().UseBackendClient(client.get());
         CustomGameManager& manager =
             StartGame([](CustomGameManager& game) { game.SceneTransitionSeconds = 0.0f; });
-        Engine::GameObject& dialogs = world->CreateObject("Dialogs", &manager.Owner());
-        dialogs.AddRect() = {{0, 0}, {1, 1}, {0, 0}, {0, 0}};
-        dialogs.AddComponent<Engine::Canvas>();
-        auto& dialogManager =
+        // Without its dialogs the game has nowhere to show an award.
+        if (withAwardDialog) {
+            Engine::GameObject& dialogs = world->CreateObject("Dialogs", &manager.Owner());
+            dialogs.AddRect() = {{0, 0}, {1, 1}, {0, 0}, {0, 0}};
+            dialogs.AddComponent<Engine::Canvas>();
             dialogs.AddComponent<Velmora::UI::Dialogs::Components::DialogManager>();
-        // The awards' own dialog comes with the social requests; a general message stands in.
-        if (withAwardDialog)
-            dialogManager.DialogTemplateOverrides.push_back(
-                {std::string(GameSparksManager::AwardDialog),
-                 Velmora::UI::Dialogs::ObjectModel::DialogTemplate{"Dialog/GeneralMessage"}});
+        }
         auto& backend = manager.Owner().AddComponent<GameSparksManager>();
         world->LoadScene("Menu");
         return backend;

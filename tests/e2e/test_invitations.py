@@ -1,0 +1,189 @@
+"""Invitations and awards as players meet them, on a tangram-server of the test's own. Player A
+opens the invitation panel from the level selection (its balloon shows until then), reads the
+invitation code and copies the link; player B pastes A's link into the panel and both are
+friends on the server, B paid the day's 2700 coins once. An award granted by the server's
+administration opens its dialog at the next start; claiming it adds the coins and boosts, and
+the server has nothing more to hand out. Screenshots of both are taken tall and wide."""
+import json
+import os
+import subprocess
+import time
+import unittest
+import urllib.request
+
+import saves
+from control import open_level_selection
+from test_progress_sync import PATIENCE, DeviceGame, LocalServer, signed_in_folder
+
+SHOTS = os.environ.get("TANGRAM_SHOTS", os.path.join(os.path.dirname(__file__), "..", "..", "build-shots"))
+
+
+def walk(tree):
+    yield tree
+    for child in tree.get("children", []):
+        yield from walk(child)
+
+
+class Invitations(unittest.TestCase):
+    def setUp(self):
+        self.server = LocalServer()
+        self.folders = []
+        self.games = []
+
+    def tearDown(self):
+        for game in self.games:
+            game.close()
+        self.assertEqual(self.server.stop(), 0)
+        for folder in self.folders:
+            subprocess.run(["rm", "-rf", folder], check=False)
+
+    def start(self, account):
+        folder = signed_in_folder(account)
+        self.folders.append(folder)
+        game = DeviceGame(folder, self.server.url)
+        self.games.append(game)
+        game.send("wait 1.5")
+        return game
+
+    @staticmethod
+    def find(game, name):
+        answer = game.send("dump %s" % name)
+        return answer["object"] if answer["ok"] else None
+
+    def tap(self, game, name, within=None):
+        node = self.find(game, name) if within is None else next(
+            (node for node in walk(self.find(game, within)) if node["name"] == name), None)
+        self.assertIsNotNone(node, name)
+        self.assertTrue(node["active"], "%s is shown" % name)
+        x, y, w, h = node["rect"]
+        game.send("tap %.1f %.1f" % (x + w / 2, y + h / 2))
+
+    def until(self, game, what, check):
+        """Frames until the check holds; the server answers in real time between them."""
+        deadline = time.monotonic() + PATIENCE
+        while time.monotonic() < deadline:
+            found = check()
+            if found:
+                return found
+            game.send("step 2")
+            time.sleep(0.05)
+        self.fail("no %s within %d s" % (what, PATIENCE))
+
+    def friends(self, account):
+        """The account's friends as the server lists them."""
+        request = urllib.request.Request(
+            self.server.url + "/v1/friends/list", data=b"{}",
+            headers={"Authorization": "Bearer " + account["accessToken"],
+                     "Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=10) as answer:
+            return json.load(answer)["friends"]
+
+    def message(self, game):
+        """Title and text of the information dialog open, once it is there."""
+        dialog = self.until(game, "message", lambda: self.find(game, "GeneralMessageOkButton(Clone)"))
+        texts = {node["name"]: node.get("text") for node in walk(dialog) if node["active"]}
+        return texts.get("ph_Title"), texts.get("ph_Text")
+
+    def close_message(self, game):
+        self.tap(game, "OkButton")
+        game.send("wait 0.6")
+
+    def coins(self, game):
+        return int(self.find(game, "CoinsText")["text"])
+
+    def shoot(self, game, name):
+        os.makedirs(SHOTS, exist_ok=True)
+        game.send("screenshot " + os.path.join(SHOTS, name))
+
+    def code_shown(self, game):
+        """The invitation code, once the server has sent it (ten characters)."""
+        def code():
+            text = self.find(game, "Code").get("text")
+            return text if text and len(text) == 10 else None
+        return self.until(game, "invitation code", code)
+
+    def test_a_friend_pastes_the_link_and_both_are_friends(self):
+        account_a = self.server.admin("create-account")
+        account_b = self.server.admin("create-account")
+
+        a = self.start(account_a)
+        open_level_selection(a)
+        a.send("wait 1.2")
+        self.assertTrue(self.find(a, "InviteBalloon")["active"], "never opened: the balloon shows")
+        self.tap(a, "InviteButton")
+        code = self.code_shown(a)
+        a.send("wait 1.5")
+        self.assertFalse(self.find(a, "InviteBalloon")["active"], "opening the panel hides it")
+        reward = next(node for node in walk(self.find(a, "Reward")) if node["name"] == "Text")
+        self.assertEqual(reward["text"], "Invite your friends and get 2700 coins and boosts!")
+        self.shoot(a, "invite-panel-720x1280.png")
+        a.send("resize 1280 720")
+        a.send("wait 1")
+        self.shoot(a, "invite-panel-1280x720.png")
+        self.tap(a, "CopyLinkButton")
+        self.assertEqual(self.message(a), (
+            "Link copied", "The invitation link is on your clipboard. Send it to a friend and "
+                           "solve the pharaoh's puzzles together!"))
+        self.close_message(a)
+        self.tap(a, "Close", within="InvitePanel")
+        a.send("wait 0.7")
+        self.assertFalse(next(node for node in walk(self.find(a, "InvitePanel"))
+                              if node["name"] == "Dialog")["active"], "the panel is closed")
+
+        b = self.start(account_b)
+        open_level_selection(b)
+        b.send("wait 1.2")
+        self.tap(b, "InviteButton")
+        self.assertNotEqual(self.code_shown(b), code, "each player has a code of their own")
+        coins = self.coins(b)
+        self.tap(b, "CodeField")
+        b.send("type %s/invite/%s" % (self.server.url, code.lower()))
+        self.tap(b, "AcceptButton")
+        title, _ = self.message(b)
+        self.assertEqual(title, "New friend")
+        self.close_message(b)
+        b.send("wait 2")
+        self.assertEqual(self.coins(b), coins + 2700, "the day's first invitation pays")
+        self.assertEqual([friend["id"] for friend in self.friends(account_b)], [account_a["userId"]])
+        self.assertEqual([friend["id"] for friend in self.friends(account_a)], [account_b["userId"]])
+
+        # Again the same day: friends already, and nothing more is paid.
+        self.tap(b, "CodeField")
+        b.send("type " + code)
+        self.tap(b, "AcceptButton")
+        self.assertEqual(self.message(b)[0], "New friend")
+        self.close_message(b)
+        b.send("wait 2")
+        self.assertEqual(self.coins(b), coins + 2700)
+
+        # The player's own code is refused.
+        own = self.find(b, "Code")["text"]
+        self.tap(b, "CodeField")
+        b.send("type " + own)
+        self.tap(b, "AcceptButton")
+        self.assertEqual(self.message(b)[1], "That is your own code: send it to a friend instead.")
+
+    def test_an_award_is_claimed_once(self):
+        account = self.server.admin("create-account")
+        self.server.admin("grant-award", account["userId"],
+                          '{"boosterPack": {"key": "scrab", "amount": 2}, "coins": 500}')
+        game = self.start(account)
+        dialog = self.until(game, "award dialog", lambda: self.find(game, "AwardDialog(Clone)"))
+        game.send("wait 1")
+        texts = {node["name"]: node.get("text") for node in walk(dialog) if node["active"]}
+        self.assertEqual(texts.get("ph_Text"), "You received 500 coins!")
+        self.shoot(game, "award-720x1280.png")
+        game.send("resize 1280 720")
+        game.send("wait 1")
+        self.shoot(game, "award-1280x720.png")
+        self.tap(game, "ClaimButton")
+        game.send("wait 1")
+        self.assertIsNone(self.find(game, "AwardDialog(Clone)"))
+        self.assertEqual(self.coins(game), 500)
+        self.assertEqual(saves.stored(self.folders[0], "boost-scrab"), 2, "saved with the claim")
+        summary = self.server.admin("account", account["userId"])
+        self.assertEqual((summary["pendingAwards"], summary["handedOutAwards"]), (0, 1))
+
+
+if __name__ == "__main__":
+    unittest.main()

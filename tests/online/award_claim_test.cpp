@@ -1,0 +1,110 @@
+// Each kind of award, granted by the server's administration, reaches the player once: the
+// fetch at sign-in opens the award dialog, claiming adds it to the progress, and a later fetch
+// finds nothing more.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "progression/boosts/boost_controller.h"
+#include "shell/social/awards/awards_controller.h"
+#include "tests/online/online_game_fixture.h"
+#include "velmora/game_structure/game_manager.h"
+
+namespace {
+
+using OnlineTest::Account;
+using OnlineTest::AccountSummary;
+using OnlineTest::CreateAccount;
+using OnlineTest::Json;
+using Velmora::GameStructure::GameManager;
+using Velmora::Preferences::PreferencesFactory;
+using Velmora::UI::Dialogs::Components::DialogManager;
+
+int Coins() {
+    return GameManager::Instance()->Player()->Coins();
+}
+
+int Pyramids() {
+    return PreferencesFactory::GetInt(std::string(BoostController::CountKeyPrefix) + "pyramid", 0);
+}
+
+std::string Packs() {
+    return PreferencesFactory::GetString(Constants::KeyUnlockedPacks);
+}
+
+struct AwardCase {
+    const char* name;
+    const char* award;
+    // What claiming changed, given the coins and pyramids before it.
+    std::function<void(int coins, int pyramids)> claimed;
+};
+
+class AwardClaimTest : public OnlineTest::OnlineGameTest,
+                       public ::testing::WithParamInterface<AwardCase> {
+protected:
+    [[nodiscard]] AwardsController* OpenAward() const {
+        Engine::GameObject* dialog = world->Find("AwardDialog(Clone)");
+        return dialog != nullptr ? dialog->GetComponent<AwardsController>() : nullptr;
+    }
+};
+
+TEST_P(AwardClaimTest, IsClaimedOnceAndASecondFetchFindsNothing) {
+    const Account account = CreateAccount();
+    ASSERT_EQ(ServerTest::SharedServer()
+                  .Admin({"grant-award", account.userId, GetParam().award})
+                  .exitCode,
+              0);
+    SignedInAs(account);
+    GameSparksManager& backend = StartOnline();
+    Settle();
+    AwardsController* awards = OpenAward();
+    ASSERT_NE(awards, nullptr) << "the fetch at sign-in opens the award dialog";
+    ASSERT_TRUE(awards->Awards());
+    EXPECT_EQ(*awards->Awards(), Json::parse(GetParam().award));
+    const int coins = Coins();
+    const int pyramids = Pyramids();
+
+    ASSERT_TRUE(awards->RunAction("ClaimAwards", 0)) << "the claim button's action";
+    GetParam().claimed(coins, pyramids);
+    Frames(60);  // the dialog's hide transition
+    EXPECT_EQ(OpenAward(), nullptr) << "claiming closes the dialog";
+    EXPECT_FALSE(backend._awards) << "nothing is left to claim";
+
+    backend.GetAwards();
+    Settle();
+    EXPECT_EQ(OpenAward(), nullptr) << "the second fetch brings nothing";
+    EXPECT_EQ(DialogManager::Instance()->Count, 0);
+    const Json summary = AccountSummary(account);
+    EXPECT_EQ(summary["handedOutAwards"], 1) << summary.dump();
+    EXPECT_EQ(summary["pendingAwards"], 0) << summary.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, AwardClaimTest,
+    ::testing::Values(AwardCase{"Coins", R"({"coins": 350})",
+                                [](int coins, int pyramids) {
+                                    EXPECT_EQ(Coins(), coins + 350);
+                                    EXPECT_EQ(Pyramids(), pyramids);
+                                }},
+                      AwardCase{"Boosts", R"({"boosterPack": {"key": "pyramid", "amount": 2}})",
+                                [](int coins, int pyramids) {
+                                    EXPECT_EQ(Pyramids(), pyramids + 2);
+                                    EXPECT_EQ(Coins(), coins);
+                                }},
+                      AwardCase{"UnlockedLevels", R"({"unlockedLevels": true})",
+                                [](int coins, int /*pyramids*/) {
+                                    EXPECT_EQ(Json::parse(Packs()),
+                                              Json::parse(R"([{"number": 2, "unlocked": true}])"));
+                                    EXPECT_EQ(Coins(), coins);
+                                }},
+                      AwardCase{"BoostsAndCoins",
+                                R"({"boosterPack": {"key": "pyramid", "amount": 1}, "coins": 40})",
+                                [](int coins, int pyramids) {
+                                    EXPECT_EQ(Pyramids(), pyramids + 1);
+                                    EXPECT_EQ(Coins(), coins + 40);
+                                }}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+}  // namespace
