@@ -102,6 +102,12 @@ TEST_F(SignOutTest, ConfirmedItUploadsThenErasesThisDevicesProgressAndReturnsToT
                   .get<int>(),
               tokensBefore)
         << "this device's token was revoked (the check signed in once)";
+
+    // The sign-out left the backend's connection closed; signing in again opens it.
+    Engine::GameObject& again = SignInForm(known.email, known.password);
+    Press(again, "Save");
+    EXPECT_THAT(InfoTexts(), IsEmpty());
+    EXPECT_TRUE(GameSparksManager::IsUserLoggedIn());
 }
 
 TEST_F(SignOutTest, CancelledItChangesNothingButTheUploadStillHappens) {
@@ -148,6 +154,18 @@ TEST_F(AccountsTest, TheRedirectLivesWhileItsDialogIsOpenAndMovesOnToSigningUp) 
     Frames(30);
     EXPECT_THAT(OpenDialogs("SignUpDialog"), IsEmpty());
     EXPECT_FALSE(enginePreferences.HasKey(Constants::KeyRedirectAfterSignUp));
+}
+
+TEST_F(AccountsTest, ASignInAskedForWithTheLeaderboardsRedirectOpensThemOnceSignedIn) {
+    Start();
+    const Named known = RegisterElsewhere();
+    enginePreferences.SetInt(Constants::KeyRedirectAfterSignIn, Constants::KeyRedirectLeaderboard);
+    Engine::GameObject& dialog = SignInForm(known.email, known.password);
+    Press(dialog, "Save");
+    Frames(30);
+    EXPECT_THAT(OpenDialogs("SignInDialog"), IsEmpty());
+    EXPECT_EQ(OpenDialogs(SettingsContainer::LeaderboardDialog).size(), 1u);
+    EXPECT_FALSE(enginePreferences.HasKey(Constants::KeyRedirectAfterSignIn));
 }
 
 TEST_F(AccountsTest, AnAnswerAfterItsDialogClosedStillSignsIn) {
