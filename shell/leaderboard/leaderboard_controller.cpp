@@ -9,6 +9,7 @@
 #include "platform/engine/ui/text.h"
 #include "platform/engine/world.h"
 #include "platform/services/program_services.h"
+#include "shell/social/invite/invite_controller.h"
 #include "velmora/facebook/messages/facebook_profile_picture_message.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
@@ -192,9 +193,11 @@ void LeaderboardController::Info() {
         dialogs->Show(RewardsDialog, {}, {}, DialogManager::DialogButtonsType::Ok);
 }
 
+// The invitation panel opens over the scene once the leaderboard has made way for it.
 void LeaderboardController::Invite() {
-    // The invitation panel comes with the invitations themselves.
-    Engine::Log().info("LeaderboardController: no invitation panel to open");
+    if (auto* dialog = Owner().GetComponent<Velmora::UI::Dialogs::Components::DialogInstance>())
+        dialog->Done();
+    InviteController::ShowPanel(GetWorld());
 }
 
 namespace {

@@ -1,7 +1,8 @@
 """Invitations and awards as players meet them, on a tangram-server of the test's own. Player A
 opens the invitation panel from the level selection (its balloon shows until then), reads the
 invitation code and copies the link; player B pastes A's link into the panel and both are
-friends on the server, B paid the day's 2700 coins once. An award granted by the server's
+friends on the server, B paid the day's 2700 coins once. The leaderboard's invite button opens
+the same panel on the menu. An award granted by the server's
 administration opens its dialog at the next start; claiming it adds the coins and boosts, and
 the server has nothing more to hand out. Screenshots of both are taken tall and wide."""
 import json
@@ -162,6 +163,25 @@ class Invitations(unittest.TestCase):
         b.send("type " + own)
         self.tap(b, "AcceptButton")
         self.assertEqual(self.message(b)[1], "That is your own code: send it to a friend instead.")
+
+    def test_the_leaderboard_makes_way_for_the_panel(self):
+        game = self.start(self.server.admin("create-account"))
+        self.tap(game, "SettingsButton", within="Portrait")
+        game.send("wait 0.6")
+        self.tap(game, "Leaderboard", within="SettingsContainerPortrait")
+        self.until(game, "leaderboard", lambda: self.find(game, "LeaderBoard(Clone)"))
+        game.send("wait 0.6")
+        self.tap(game, "InviteButton", within="LeaderBoard(Clone)")
+        self.code_shown(game)
+        game.send("wait 0.6")
+        self.assertIsNone(self.find(game, "LeaderBoard(Clone)"), "the leaderboard has closed")
+        panel = self.find(game, "InvitePanel(Clone)")
+        self.assertTrue(next(node for node in walk(panel) if node["name"] == "Dialog")["active"])
+        game.send("key escape")
+        game.send("wait 0.7")
+        panel = self.find(game, "InvitePanel(Clone)")
+        self.assertFalse(next(node for node in walk(panel) if node["name"] == "Dialog")["active"],
+                         "the back key closes the panel")
 
     def test_an_award_is_claimed_once(self):
         account = self.server.admin("create-account")
