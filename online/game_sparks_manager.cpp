@@ -209,13 +209,30 @@ void GameSparksManager::GetAwards() {
         Engine::Log().info("no {} to show awards in: they stay with the backend", AwardDialog);
         return;
     }
+    // One award at a time: the next is fetched once this one is claimed.
+    if (_awards) return;
+    Engine::EnginePreferences* engine = GetWorld().Service<ProgramServices>().EnginePreferences();
+    // Handed out but not claimed when the game last ended: shown again before the next.
+    if (engine != nullptr && engine->HasKey(KeyPendingAward)) {
+        Json pending = Json::parse(engine->GetString(KeyPendingAward), nullptr, false);
+        if (pending.is_object()) {
+            _awards = std::move(pending);
+            DialogManager::Instance()->Show(AwardDialog);
+            return;
+        }
+        engine->DeleteKey(KeyPendingAward);
+    }
     Engine::Ref<GameSparksManager> self(this);
-    client->Event("Awards", {}, [self](const Backend::Answer& answer) {
+    client->Event("Awards", {}, [self, engine](const Backend::Answer& answer) {
         GameSparksManager* manager = self.Get();
-        if (manager == nullptr || answer.HasErrors()) return;
+        if (manager == nullptr || answer.HasErrors() || manager->_awards) return;
         const auto data = answer.scriptData.find("data");
         if (data == answer.scriptData.end() || !data->is_object()) return;
         manager->_awards = *data;
+        if (engine != nullptr) {
+            engine->SetString(KeyPendingAward, data->dump());
+            engine->Save();
+        }
         if (DialogManager* shown = DialogManager::Instance()) shown->Show(AwardDialog);
     });
 }

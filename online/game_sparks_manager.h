@@ -29,6 +29,9 @@ public:
     static constexpr std::string_view KeyLastProgressSyncDate = "LastProgressSyncDate";
     static constexpr std::string_view KeyPushRegistrationId = "PushRegistrationId";
     static constexpr std::string_view AwardDialog = "AwardDialog";
+    // In the engine preferences: the award handed out and not yet claimed. Kept on the device
+    // alone, so that another device's restore of the progress does not pay it twice.
+    static constexpr std::string_view KeyPendingAward = "Awards.Pending";
     static constexpr std::string_view PushDeviceOs = "FCM";
 
     using FriendsCallback = std::function<void(const std::vector<UserLevelInfo>&)>;
@@ -37,7 +40,7 @@ public:
     bool coldStart = true;
     // The device's push-messaging token; nothing on the desktop gives one.
     std::optional<std::string> _pushToken;
-    // The last awards the backend handed out.
+    // The awards the backend handed out, until they are claimed (or their dialog goes).
     std::optional<nlohmann::json> _awards;
 
     // The "ProfileUserId" preference, empty when absent.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "shell/social/awards/awards_controller.h"
 #include "tests/online/online_game_fixture.h"
 #include "velmora/game_structure/game_manager.h"
+#include "velmora/localisation/localise_text.h"
 
 namespace {
 
@@ -106,5 +108,88 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_EQ(Coins(), coins + 40);
                                 }}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+class AwardKeptTest : public OnlineTest::OnlineGameTest {
+protected:
+    // The program ends (its dialog still open) and starts again on the same device.
+    void Restart() {
+        world.reset();
+        client.reset();
+        Velmora::Localisation::LocaliseText::ClearDictionaries();
+        world = std::make_unique<Engine::World>(resources, registry, 7);
+        StartOnline();
+        Settle();
+    }
+    [[nodiscard]] AwardsController* OpenAward() const {
+        Engine::GameObject* dialog = world->Find("AwardDialog(Clone)");
+        return dialog != nullptr ? dialog->GetComponent<AwardsController>() : nullptr;
+    }
+};
+
+TEST_F(AwardKeptTest, AnAwardLeftUnclaimedComesBackAtTheNextStartAndIsPaidOnce) {
+    const Account account = CreateAccount();
+    ASSERT_EQ(ServerTest::SharedServer()
+                  .Admin({"grant-award", account.userId, R"({"coins": 75})"})
+                  .exitCode,
+              0);
+    SignedInAs(account);
+    StartOnline();
+    Settle();
+    ASSERT_NE(OpenAward(), nullptr);
+    const int coins = Coins();
+
+    Restart();
+    EXPECT_EQ(AccountSummary(account)["pendingAwards"], 0) << "the server handed it out before";
+    AwardsController* awards = OpenAward();
+    ASSERT_NE(awards, nullptr) << "the device kept it";
+    ASSERT_TRUE(awards->Awards());
+    EXPECT_EQ(*awards->Awards(), Json::parse(R"({"coins": 75})"));
+    awards->ClaimAwards();
+    EXPECT_EQ(Coins(), coins + 75);
+
+    Restart();
+    EXPECT_EQ(OpenAward(), nullptr) << "claimed: nothing comes back";
+    EXPECT_EQ(Coins(), coins + 75);
+}
+
+TEST_F(AwardKeptTest, TheNextAwardWaitsUntilTheOneShownIsClaimed) {
+    const Account account = CreateAccount();
+    for (const char* award : {R"({"coins": 1})", R"({"coins": 2})"})
+        ASSERT_EQ(ServerTest::SharedServer().Admin({"grant-award", account.userId, award}).exitCode,
+                  0);
+    SignedInAs(account);
+    GameSparksManager& backend = StartOnline();
+    Settle();
+    backend.GetAwards();  // a second connection while the first award is shown
+    Settle();
+    EXPECT_EQ(DialogManager::Instance()->Count, 1);
+    EXPECT_EQ(AccountSummary(account)["pendingAwards"], 1);
+
+    OpenAward()->ClaimAwards();
+    Frames(60);
+    backend.GetAwards();
+    Settle();
+    ASSERT_NE(OpenAward(), nullptr);
+    EXPECT_EQ(*OpenAward()->Awards(), Json::parse(R"({"coins": 2})"));
+}
+
+TEST_F(AwardKeptTest, ADialogGoneWithItsSceneLeavesTheAwardForTheNextFetch) {
+    const Account account = CreateAccount();
+    ASSERT_EQ(ServerTest::SharedServer()
+                  .Admin({"grant-award", account.userId, R"({"coins": 3})"})
+                  .exitCode,
+              0);
+    SignedInAs(account);
+    GameSparksManager& backend = StartOnline();
+    Settle();
+    ASSERT_NE(OpenAward(), nullptr);
+    world->Destroy(OpenAward()->Owner());
+    Frames(1);
+    EXPECT_FALSE(backend._awards);
+    backend.GetAwards();
+    Settle();
+    ASSERT_NE(OpenAward(), nullptr) << "shown again from the device";
+    EXPECT_EQ(*OpenAward()->Awards(), Json::parse(R"({"coins": 3})"));
+}
 
 }  // namespace

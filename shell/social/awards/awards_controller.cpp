@@ -141,10 +141,24 @@ void AwardsController::ClaimAwards() {
     }
     if (GameManager* game = GameManager::Instance())
         if (auto* player = game->Player()) player->UpdatePlayerPrefs();
+    // Claimed: the device no longer keeps it for a later showing.
+    if (Engine::EnginePreferences* engine =
+            GetWorld().Service<ProgramServices>().EnginePreferences()) {
+        engine->DeleteKey(GameSparksManager::KeyPendingAward);
+        engine->Save();
+    }
     PreferencesFactory::Save();
     _awards.reset();
+    claimed_ = true;
     if (GameSparksManager* backend = GameSparksManager::Instance()) backend->_awards.reset();
     if (auto* dialog = Owner().GetComponent<DialogInstance>()) dialog->Done();
+}
+
+// Gone unclaimed (its scene ended): the device still keeps the award, and the backend's next
+// fetch shows it again.
+void AwardsController::OnDestroy() {
+    if (claimed_) return;
+    if (GameSparksManager* backend = GameSparksManager::Instance()) backend->_awards.reset();
 }
 
 bool AwardsController::HasAction(std::string_view action) const {

@@ -41,9 +41,11 @@ public:
 protected:
     // Without an award of its own it shows the one the backend handed out last.
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void UnlockLevels();
 
     std::optional<nlohmann::json> _awards;
+    bool claimed_ = false;
 };
