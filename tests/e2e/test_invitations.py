@@ -2,7 +2,7 @@
 opens the invitation panel from the level selection (its balloon shows until then), reads the
 invitation code and copies the link; player B pastes A's link into the panel and both are
 friends on the server, B paid the day's 2700 coins once. The leaderboard's invite button opens
-the same panel on the menu. An award granted by the server's
+the same panel on the menu; asking friends for help in a level pays four times a day. An award granted by the server's
 administration opens its dialog at the next start; claiming it adds the coins and boosts, and
 the server has nothing more to hand out. Screenshots of both are taken tall and wide."""
 import json
@@ -12,6 +12,7 @@ import time
 import unittest
 import urllib.request
 
+import hand_play
 import saves
 from control import open_level_selection
 from test_progress_sync import PATIENCE, DeviceGame, LocalServer, signed_in_folder
@@ -95,6 +96,12 @@ class Invitations(unittest.TestCase):
     def shoot(self, game, name):
         os.makedirs(SHOTS, exist_ok=True)
         game.send("screenshot " + os.path.join(SHOTS, name))
+
+    def boosts_shown(self, game, layout):
+        """The boosts the level's buttons count, all four together."""
+        boosts = next(node for node in walk(self.find(game, layout)) if node["name"] == "Boosts")
+        return sum(int(node["text"].lstrip("x")) for node in walk(boosts)
+                   if node["name"] == "Text" and node.get("text", "").startswith("x"))
 
     def code_shown(self, game):
         """The invitation code, once the server has sent it (ten characters)."""
@@ -182,6 +189,33 @@ class Invitations(unittest.TestCase):
         panel = self.find(game, "InvitePanel(Clone)")
         self.assertFalse(next(node for node in walk(panel) if node["name"] == "Dialog")["active"],
                          "the back key closes the panel")
+
+    def test_asking_friends_in_a_level_pays_four_boosts_a_day(self):
+        game = self.start(self.server.admin("create-account"))
+        self.games[-1].send("scene Game")
+        self.assertTrue(hand_play.continue_the_course_start(game), "level 1 begins its course")
+        layout = "Portrait"
+
+        def balloon():
+            return next(node for node in walk(self.find(game, layout)) if node["name"] == "AskFriendsDialog")
+
+        shown = balloon()
+        self.assertTrue(shown["active"])
+        self.assertEqual([child.get("text") for child in shown["children"]], ["+1 boost"])
+        self.shoot(game, "ask-friends-720x1280.png")
+        before = self.boosts_shown(game, layout)
+        for _ in range(5):
+            self.tap(game, "AskFriends", within=layout)
+            self.assertFalse(balloon()["active"], "asking hides the balloon")
+            game.send("wait 2")
+        self.assertEqual(self.boosts_shown(game, layout), before + 4, "four boosts flew in")
+        game.send("app pause")
+        self.assertEqual(saves.stored(self.folders[-1], "AskFriendsTotal"), 5, "every ask counts")
+        game.send("app resume")
+        game.send("resize 1280 720")
+        game.send("wait 1")
+        layout = "Landscape"
+        self.assertFalse(balloon()["active"], "the day's asks are used up")
 
     def test_an_award_is_claimed_once(self):
         account = self.server.admin("create-account")
