@@ -9,6 +9,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "progression/register_progression.h"
+#include "shell/leaderboard/friends_populate.h"
 #include "tests/progression/results/results_fixture.h"
 #include "velmora/ui/dialogs/components/dialog_manager.h"
 #include "velmora/ui/dialogs/components/on_button_click_dialog_action.h"
@@ -22,6 +23,8 @@ protected:
     GameTemplates() {
         Engine::RegisterEngineComponents(registry);
         RegisterProgressionComponents(registry);
+        // The results' list of friends on the level comes from the shell.
+        registry.Register<FriendsPopulate>("FriendsPopulate");
         world = std::make_unique<Engine::World>(gameResources, registry, 7);
     }
     void SetUp() override {
