@@ -10,6 +10,7 @@
 #include "app/game_program.h"
 #include "app/object_dump.h"
 #include "platform/engine/log.h"
+#include "platform/sdl/clipboard.h"
 #include "platform/services/date_text.h"
 #include "velmora/preferences/json_prefs.h"
 
@@ -41,6 +42,7 @@ void ControlSession::AddCommands() {
     commands_["prefs"] = [this](const Arguments& a) { return Preferences(a); };
     commands_["clock"] = [this](const Arguments& a) { return MoveClock(a); };
     commands_["presented"] = [this](const Arguments& a) { return Presented(a); };
+    commands_["clipboard"] = [this](const Arguments& a) { return Clipboard(a); };
     AddInputCommands();
 }
 
@@ -66,6 +68,12 @@ Json ControlSession::Presented(const Arguments& arguments) const {
     Json answer = Clock();
     answer["presented"] = program_.PresentedFrames();
     return answer;
+}
+
+// What the game last put on the clipboard (SDL keeps it when headless).
+Json ControlSession::Clipboard(const Arguments& arguments) const {
+    if (!arguments.empty()) return Failure("usage: clipboard");
+    return {{"ok", true}, {"text", Sdl::ClipboardText()}};
 }
 
 Json ControlSession::Step(const Arguments& arguments) {

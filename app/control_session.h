@@ -39,6 +39,7 @@ private:
     nlohmann::json Quit(const Arguments& arguments);
     nlohmann::json Clock() const;
     nlohmann::json Presented(const Arguments& arguments) const;
+    nlohmann::json Clipboard(const Arguments& arguments) const;
     nlohmann::json Preferences(const Arguments& arguments) const;
     nlohmann::json MoveClock(const Arguments& arguments);
     // Pointer, keyboard and window commands (control_input_commands.cpp).

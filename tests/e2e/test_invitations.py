@@ -129,6 +129,8 @@ class Invitations(unittest.TestCase):
         a.send("wait 1")
         self.shoot(a, "invite-panel-1280x720.png")
         self.tap(a, "CopyLinkButton")
+        link = a.send("clipboard")["text"]
+        self.assertEqual(link, "%s/invite/%s" % (self.server.url, code), "the code as a link")
         self.assertEqual(self.message(a), (
             "Link copied", "The invitation link is on your clipboard. Send it to a friend and "
                            "solve the pharaoh's puzzles together!"))
@@ -145,7 +147,7 @@ class Invitations(unittest.TestCase):
         self.assertNotEqual(self.code_shown(b), code, "each player has a code of their own")
         coins = self.coins(b)
         self.tap(b, "CodeField")
-        b.send("type %s/invite/%s" % (self.server.url, code.lower()))
+        b.send("type " + link.lower())
         self.tap(b, "AcceptButton")
         title, _ = self.message(b)
         self.assertEqual(title, "New friend")
