@@ -270,6 +270,28 @@ TEST_F(AccountsTest, ABackendThatCannotBeReachedSaysSoInsteadOfStayingSilent) {
     }
 }
 
+// Without a dialog to tell (no callback), nothing closes the form: what the success did to it
+// stays to be seen.
+TEST_F(AccountsTest, ASuccessClearsTheFormsFields) {
+    Start();
+    const Named known = RegisterElsewhere();
+    Engine::GameObject& signIn = SignInForm(known.email, known.password);
+    UserHandler::Instance()->LoginAction(signIn);
+    Settle();
+    EXPECT_EQ(Typed(signIn, "EmailField"), "");
+    EXPECT_EQ(Typed(signIn, "PasswordField"), "");
+    EXPECT_TRUE(signIn.GetComponent<DialogInstance>()->IsShown);
+
+    Engine::GameObject& signUp =
+        SignUpForm(Unique("clear") + "@example.org", Unique("Clear"), "pw", "pw");
+    UserHandler::Instance()->RegisterAction(signUp);
+    Settle();
+    for (const char* field :
+         {"EmailField", "UsernameField", "PasswordField", "RepeatPasswordField"})
+        EXPECT_EQ(Typed(signUp, field), "") << field;
+    EXPECT_THAT(InfoTexts(), IsEmpty());
+}
+
 // The restore that the message starts is the backend manager's, tested with it.
 TEST_F(AccountsTest, SigningInStoresTheProfileTellsTheProgressSyncAndClosesTheDialog) {
     Start();
@@ -283,11 +305,7 @@ TEST_F(AccountsTest, SigningInStoresTheProfileTellsTheProgressSyncAndClosesTheDi
     std::string typed = known.email;
     typed[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(typed[0])));
     Engine::GameObject& dialog = SignInForm(typed, known.password);
-    const Engine::Ref<Engine::GameObject> closing(dialog);
     Press(dialog, "Save");
-    ASSERT_TRUE(closing) << "still in its hide transition";
-    EXPECT_EQ(Typed(dialog, "EmailField"), "");
-    EXPECT_EQ(Typed(dialog, "PasswordField"), "");
     Frames(30);
 
     EXPECT_THAT(InfoTexts(), IsEmpty());
