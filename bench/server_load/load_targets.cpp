@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +25,8 @@ int ExitStatus(int status) {
     return -1;
 }
 
+// The child dies with the benchmark, so that a benchmark that crashes or is killed leaves no
+// server running behind it.
 pid_t Spawn(const std::vector<std::string>& arguments, int outFd,
             const std::filesystem::path& errFile) {
     std::vector<std::string> all = arguments;
@@ -32,16 +34,17 @@ pid_t Spawn(const std::vector<std::string>& arguments, int outFd,
     argv.reserve(all.size() + 1);
     for (auto& argument : all) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) throw std::runtime_error("cannot start " + all[0]);
-    return pid;
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("cannot start " + all[0]);
+    if (pid > 0) return pid;
+    // Only async-signal-safe calls from here to the exec.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
+    if (outFd >= 0 && ::dup2(outFd, STDOUT_FILENO) < 0) ::_exit(127);
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(127);
+    ::execve(argv[0], argv.data(), environ);
+    ::_exit(127);
 }
 
 // Waits for the child to end for at most `limit`; its exit status, or nullopt while it runs.

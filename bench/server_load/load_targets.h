@@ -33,7 +33,8 @@ public:
 };
 
 // tangram-server started with `--listen 127.0.0.1:0`; the port is read from its one line on
-// standard output. Stopped with SIGTERM (SIGKILL when it has not ended after ten seconds).
+// standard output. Stopped with SIGTERM (SIGKILL when it has not ended after ten seconds), and
+// killed with the benchmark when the benchmark dies first.
 class ServerProcess : public Target {
 public:
     ServerProcess(const std::filesystem::path& program, std::vector<std::string> options,

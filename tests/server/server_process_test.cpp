@@ -1,4 +1,5 @@
-// The tests' server as a child process: it must not outlive a test program that crashes.
+// The server as a child process of the tests and of the load benchmark: it must not outlive the
+// program that started it when that program crashes.
 #include "tests/support/server_process.h"
 
 #include <fcntl.h>
@@ -9,7 +10,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "tests/support/temporary_folder.h"
 
@@ -79,6 +84,77 @@ TEST(ServerProcessTest, EndsWhenTheTestProgramThatStartedItCrashes) {
     EXPECT_TRUE(closed) << "the server outlived its program and holds its output open";
     // Not left running when the check above fails.
     if (!closed) ::kill(std::stoi(pid), SIGKILL);
+}
+
+// A process's name and state and its parent, from /proc; none once it is gone.
+struct ProcessState {
+    std::string name;
+    char state = '?';
+    pid_t parent = 0;
+};
+
+std::optional<ProcessState> StateOf(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(file, line)) return std::nullopt;
+    // "pid (name) state parent ...": the name may hold spaces, so it ends at the last ')'.
+    const auto open = line.find('(');
+    const auto close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close + 4 >= line.size())
+        return std::nullopt;
+    ProcessState state;
+    state.name = line.substr(open + 1, close - open - 1);
+    state.state = line[close + 2];
+    state.parent = static_cast<pid_t>(std::stol(line.substr(close + 4)));
+    return state;
+}
+
+std::optional<pid_t> ChildNamed(pid_t parent, const std::string& name) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string id = entry.path().filename().string();
+        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+        const auto state = StateOf(static_cast<pid_t>(std::stol(id)));
+        if (state && state->parent == parent && state->name == name)
+            return static_cast<pid_t>(std::stol(id));
+    }
+    return std::nullopt;
+}
+
+bool Ended(pid_t pid) {
+    const auto state = StateOf(pid);
+    return !state || state->state == 'Z';  // a zombie waits only for its new parent to reap it
+}
+
+// ctest runs the load benchmark too; a benchmark killed or crashed in the middle of a run must
+// not leave its server running on.
+TEST(ServerProcessTest, TheLoadBenchmarksServerEndsWhenTheBenchmarkIsKilled) {
+    const std::string program = (std::filesystem::path(TANGRAM_BIN_DIR) / "tangram-server-bench");
+    const pid_t bench = ::fork();
+    ASSERT_GE(bench, 0);
+    if (bench == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet < 0 || ::dup2(quiet, STDOUT_FILENO) < 0 || ::dup2(quiet, STDERR_FILENO) < 0)
+            ::_exit(2);
+        ::execl(program.c_str(), program.c_str(), "--storage", "sqlite", "--players", "1",
+                "--seconds", "120", "--warm-up", "0", static_cast<char*>(nullptr));
+        ::_exit(3);
+    }
+    std::optional<pid_t> server;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!server && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        server = ChildNamed(bench, "tangram-server");
+    }
+    ::kill(bench, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(bench, &status, 0), bench);
+    ASSERT_TRUE(server) << "the benchmark started no server";
+
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Ended(*server) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(Ended(*server)) << "the benchmark's server outlived it";
+    if (!Ended(*server)) ::kill(*server, SIGKILL);
 }
 
 }  // namespace
