@@ -422,4 +422,22 @@ TEST_F(SocialNetworkTest, TheAskForLivesDialogListsTheFriendsToPick) {
         << "ben was asked already in this run";
 }
 
+TEST_F(SocialNetworkTest, TheClientSendsNoPathItWasNotMeantTo) {
+    StartSocial();
+    Settle();
+    std::vector<Backend::Errors> refusals;
+    const auto keep = [&](const auto& answer) { refusals.push_back(answer.errors); };
+    for (const char* request :
+         {"../event", "friends", "friends/code/../../x", "/friends/code", "friends/co de", ""})
+        client->Social(request, Json::object(), keep);
+    client->Social("friends/code", Json::array(), keep);
+    for (const char* id : {"../picture", "a/b", "", "x?y=1"}) client->Picture(id, keep);
+    EXPECT_TRUE(refusals.empty()) << "answered later, as every answer is";
+    client->DeliverAnswers();
+    ASSERT_EQ(refusals.size(), 11u);
+    for (const Backend::Errors& errors : refusals) EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(refusals.front().contains("request"));
+    EXPECT_TRUE(refusals.back().contains("id"));
+}
+
 }  // namespace
