@@ -44,9 +44,12 @@ Backend::Client* SocialNetwork::Client() const {
 
 void SocialNetwork::GameSetup() {
     SingletonPersistant::GameSetup();
-    // A social id of an earlier run belongs to an account that may have gone since.
-    PreferencesFactory::DeleteKey(Constants::ProfileFBUserId);
     CheckAccount();
+    // A social id of an earlier run belongs to an account that has gone since.
+    if (!SignedIn() && PreferencesFactory::HasKey(Constants::ProfileFBUserId)) {
+        PreferencesFactory::DeleteKey(Constants::ProfileFBUserId);
+        PreferencesFactory::Save();
+    }
 }
 
 void SocialNetwork::GameDestroy() {
@@ -56,7 +59,8 @@ void SocialNetwork::GameDestroy() {
 }
 
 void SocialNetwork::Update() {
-    sinceCheck_ += GetWorld().Clock().DeltaTime();
+    // Also while the game clock stands (the pause window).
+    sinceCheck_ += GetWorld().Clock().UnscaledDeltaTime();
     if (sinceCheck_ < accountCheckSeconds) return;
     sinceCheck_ = 0.0f;
     CheckAccount();
@@ -75,8 +79,10 @@ void SocialNetwork::AccountChanged(const std::string& id) {
         PreferencesFactory::Save();
         return;
     }
-    PreferencesFactory::SetString(Constants::ProfileFBUserId, id);
-    PreferencesFactory::Save();
+    if (UserId() != id) {
+        PreferencesFactory::SetString(Constants::ProfileFBUserId, id);
+        PreferencesFactory::Save();
+    }
     signingIn_ = false;
     waitingFailed_.clear();
     for (auto& action : std::exchange(waiting_, {})) action();
