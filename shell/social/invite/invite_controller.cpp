@@ -153,7 +153,7 @@ void InviteController::Show() {
     HideBalloon();
     ShowCode(std::nullopt);
     if (SocialNetwork* network = SocialNetwork::Instance()) {
-        SetText("Code", Text("Invite.CodeComing"));
+        ShowCodeNote(Text("Invite.CodeComing"));
         const Engine::Ref<InviteController> self(this);
         network->InvitationCode([self](const std::optional<std::string>& code) {
             if (self) self->ShowCode(code);
@@ -161,11 +161,11 @@ void InviteController::Show() {
     }
 }
 
-// Without a code (offline, no account yet) there is no link to copy.
+// Without a code (offline, no account yet) there is no link to copy; a note says why.
 void InviteController::ShowCode(const std::optional<std::string>& code) {
+    ShowCodeNote(code ? std::string() : Text("Invite.NoCode"));
     if (!code) {
         AndroidLinkAddress.clear();
-        SetText("Code", Text("Invite.NoCode"));
         return;
     }
     std::string base = URL;
@@ -175,6 +175,15 @@ void InviteController::ShowCode(const std::optional<std::string>& code) {
     }
     AndroidLinkAddress = LinkFor(base, *code);
     SetText("Code", *code);
+}
+
+// The code's box, or in its place the note when there is one.
+void InviteController::ShowCodeNote(const std::string& note) const {
+    if (Engine::GameObject* box = Owner().FindInChildren("CodeBox", Engine::Inactive::Include))
+        box->SetActive(note.empty());
+    if (Engine::GameObject* shown = Owner().FindInChildren("CodeNote", Engine::Inactive::Include))
+        shown->SetActive(!note.empty());
+    SetText("CodeNote", note);
 }
 
 void InviteController::Close() {

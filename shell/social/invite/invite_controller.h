@@ -104,6 +104,7 @@ private:
     void SetRewardText(std::string_view key) const;
     void SetText(std::string_view child, const std::string& text) const;
     void ShowCode(const std::optional<std::string>& code);
+    void ShowCodeNote(const std::string& note) const;
     void InvitationFinished(std::string_view method);
     bool OnAppRequest(const Velmora::Facebook::Messages::FacebookAppRequestMessage& message);
     void ShowMessage(std::string_view titleKey, const std::string& text) const;

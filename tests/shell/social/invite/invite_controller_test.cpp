@@ -176,7 +176,9 @@ TEST_F(InviteTest, WithoutACodeThereIsNoLinkToCopy) {
     InviteController& invite = *InviteController::Instance();
     EXPECT_TRUE(invite.active);
     Frames(1);
-    EXPECT_EQ(Shown("Code"), "Your code comes once the game reaches its server.");
+    EXPECT_EQ(Shown("CodeNote"), "Your code comes once the game reaches its server.");
+    EXPECT_TRUE(Active("CodeNote"));
+    EXPECT_FALSE(Active("CodeBox")) << "no code to show";
     invite.CopyLink();
     Frames(2);
     EXPECT_TRUE(clipboard.empty());
