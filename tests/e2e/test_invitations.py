@@ -166,9 +166,17 @@ class Invitations(unittest.TestCase):
         b.send("wait 2")
         self.assertEqual(self.coins(b), coins + 2700)
 
-        # The player's own code is refused.
+        # A code nobody has is refused (and stays in the field to be corrected), and so is the
+        # player's own.
+        self.tap(b, "CodeField")
+        b.send("type 0000000000")
+        self.tap(b, "AcceptButton")
+        self.assertEqual(self.message(b)[1], "No player has this code. Check it and try again.")
+        self.close_message(b)
         own = self.find(b, "Code")["text"]
         self.tap(b, "CodeField")
+        for _ in range(10):
+            b.send("key backspace")
         b.send("type " + own)
         self.tap(b, "AcceptButton")
         self.assertEqual(self.message(b)[1], "That is your own code: send it to a friend instead.")

@@ -227,10 +227,10 @@ void InviteController::CopyLink() {
 }
 
 void InviteController::AcceptCode() {
+    if (accepting_) return;  // one answer at a time
     Engine::GameObject* field = Owner().FindInChildren("CodeField", Engine::Inactive::Include);
     auto* input = field != nullptr ? field->GetComponent<Engine::InputField>() : nullptr;
     const std::string code = CodeFromEntry(input != nullptr ? input->GetText() : std::string());
-    if (accepting_) return;
     if (code.empty()) {
         ShowMessage("Invite.Title", Text("Invite.EnterCode"));
         return;
