@@ -2,7 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button_focus.h"
-#include "platform/engine/ui/scroll_snap.h"
+#include "platform/engine/ui/layout_controller.h"
 
 namespace Engine {
 
@@ -29,9 +29,13 @@ void Button::OnDisable() {
     ShowState();
 }
 
+// A scrolling view is what both takes gestures and lays out its children: a paged view, a
+// list of rows.
 GestureReceiver* Button::EnclosingView() const {
-    const GameObject* parent = Owner().Parent();
-    return parent != nullptr ? parent->GetComponentInParent<ScrollSnap>() : nullptr;
+    for (const GameObject* up = Owner().Parent(); up != nullptr; up = up->Parent())
+        for (GestureReceiver* view : up->GetComponents<GestureReceiver>())
+            if (dynamic_cast<LayoutController*>(view) != nullptr) return view;
+    return nullptr;
 }
 
 void Button::OnPress(const Gesture& gesture) {

@@ -2,7 +2,7 @@
 // A button: a tap on it clicks it while it is interactable. Its state shows as a tint of its
 // target graphic (by default the graphic on its own object): normal, pressed while the
 // pointer is down on it, disabled while it is not interactable. A drag that starts on a
-// button moves the paged view the button sits in.
+// button moves the scrolling view the button sits in (a paged view, a list of rows).
 #include "platform/engine/object.h"
 #include "platform/engine/settings.h"
 #include "platform/engine/ui/event.h"

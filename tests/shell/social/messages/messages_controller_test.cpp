@@ -14,9 +14,11 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/interface_layout.h"
 #include "platform/engine/ui/raw_image.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/view/gesture_system.h"
+#include "platform/input/raw_event.h"
 #include "tests/shell/game_manager/custom_game_fixture.h"
 #include "velmora/facebook/messages/facebook_profile_picture_message.h"
 #include "velmora/game_structure/game_items/components/item_managers.h"
@@ -324,6 +326,45 @@ TEST_F(MessagesControllerTest, ItOpensAndClosesAndTheBackKeyClosesIt) {
     Frames(70);
     EXPECT_FALSE(dialog.ActiveSelf());
     EXPECT_FALSE(inbox.IsShown());
+}
+
+// More requests than the list shows: a drag that starts on a row moves the rows and ticks
+// nothing, a tap on a row ticks it.
+TEST_F(MessagesControllerTest, ADragOnTheRowsScrollsThemAndATapTicksOne) {
+    MessagesController& inbox = OpenInbox();
+    Json many = Json::array();
+    for (int i = 0; i < 9; ++i) {
+        const std::string n = std::to_string(i);
+        many.push_back(Request("r" + n, "f" + n, "Friend " + n, "sendlife"));
+    }
+    Deliver(many);
+    inbox.Show();
+    Frames(30);
+    auto& layout = world->Service<Engine::InterfaceLayout>();
+    auto& gestures = world->Service<Engine::GestureSystem>();
+    const auto centre = [&](std::size_t row) {
+        const Engine::Rect rect = layout.ScreenRectOf(*inbox.Rows()[row]).value();
+        return Engine::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    };
+    double now = 0.0;
+    const auto send = [&](const Input::RawEvent& event) {
+        gestures.Handle(event);
+        Frames(1);
+        now += 1.0 / 60.0;
+    };
+    const Engine::Vector2 from = centre(1);
+    send(Input::PointerDown{Input::kMousePointer, from, now});
+    for (int step = 1; step <= 20; ++step)
+        send(Input::PointerMoved{Input::kMousePointer, {from.x, from.y - 10.0f * step}, now});
+    send(Input::PointerUp{Input::kMousePointer, {from.x, from.y - 200.0f}, now});
+    Frames(2);
+    EXPECT_LT(centre(1).y, from.y - 150.0f) << "the rows followed the finger up";
+    EXPECT_TRUE(inbox.SelectedMessages().empty()) << "a drag ticks nothing";
+
+    const Engine::Vector2 at = centre(5);
+    send(Input::PointerDown{Input::kMousePointer, at, now});
+    send(Input::PointerUp{Input::kMousePointer, at, now});
+    EXPECT_EQ(inbox.SelectedMessages(), (std::vector<std::size_t>{5}));
 }
 
 }  // namespace
