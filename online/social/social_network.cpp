@@ -269,23 +269,42 @@ void SocialNetwork::LoadRequests() {
     // Without an account nobody can have sent anything yet.
     Backend::Client* client = Client();
     if (client == nullptr || !SignedIn()) return;
-    client->Social("requests/inbox", Json::object(), [](const Backend::SocialAnswer& answer) {
-        if (answer.HasErrors()) return;
-        GameManager::SafeQueueMessage(MessagesReceivedMessage(RequestsFromAnswer(answer.body)));
+    Engine::Ref<SocialNetwork> self(this);
+    client->Social("requests/inbox", Json::object(), [self](const Backend::SocialAnswer& answer) {
+        SocialNetwork* network = self.Get();
+        if (network == nullptr || answer.HasErrors()) return;
+        // A request accepted already whose taking out did not reach the server is not shown
+        // again (its life is not given twice); it is taken out once more.
+        Json requests = Json::array();
+        std::vector<std::string> again;
+        for (Json& request : RequestsFromAnswer(answer.body)) {
+            const std::string id = request["id"].get<std::string>();
+            if (network->takenOut_.contains(id))
+                again.push_back(id);
+            else
+                requests.push_back(std::move(request));
+        }
+        network->SendTakeOut(again);
+        GameManager::SafeQueueMessage(MessagesReceivedMessage(std::move(requests)));
     });
 }
 
 void SocialNetwork::TakeOut(const std::vector<std::string>& requestIds) {
+    if (!SignedIn()) return;
+    takenOut_.insert(requestIds.begin(), requestIds.end());
+    SendTakeOut(requestIds);
+}
+
+void SocialNetwork::SendTakeOut(const std::vector<std::string>& requestIds) {
     Backend::Client* client = Client();
-    if (client == nullptr || requestIds.empty() || !SignedIn()) return;
+    if (client == nullptr || requestIds.empty()) return;
     for (std::size_t from = 0; from < requestIds.size(); from += MostTakenOut) {
         const auto end = std::min(requestIds.size(), from + MostTakenOut);
         const Json ids(
             std::vector<std::string>(requestIds.begin() + static_cast<std::ptrdiff_t>(from),
                                      requestIds.begin() + static_cast<std::ptrdiff_t>(end)));
         client->Social("requests/take", {{"ids", ids}}, [](const Backend::SocialAnswer& answer) {
-            // Left in the inbox, the request shows again on the next look: nothing is lost.
-            if (answer.HasErrors()) Engine::Log().info("accepted requests stay in the inbox");
+            if (answer.HasErrors()) Engine::Log().info("accepted requests are taken out later");
         });
     }
 }

@@ -87,7 +87,8 @@ public:
     // inbox expects, oldest first). Nothing is posted when it could not be read or there is no
     // account.
     void LoadRequests();
-    // Takes these requests out of the player's inbox on the backend.
+    // Takes these requests out of the player's inbox on the backend. Until the game ends they
+    // are left out of what the inbox reads, also when the backend did not hear of it.
     void TakeOut(const std::vector<std::string>& requestIds);
 
     // Fetches a friend's picture and posts `FacebookProfilePictureMessage` with the image
@@ -116,6 +117,7 @@ private:
     void CheckAccount();
     void AccountChanged(const std::string& id);
     [[nodiscard]] std::string PicturePath(const std::string& userId) const;
+    void SendTakeOut(const std::vector<std::string>& requestIds);
 
     std::string signedIn_;
     float sinceCheck_ = 0.0f;
@@ -125,4 +127,6 @@ private:
     // Pictures written during this run, by user id; and those asked for and not yet come.
     std::map<std::string, std::string, std::less<>> pictures_;
     std::set<std::string, std::less<>> picturesAsked_;
+    // Requests taken out during this run.
+    std::set<std::string, std::less<>> takenOut_;
 };

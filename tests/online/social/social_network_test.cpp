@@ -440,4 +440,36 @@ TEST_F(SocialNetworkTest, TheClientSendsNoPathItWasNotMeantTo) {
     EXPECT_TRUE(refusals.back().contains("id"));
 }
 
+TEST_F(SocialNetworkTest, ARequestTakenOutWhileTheServerIsAwayIsNotShownAgain) {
+    const Account account = OnlineTest::CreateAccount();
+    SignedInAs(account);
+    SocialNetwork& network = StartSocial();
+    Settle();
+    const Player anna = NewPlayer();
+    anna.Befriend(AsPlayer(account));
+    anna.Ask("sendlife", account.userId);
+    anna.Ask("asklife", account.userId);
+    received.clear();
+    network.LoadRequests();
+    ASSERT_TRUE(Until([&] { return !received.empty(); }));
+    ASSERT_EQ(received.back().size(), 2u);
+    const std::string gift = received.back()[0]["id"].get<std::string>();
+
+    client->Disconnect();
+    network.TakeOut({gift});
+    Settle();
+    EXPECT_EQ(AsPlayer(account).Inbox().size(), 2u) << "the server did not hear of it";
+
+    client->Reconnect();
+    received.clear();
+    network.LoadRequests();
+    ASSERT_TRUE(Until([&] { return !received.empty(); }));
+    ASSERT_EQ(received.back().size(), 1u) << "the accepted gift is not offered twice";
+    EXPECT_EQ(received.back()[0]["data"]["type"], "asklife");
+    Settle();
+    const Json left = AsPlayer(account).Inbox();
+    ASSERT_EQ(left.size(), 1u) << "and the server has it taken out now";
+    EXPECT_NE(left[0]["id"], gift);
+}
+
 }  // namespace
