@@ -3,6 +3,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "server/accounts.h"
 #include "server/form.h"
@@ -41,7 +42,8 @@ void Page(httplib::Response& response, int status, const std::string& title,
         "label{display:block;margin-top:1em}input{width:100%;box-sizing:border-box;"
         "padding:.5em;font-size:1em;margin-top:.3em}button{margin-top:1.5em;padding:.6em 1.2em;"
         "font-size:1em;background:#27ae60;color:#fff;border:0;border-radius:6px}"
-        ".error{color:#c0392b}</style></head><body><main><h1>" +
+        ".error{color:#c0392b}.code{font:bold 2.2em monospace;letter-spacing:.12em;"
+        "text-align:center;margin:.6em 0;overflow-wrap:anywhere}</style></head><body><main><h1>" +
         EscapeHtml(title) + "</h1>" + inner + "</main></body></html>\n";
     response.set_content(html, "text/html; charset=utf-8");
 }
@@ -61,6 +63,35 @@ void Form(httplib::Response& response, int status, const std::string& token,
         "autocomplete=\"new-password\" required></label>"
         "<button type=\"submit\" id=\"submit\">Set the new password</button></form>";
     Page(response, status, "Choose a new password", inner);
+}
+
+// The shape of the codes that POST /v1/friends/code hands out: ten characters of Crockford's
+// Base32, taken in either case as the game's panel takes them.
+bool IsInvitationCode(std::string_view code) {
+    constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZabcdefghjkmnpqrstvwxyz";
+    return code.size() == 10 && code.find_first_not_of(kAlphabet) == std::string_view::npos;
+}
+
+// Where a friend lands from an invitation link. The code is shown, never looked up: the page
+// answers the same for every code of the right shape, so it tells nobody which codes exist.
+void Invitation(httplib::Response& response, std::string code) {
+    if (!IsInvitationCode(code)) {
+        Page(response, 404, "This link is not an invitation",
+             "<p id=\"problem\">This address holds no invitation code. Ask your friend to copy "
+             "the link again in the game's invitation panel and send it once more.</p>");
+        return;
+    }
+    for (char& c : code) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    Page(response, 200, "You are invited to play Tangram",
+         "<p>A friend invites you to solve tangram puzzles together. To accept:</p><ol>"
+         "<li>Open Tangram on your device.</li>"
+         "<li>Press the button with two figures at the bottom right of the level selection to "
+         "open the invitation panel.</li>"
+         "<li>Type this code in the field for a friend's code, then press <em>Add friend</em>:"
+         "</li></ol><p class=\"code\" id=\"code\">" +
+             EscapeHtml(code) + "</p><p>Pasting the whole link into that field works as well.</p>");
 }
 
 void Spent(httplib::Response& response) {
@@ -152,6 +183,12 @@ void InstallWeb(httplib::Server& server, Storage& storage, const WebSettings& se
         Json(response, 200,
              {{"versionCode", version->code}, {"versionName", version->name}, {"success", "true"}});
     });
+
+    // /invite and everything below it, a code or not, gets the invitation page or its refusal.
+    server.Get(R"(/invite(?:/(.*))?)",
+               [](const httplib::Request& request, httplib::Response& response) {
+                   Invitation(response, request.matches[1].str());
+               });
 
     server.Get("/reset", [&storage](const httplib::Request& request, httplib::Response& response) {
         const std::string token = request.get_param_value("token");

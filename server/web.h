@@ -1,6 +1,7 @@
 #pragma once
 // The plain web pages and endpoints beside the game's API: the password-reset form that the
-// recovery mail links to, the contact form's endpoint and the version the update check reads.
+// recovery mail links to, the page an invitation link opens, the contact form's endpoint and the
+// version the update check reads.
 #include <httplib.h>
 
 #include <string>

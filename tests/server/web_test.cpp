@@ -1,6 +1,8 @@
-// The plain web endpoints beside the API: the contact form's PUT and the update check's version.
+// The plain web endpoints beside the API: the contact form's PUT, the update check's version and
+// the page an invitation link opens.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,6 +142,109 @@ TEST(Version, AnswersWhatSetVersionPublishedLast) {
     }
     EXPECT_EQ(Version()["versionCode"], 13) << "a refused version changes nothing";
 }
+
+struct Page {
+    int status = 0;
+    std::string body;
+    httplib::Headers headers;
+
+    [[nodiscard]] std::string Header(const char* name) const {
+        const auto found = headers.find(name);
+        return found == headers.end() ? std::string() : found->second;
+    }
+    [[nodiscard]] bool Holds(const std::string& text) const {
+        return body.find(text) != std::string::npos;
+    }
+};
+
+Page GetPage(const std::string& path) {
+    auto client = SharedServer().Client();
+    const auto result = client->Get(path.c_str());
+    if (!result) return {};
+    return {result->status, result->body, result->headers};
+}
+
+void ExpectSealedPage(const Page& page, const std::string& path) {
+    EXPECT_NE(page.Header("Content-Security-Policy").find("default-src 'none'"), std::string::npos)
+        << path;
+    EXPECT_EQ(page.Header("X-Frame-Options"), "DENY") << path;
+    EXPECT_EQ(page.Header("Referrer-Policy"), "no-referrer") << path;
+    EXPECT_EQ(page.Header("Cache-Control"), "no-store") << path;
+    EXPECT_EQ(page.Header("X-Content-Type-Options"), "nosniff") << path;
+    EXPECT_EQ(page.Header("Content-Type").rfind("text/html", 0), 0u) << path;
+    EXPECT_FALSE(page.Holds("<script")) << path;
+}
+
+TEST(InvitationPage, ShowsTheCodeOfTheLinkAndHowToEnterIt) {
+    auto client = SharedServer().Client();
+    const DeviceAccount anna = SignIn(*client);
+    const Reply code = Post(*client, "/v1/friends/code", "{}", "Bearer " + anna.token);
+    ASSERT_EQ(code.status, 200) << code.body.dump();
+    const std::string text = code.body["code"];
+
+    const Page page = GetPage("/invite/" + text);
+    ASSERT_EQ(page.status, 200) << page.body;
+    ExpectSealedPage(page, text);
+    EXPECT_TRUE(page.Holds("id=\"code\">" + text + "</p>")) << page.body;
+    EXPECT_TRUE(page.Holds("invitation panel")) << page.body;
+    EXPECT_TRUE(page.Holds("Add friend")) << page.body;
+
+    // A link typed by hand in lower case shows the code as the game hands it out.
+    std::string lower = text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const Page typed = GetPage("/invite/" + lower);
+    EXPECT_EQ(typed.status, 200);
+    EXPECT_EQ(typed.body, page.body);
+}
+
+TEST(InvitationPage, TellsNothingOfWhetherTheCodeBelongsToAnyone) {
+    auto client = SharedServer().Client();
+    const DeviceAccount ben = SignIn(*client);
+    const std::string owned =
+        Post(*client, "/v1/friends/code", "{}", "Bearer " + ben.token).body["code"];
+    const std::string unowned = owned == "ZZZZZZZZZZ" ? "0000000000" : "ZZZZZZZZZZ";
+    const Page ofOwner = GetPage("/invite/" + owned);
+    const Page ofNobody = GetPage("/invite/" + unowned);
+    EXPECT_EQ(ofOwner.status, 200);
+    EXPECT_EQ(ofNobody.status, 200);
+    std::string swapped = ofNobody.body;
+    swapped.replace(swapped.find(unowned), unowned.size(), owned);
+    EXPECT_EQ(swapped, ofOwner.body) << "the page differs only by the code it shows";
+}
+
+struct NotAnInvitation {
+    const char* name;
+    std::string path;
+    std::string unechoed;  // what must not come back in the page
+};
+
+class RefusedInvitation : public testing::TestWithParam<NotAnInvitation> {};
+
+TEST_P(RefusedInvitation, SaysSoWithoutEchoingTheAddress) {
+    const NotAnInvitation& refused = GetParam();
+    const Page page = GetPage(refused.path);
+    EXPECT_EQ(page.status, 404) << page.body;
+    ExpectSealedPage(page, refused.path);
+    EXPECT_TRUE(page.Holds("not an invitation")) << page.body;
+    if (!refused.unechoed.empty()) {
+        EXPECT_FALSE(page.Holds(refused.unechoed)) << page.body;
+    }
+}
+
+const NotAnInvitation kNotInvitations[] = {
+    {"NoCode", "/invite/", ""},
+    {"NoSlash", "/invite", ""},
+    {"TooShort", "/invite/ABCDE1234", "ABCDE1234"},
+    {"TooLong", "/invite/ABCDE12345X", "ABCDE12345X"},
+    {"LettersCrockfordLeavesOut", "/invite/ABCDEFGHIL", "ABCDEFGHIL"},
+    {"Markup", "/invite/%3Cb%3Ebold%3C%2Fb%3E", "<b>bold"},
+    {"MarkupOfTheCodesLength", "/invite/%3Cscript%3Eab", "<script>ab"},
+    {"PathBelowACode", "/invite/ABCDE12345/xyzzy", "xyzzy"},
+    {"Blank", "/invite/ABCDE%2012345", "ABCDE 12345"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Server, RefusedInvitation, testing::ValuesIn(kNotInvitations),
+                         [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace
 }  // namespace ServerTest
