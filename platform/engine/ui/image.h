@@ -1,7 +1,8 @@
 #pragma once
 // An image resource (PNG or SVG under resources/, named without its ending) stretched over
 // the rectangle, or a flat colour without one; tinted by its colour. The fill amount shows
-// part of it (health bars, countdown rings).
+// part of it (health bars, countdown rings). The turn spins the picture about its rectangle's
+// centre (waiting signs); the rectangle itself, like every interface rectangle, stays upright.
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
             .Field("FillMethod", &Image::fillMethod_)
             .Field("FillAmount", &Image::fillAmount_)
             .Field("FillOrigin", &Image::fillOrigin_)
-            .Field("FillClockwise", &Image::fillClockwise_);
+            .Field("FillClockwise", &Image::fillClockwise_)
+            .Field("Turn", &Image::turn_);
     }
 
     [[nodiscard]] const std::string& Sprite() const { return sprite_; }
@@ -35,6 +37,9 @@ public:
         fillOrigin_ = origin;
         fillClockwise_ = clockwise;
     }
+    // Degrees, counter-clockwise.
+    [[nodiscard]] float Turn() const { return turn_; }
+    void SetTurn(float degrees) { turn_ = degrees; }
 
 private:
     void DrawIn(DrawContext& context, const Rect& window, Color colour) override;
@@ -44,6 +49,7 @@ private:
     float fillAmount_ = 1.0f;
     int fillOrigin_ = 0;
     bool fillClockwise_ = true;
+    float turn_ = 0.0f;
 
     ImagePathCache imagePath_;
     std::vector<Vector2> outline_;

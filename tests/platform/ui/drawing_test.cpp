@@ -123,6 +123,30 @@ TEST_F(Drawing, AGroupAlphaDimsAndAFillShowsPartOfAnImage) {
     EXPECT_NEAR(Draw().At(100, 100).r, 128, 3) << "a disabled group dims nothing";
 }
 
+// A turn spins the picture about its rectangle's centre, counter-clockwise on the screen; the
+// rectangle stays where it is.
+TEST_F(Drawing, ATurnedImageSpinsAboutItsCentre) {
+    auto& box = Element("Box", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto& image = box.AddComponent<Engine::Image>();
+    image.SetColor({1, 1, 1, 1});
+    image.SetFill(Engine::FillMethod::Horizontal);
+    image.SetFillAmount(0.5f);  // the left half
+    image.SetTurn(90.0f);
+    const Sdl::Frame quarter = Draw();
+    EXPECT_GT(LitPixels(quarter, {0, 110, 200, 90}), 17000) << "the left half turned to the bottom";
+    EXPECT_EQ(LitPixels(quarter, {0, 0, 200, 90}), 0);
+    image.SetTurn(-90.0f);
+    EXPECT_EQ(LitPixels(Draw(), {0, 110, 200, 90}), 0) << "and a clockwise turn to the top";
+
+    image.SetFillAmount(1.0f);
+    image.SetTurn(45.0f);
+    const Sdl::Frame diamond = Draw();
+    EXPECT_EQ(LitPixels(diamond, {0, 0, 20, 20}), 0) << "the corners turn away";
+    EXPECT_EQ(LitPixels(diamond, {180, 180, 20, 20}), 0);
+    EXPECT_GT(LitPixels(diamond, {90, 0, 20, 8}), 100) << "and reach out past the sides' middles";
+    EXPECT_EQ(ScreenRect(box).width, 200.0f);
+}
+
 TEST_F(Drawing, ATranslucentColourLetsWhatIsBelowShowThrough) {
     Element("Red", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0})
         .AddComponent<Engine::Image>()
