@@ -30,6 +30,11 @@ def pass_phrase():
                     if c["type"] == "CustomGameManager")
 
 
+def overlap(a, b):
+    """Whether two window rectangles (x, y, width, height) share more than an edge."""
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
 class LevelResults(test_game_level.GameLevel):
     """Plays levels with the level test's helpers (start, place, find, screenshot, ...)."""
 
@@ -111,6 +116,14 @@ class LevelResults(test_game_level.GameLevel):
             x, y, w, h = self.part(results, name)["rect"]
             self.assertTrue(0 <= x and x + w <= width and 0 <= y and y + h <= height,
                             "%s at %s in %s" % (name, (x, y, w, h), self.size))
+        # The story figure stands beside the panel, over nothing the player reads or presses.
+        boy = self.part(results, "Boy")["rect"]
+        game = [o for root in self.game.send("dump")["objects"] for o in test_game_level.walk(root)]
+        boosts = [o for o in game if o["name"].startswith("Boost-") and o["active"] and "rect" in o]
+        self.assertEqual(len(boosts), 4, [o["name"] for o in boosts])
+        for part in [*boosts, *(self.part(results, name) for name in ("BackgroundImage", "NameContainer"))]:
+            self.assertFalse(overlap(boy, part["rect"]), "the figure at %s covers %s at %s in %s"
+                             % (boy, part["name"], part["rect"], self.size))
 
     def test_next_level_after_the_results_solved_with_the_pyramid(self):
         self.start(720, 1280)
@@ -165,6 +178,11 @@ class LevelResults(test_game_level.GameLevel):
         self.game.send("wait 0.5")
         self.assert_fits_the_window(self.game.send("dump LevelCompleted(Clone)")["object"])
         self.screenshot("results-turned-portrait.png")
+        # A squarer wide window leaves less room beside the dialog.
+        self.game.send("resize 1024 768")
+        self.size = (1024, 768)
+        self.game.send("wait 0.5")
+        self.assert_fits_the_window(self.game.send("dump LevelCompleted(Clone)")["object"])
 
 
 def load_tests(loader, tests, pattern):
