@@ -34,9 +34,14 @@ Engine::GameObject* Ancestor(Engine::GameObject& object, int generations) {
 
 }  // namespace
 
+// The time comes from the server and may be any number: only its place within the hour is
+// kept, so that no number is too large to count in whole seconds.
 std::string FriendsPopulate::TimeText(float seconds) {
-    const auto whole = static_cast<long long>(std::floor(std::max(seconds, 0.0f)));
-    return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
+    const double withinHour = std::isfinite(seconds) && seconds > 0.0f
+                                  ? std::fmod(std::floor(static_cast<double>(seconds)), 3600.0)
+                                  : 0.0;
+    const int whole = static_cast<int>(withinHour);
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
 std::string FriendsPopulate::FirstWord(std::string_view name) {

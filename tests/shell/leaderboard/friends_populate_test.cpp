@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -166,7 +167,11 @@ TEST(FriendsTimeTextTest, MinutesAndSecondsOfTwoDigitsEach) {
     for (const Case& c : {Case{75.4f, "01:15"}, Case{9.0f, "00:09"}, Case{59.99f, "00:59"},
                           Case{60.0f, "01:00"}, Case{3599.0f, "59:59"},
                           // Whole hours are not carried into the minutes.
-                          Case{3725.0f, "02:05"}})
+                          Case{3725.0f, "02:05"},
+                          // Whatever number the server sends shows as a time.
+                          Case{0x1p70f, "17:04"}, Case{-5.0f, "00:00"},
+                          Case{std::numeric_limits<float>::infinity(), "00:00"},
+                          Case{std::numeric_limits<float>::quiet_NaN(), "00:00"}})
         EXPECT_EQ(FriendsPopulate::TimeText(c.seconds), c.shown) << c.seconds;
 }
 
