@@ -73,6 +73,9 @@ void SocialNetwork::CheckAccount() {
 }
 
 void SocialNetwork::AccountChanged(const std::string& id) {
+    // The requests shown belong to the account that has gone; accepted without it, they would
+    // stay on the server and give their lives again once it is back.
+    if (!signedIn_.empty()) GameManager::SafeQueueMessage(MessagesReceivedMessage(Json::array()));
     signedIn_ = id;
     if (id.empty()) {
         PreferencesFactory::DeleteKey(Constants::ProfileFBUserId);

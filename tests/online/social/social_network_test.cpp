@@ -281,6 +281,25 @@ TEST_F(SocialNetworkTest, TheInboxArrivesAsTheMessageAndWhatIsTakenOutStaysOut) 
     EXPECT_EQ(left[0]["id"], inbox[1]["id"]);
 }
 
+TEST_F(SocialNetworkTest, SigningOutEmptiesTheInboxShown) {
+    const Account account = OnlineTest::CreateAccount();
+    SignedInAs(account);
+    SocialNetwork& network = StartSocial();
+    Settle();
+    const Player anna = NewPlayer();
+    anna.Befriend(AsPlayer(account));
+    anna.Ask("sendlife", account.userId);
+    network.LoadRequests();
+    ASSERT_TRUE(Until([&] { return !received.empty() && received.back().size() == 1; }));
+
+    client->Reset();
+    Settle();
+    Frames(60);
+    ASSERT_FALSE(network.SignedIn());
+    EXPECT_EQ(received.back(), Json::array())
+        << "a life left to accept after signing out would come again with the account";
+}
+
 TEST_F(SocialNetworkTest, TheInboxsEntriesThatDoNotFitAreLeftOut) {
     const Json good = {
         {"id", "r1"}, {"from", {{"id", "u1"}, {"name", "Anna"}}}, {"data", {{"type", "sendlife"}}}};
