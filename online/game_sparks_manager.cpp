@@ -86,6 +86,11 @@ bool GameSparksManager::IsUserLoggedIn() {
     return IsTokenAvailable() && PreferencesFactory::HasKey(Constants::ProfileUserId);
 }
 
+std::string GameSparksManager::PendingAwardKey() {
+    const std::string user = UserID();
+    return user.empty() ? std::string(KeyPendingAward) : std::string(KeyPendingAward) + "." + user;
+}
+
 std::string GameSparksManager::CurrentLanguage() {
     return Velmora::Localisation::LocaliseText::Language().value_or("");
 }
@@ -213,24 +218,26 @@ void GameSparksManager::GetAwards() {
     if (_awards) return;
     Engine::EnginePreferences* engine = GetWorld().Service<ProgramServices>().EnginePreferences();
     // Handed out but not claimed when the game last ended: shown again before the next.
-    if (engine != nullptr && engine->HasKey(KeyPendingAward)) {
-        Json pending = Json::parse(engine->GetString(KeyPendingAward), nullptr, false);
+    // The account asked for: the answer may come after another one signed in.
+    const std::string pendingKey = PendingAwardKey();
+    if (engine != nullptr && engine->HasKey(pendingKey)) {
+        Json pending = Json::parse(engine->GetString(pendingKey), nullptr, false);
         if (pending.is_object()) {
             _awards = std::move(pending);
             DialogManager::Instance()->Show(AwardDialog);
             return;
         }
-        engine->DeleteKey(KeyPendingAward);
+        engine->DeleteKey(pendingKey);
     }
     Engine::Ref<GameSparksManager> self(this);
-    client->Event("Awards", {}, [self, engine](const Backend::Answer& answer) {
+    client->Event("Awards", {}, [self, engine, pendingKey](const Backend::Answer& answer) {
         GameSparksManager* manager = self.Get();
         if (manager == nullptr || answer.HasErrors() || manager->_awards) return;
         const auto data = answer.scriptData.find("data");
         if (data == answer.scriptData.end() || !data->is_object()) return;
         manager->_awards = *data;
         if (engine != nullptr) {
-            engine->SetString(KeyPendingAward, data->dump());
+            engine->SetString(pendingKey, data->dump());
             engine->Save();
         }
         if (DialogManager* shown = DialogManager::Instance()) shown->Show(AwardDialog);

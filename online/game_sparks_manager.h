@@ -30,7 +30,9 @@ public:
     static constexpr std::string_view KeyPushRegistrationId = "PushRegistrationId";
     static constexpr std::string_view AwardDialog = "AwardDialog";
     // In the engine preferences: the award handed out and not yet claimed. Kept on the device
-    // alone, so that another device's restore of the progress does not pay it twice.
+    // alone, so that another device's restore of the progress does not pay it twice, and under
+    // the account it was handed to ("Awards.Pending.<user id>"), so that another account signed
+    // in on the device is not paid it.
     static constexpr std::string_view KeyPendingAward = "Awards.Pending";
     static constexpr std::string_view PushDeviceOs = "FCM";
 
@@ -49,6 +51,8 @@ public:
     [[nodiscard]] static bool IsTokenAvailable();
     // A token, and a player signed in to an account of the game.
     [[nodiscard]] static bool IsUserLoggedIn();
+    // Where the signed-in account's unclaimed award is kept.
+    [[nodiscard]] static std::string PendingAwardKey();
 
     // A device account; its id is kept as "ProfileAnonymousUserId".
     void AnonymousLogin();

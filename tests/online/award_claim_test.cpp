@@ -192,4 +192,31 @@ TEST_F(AwardKeptTest, ADialogGoneWithItsSceneLeavesTheAwardForTheNextFetch) {
     EXPECT_EQ(*OpenAward()->Awards(), Json::parse(R"({"coins": 3})"));
 }
 
+// The award was handed to one account: another signed in on the same device must not be paid
+// it, and the account it belongs to still finds it.
+TEST_F(AwardKeptTest, AnUnclaimedAwardWaitsForItsOwnAccountOnly) {
+    const Account owner = CreateAccount();
+    const Account other = CreateAccount();
+    ASSERT_EQ(
+        ServerTest::SharedServer().Admin({"grant-award", owner.userId, R"({"coins": 4})"}).exitCode,
+        0);
+    SignedInAs(owner);
+    GameSparksManager& backend = StartOnline();
+    Settle();
+    ASSERT_NE(OpenAward(), nullptr);
+    world->Destroy(OpenAward()->Owner());
+    Frames(1);
+
+    SignedInAs(other);
+    backend.GetAwards();
+    Settle();
+    EXPECT_EQ(OpenAward(), nullptr) << "another account's award";
+
+    SignedInAs(owner);
+    backend.GetAwards();
+    Settle();
+    ASSERT_NE(OpenAward(), nullptr) << "kept for its account";
+    EXPECT_EQ(*OpenAward()->Awards(), Json::parse(R"({"coins": 4})"));
+}
+
 }  // namespace

@@ -144,7 +144,7 @@ void AwardsController::ClaimAwards() {
     // Claimed: the device no longer keeps it for a later showing.
     if (Engine::EnginePreferences* engine =
             GetWorld().Service<ProgramServices>().EnginePreferences()) {
-        engine->DeleteKey(GameSparksManager::KeyPendingAward);
+        engine->DeleteKey(GameSparksManager::PendingAwardKey());
         engine->Save();
     }
     PreferencesFactory::Save();
