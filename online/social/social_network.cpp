@@ -273,23 +273,30 @@ void SocialNetwork::LoadRequests() {
     Backend::Client* client = Client();
     if (client == nullptr || !SignedIn()) return;
     Engine::Ref<SocialNetwork> self(this);
-    client->Social("requests/inbox", Json::object(), [self](const Backend::SocialAnswer& answer) {
-        SocialNetwork* network = self.Get();
-        if (network == nullptr || answer.HasErrors()) return;
-        // A request accepted already whose taking out did not reach the server is not shown
-        // again (its life is not given twice); it is taken out once more.
-        Json requests = Json::array();
-        std::vector<std::string> again;
-        for (Json& request : RequestsFromAnswer(answer.body)) {
-            const std::string id = request["id"].get<std::string>();
-            if (network->takenOut_.contains(id))
-                again.push_back(id);
-            else
-                requests.push_back(std::move(request));
-        }
-        network->SendTakeOut(again);
-        GameManager::SafeQueueMessage(MessagesReceivedMessage(std::move(requests)));
-    });
+    client->Social("requests/inbox", Json::object(),
+                   [self, asker = signedIn_](const Backend::SocialAnswer& answer) {
+                       SocialNetwork* network = self.Get();
+                       // The inbox of an account that has gone since is not the player's now.
+                       if (network == nullptr || answer.HasErrors() || network->signedIn_ != asker)
+                           return;
+                       network->PostInbox(answer.body);
+                   });
+}
+
+void SocialNetwork::PostInbox(const Json& body) {
+    // A request accepted already whose taking out did not reach the server is not shown again
+    // (its life is not given twice); it is taken out once more.
+    Json requests = Json::array();
+    std::vector<std::string> again;
+    for (Json& request : RequestsFromAnswer(body)) {
+        const std::string id = request["id"].get<std::string>();
+        if (takenOut_.contains(id))
+            again.push_back(id);
+        else
+            requests.push_back(std::move(request));
+    }
+    SendTakeOut(again);
+    GameManager::SafeQueueMessage(MessagesReceivedMessage(std::move(requests)));
 }
 
 void SocialNetwork::TakeOut(const std::vector<std::string>& requestIds) {

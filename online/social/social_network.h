@@ -118,6 +118,8 @@ private:
     void AccountChanged(const std::string& id);
     [[nodiscard]] std::string PicturePath(const std::string& userId) const;
     void SendTakeOut(const std::vector<std::string>& requestIds);
+    // The requests of an inbox answer, less those taken out already, as MessagesReceivedMessage.
+    void PostInbox(const nlohmann::json& body);
 
     std::string signedIn_;
     float sinceCheck_ = 0.0f;

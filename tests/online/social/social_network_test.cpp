@@ -300,6 +300,26 @@ TEST_F(SocialNetworkTest, SigningOutEmptiesTheInboxShown) {
         << "a life left to accept after signing out would come again with the account";
 }
 
+TEST_F(SocialNetworkTest, AnInboxThatArrivesAfterItsAccountHasGoneIsNotShown) {
+    const Account account = OnlineTest::CreateAccount();
+    SignedInAs(account);
+    SocialNetwork& network = StartSocial();
+    Settle();
+    const Player anna = NewPlayer();
+    anna.Befriend(AsPlayer(account));
+    anna.Ask("sendlife", account.userId);
+    network.LoadRequests();
+
+    // The sign-out is seen while the inbox's answer is still on its way.
+    client->Reset();
+    Frames(60);
+    ASSERT_FALSE(network.SignedIn());
+    Settle();
+    Frames(2);
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back(), Json::array());
+}
+
 TEST_F(SocialNetworkTest, TheInboxsEntriesThatDoNotFitAreLeftOut) {
     const Json good = {
         {"id", "r1"}, {"from", {{"id", "u1"}, {"name", "Anna"}}}, {"data", {{"type", "sendlife"}}}};
