@@ -61,6 +61,13 @@ std::optional<std::string> Avatar(const Backend::Answer& answer) {
     return avatar->get<std::string>();
 }
 
+// The address checks every form starts with; empty when the address will do.
+std::string MailRefusal(const std::string& email) {
+    if (email.empty()) return "Account.EmailEmptyError";
+    if (!UserHandler::IsMailValid(email)) return "Account.EmailNotValidError";
+    return {};
+}
+
 std::size_t Utf16Units(std::string_view text) {
     std::size_t units = 0;
     for (const char ch : text) {
@@ -112,6 +119,22 @@ void UserHandler::ShowKey(std::string_view key) {
     ShowInfoDialogWithText(LocaliseText::Get(key).value_or(std::string(key)));
 }
 
+bool UserHandler::RefusedBeforeSending(const std::string& formRefusal) {
+    const std::string refusal = formRefusal.empty() ? ConnectionRefusal() : formRefusal;
+    if (refusal.empty()) return false;
+    ShowKey(refusal);
+    return true;
+}
+
+bool UserHandler::RefusedByBackend(const Backend::Answer& answer) {
+    End();
+    if (Unanswered(answer))
+        ShowKey(kNoConnection);
+    else if (answer.HasErrors())
+        ParseServerResponse(answer.errors);
+    return Unanswered(answer) || answer.HasErrors();
+}
+
 void UserHandler::Begin(Backend::Client& client) {
     if (!client.Available()) client.Reconnect();
     busy_ = true;
@@ -150,19 +173,9 @@ void UserHandler::LoginAction(Engine::GameObject& content) {
     if (busy_) return;
     const std::string email = Typed(content, "EmailField");
     const std::string password = Typed(content, "PasswordField");
-    std::string refusal;
-    if (email.empty())
-        refusal = "Account.EmailEmptyError";
-    else if (!IsMailValid(email))
-        refusal = "Account.EmailNotValidError";
-    else if (password.empty())
-        refusal = "Account.PasswordEmptyError";
-    else
-        refusal = ConnectionRefusal();
-    if (!refusal.empty()) {
-        ShowKey(refusal);
-        return;
-    }
+    std::string refusal = MailRefusal(email);
+    if (refusal.empty() && password.empty()) refusal = "Account.PasswordEmptyError";
+    if (RefusedBeforeSending(refusal)) return;
     Backend::Client& client = *Client();
     Begin(client);
     client.SignIn(
@@ -170,16 +183,7 @@ void UserHandler::LoginAction(Engine::GameObject& content) {
         [self = Engine::Ref<UserHandler>(this), fields = Engine::Ref<Engine::GameObject>(content),
          email](const Backend::Answer& answer) {
             UserHandler* handler = self.Get();
-            if (handler == nullptr) return;
-            handler->End();
-            if (Unanswered(answer)) {
-                handler->ShowKey(kNoConnection);
-                return;
-            }
-            if (answer.HasErrors()) {
-                handler->ParseServerResponse(answer.errors);
-                return;
-            }
+            if (handler == nullptr || handler->RefusedByBackend(answer)) return;
             Clear(fields, {"EmailField", "PasswordField"});
             handler->StoreProfile(answer, email);
             handler->Report("Email", false);
@@ -194,25 +198,15 @@ void UserHandler::RegisterAction(Engine::GameObject& content) {
     const std::string username = Typed(content, "UsernameField");
     const std::string password = Typed(content, "PasswordField");
     const std::string repeated = Typed(content, "RepeatPasswordField");
-    std::string refusal;
-    if (email.empty())
-        refusal = "Account.EmailEmptyError";
-    else if (!IsMailValid(email))
-        refusal = "Account.EmailNotValidError";
-    else if (username.empty())
-        refusal = "Account.UsernameEmptyError";
-    else if (!IsUsernameValid(username))
-        refusal = "Account.UsernameNotValid";
-    else if (password.empty())
-        refusal = "Account.PasswordEmptyError";
-    else if (repeated.empty() || repeated != password)
-        refusal = "Account.PasswordsNotEqual";
-    else
-        refusal = ConnectionRefusal();
-    if (!refusal.empty()) {
-        ShowKey(refusal);
-        return;
-    }
+    const std::string refusal = [&]() -> std::string {
+        if (std::string mail = MailRefusal(email); !mail.empty()) return mail;
+        if (username.empty()) return "Account.UsernameEmptyError";
+        if (!IsUsernameValid(username)) return "Account.UsernameNotValid";
+        if (password.empty()) return "Account.PasswordEmptyError";
+        if (repeated.empty() || repeated != password) return "Account.PasswordsNotEqual";
+        return {};
+    }();
+    if (RefusedBeforeSending(refusal)) return;
     Backend::Client& client = *Client();
     Begin(client);
     const Engine::Ref<UserHandler> self(this);
@@ -225,23 +219,13 @@ void UserHandler::RegisterAction(Engine::GameObject& content) {
         if (IUserActionsCallback* callback = handler->Callback()) callback->OnUserRegistered();
         GameManager::SafeQueueMessage(UserRegisterMessage());
     };
-    // Whatever refused, the form stays as typed.
-    auto refused = [](UserHandler& handler, const Backend::Answer& answer) {
-        if (Unanswered(answer))
-            handler.ShowKey(kNoConnection);
-        else if (answer.HasErrors())
-            handler.ParseServerResponse(answer.errors);
-        return Unanswered(answer) || answer.HasErrors();
-    };
     if (PreferencesFactory::HasKey(Constants::ProfileAnonymousUserId)) {
         // The device account becomes the named one, with its id and everything it holds.
         client.ChangeAccountDetails(
             email, username, password,
-            [self, email, username, registered, refused](const Backend::Answer& answer) {
+            [self, email, username, registered](const Backend::Answer& answer) {
                 UserHandler* handler = self.Get();
-                if (handler == nullptr) return;
-                handler->End();
-                if (refused(*handler, answer)) return;
+                if (handler == nullptr || handler->RefusedByBackend(answer)) return;
                 PreferencesFactory::SetString(Constants::ProfileEmail, email);
                 PreferencesFactory::SetString(Constants::ProfileUsername, username);
                 PreferencesFactory::SetString(
@@ -254,11 +238,9 @@ void UserHandler::RegisterAction(Engine::GameObject& content) {
         return;
     }
     client.Register(email, username, password,
-                    [self, email, registered, refused](const Backend::Answer& answer) {
+                    [self, email, registered](const Backend::Answer& answer) {
                         UserHandler* handler = self.Get();
-                        if (handler == nullptr) return;
-                        handler->End();
-                        if (refused(*handler, answer)) return;
+                        if (handler == nullptr || handler->RefusedByBackend(answer)) return;
                         handler->StoreProfile(answer, email);
                         registered();
                     });
@@ -267,17 +249,7 @@ void UserHandler::RegisterAction(Engine::GameObject& content) {
 void UserHandler::ForgotPassAction(Engine::GameObject& content, std::function<void()> onSuccess) {
     if (busy_) return;
     const std::string email = Typed(content, "EmailField");
-    std::string refusal;
-    if (email.empty())
-        refusal = "Account.EmailEmptyError";
-    else if (!IsMailValid(email))
-        refusal = "Account.EmailNotValidError";
-    else
-        refusal = ConnectionRefusal();
-    if (!refusal.empty()) {
-        ShowKey(refusal);
-        return;
-    }
+    if (RefusedBeforeSending(MailRefusal(email))) return;
     Backend::Client& client = *Client();
     Begin(client);
     // The backend answers a recovery it has handled with errors, and the same whether or not an
@@ -292,6 +264,7 @@ void UserHandler::ForgotPassAction(Engine::GameObject& content, std::function<vo
                           handler->ShowKey(kNoConnection);
                           return;
                       }
+                      // The recovery's errors are its success.
                       if (!answer.HasErrors()) return;
                       handler->ShowKey("Account.ForgotPassEmailSuccess");
                       if (onSuccess) onSuccess();

@@ -81,6 +81,12 @@ private:
     // "Account.NoConnection" when the network or the client is missing; empty otherwise.
     [[nodiscard]] std::string ConnectionRefusal() const;
     void ShowKey(std::string_view key);
+    // Shows the form's first failing check, or else what stands in the way of sending it; true
+    // when something did. The form stays as typed.
+    bool RefusedBeforeSending(const std::string& formRefusal);
+    // Ends the wait for the answer and shows why the backend did not take the form; true when
+    // it did not.
+    bool RefusedByBackend(const Backend::Answer& answer);
     void Begin(Backend::Client& client);
     void End();
     // A request that never reached the backend comes back with the client's own errors.
