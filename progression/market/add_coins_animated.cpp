@@ -9,6 +9,7 @@
 #include "velmora/display/components/device_rotation_listener.h"
 #include "velmora/game_structure/game_manager.h"
 #include "velmora/game_structure/players/object_model/player.h"
+#include "velmora/preferences/preferences_factory.h"
 
 namespace {
 
@@ -22,6 +23,21 @@ void PayCoins(int coins) {
 }
 
 }  // namespace
+
+void AddCoinsAnimated::GrantCoins(Engine::World& world, int coins) {
+    Engine::GameObject* flying = world.Find(TypeNameFull, Engine::Inactive::Include);
+    if (auto* animation = flying != nullptr ? flying->GetComponent<AddCoinsAnimated>() : nullptr) {
+        animation->AnimateCoinsAdding(coins, {0.0f, 0.0f, 0.0f});
+        return;
+    }
+    const Velmora::GameStructure::GameManager* game =
+        Velmora::GameStructure::GameManager::Instance();
+    if (auto* player = game != nullptr ? game->Player() : nullptr) {
+        player->AddCoins(coins);
+        player->UpdatePlayerPrefs();
+        Velmora::Preferences::PreferencesFactory::Save();
+    }
+}
 
 void AddCoinsAnimated::AnimateCoinsAdding(int coins, Engine::Vector3 position) {
     if (bonusCoins) {

@@ -35,6 +35,9 @@ public:
 
     // position is the icon's starting point in its parent's space.
     void AnimateCoinsAdding(int coins, Engine::Vector3 position);
+    // Through the scene's object named "AddCoinsAnimated", from the icon's own place; a scene
+    // without one adds the coins to the player at once and saves them.
+    static void GrantCoins(Engine::World& world, int coins);
 
 protected:
     void OnDestroy() override;

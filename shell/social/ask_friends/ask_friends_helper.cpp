@@ -11,28 +11,11 @@
 #include "progression/boosts/boost_controller.h"
 #include "progression/market/add_coins_animated.h"
 #include "puzzle/level_play/game_controller.h"
-#include "velmora/game_structure/game_manager.h"
 #include "velmora/localisation/localise_text.h"
-#include "velmora/preferences/preferences_factory.h"
 
 namespace {
 
-using Velmora::GameStructure::GameManager;
 using Velmora::Localisation::LocaliseText;
-
-void GrantCoins(Engine::World& world, int coins) {
-    Engine::GameObject* flying = world.Find("AddCoinsAnimated", Engine::Inactive::Include);
-    if (auto* animation = flying != nullptr ? flying->GetComponent<AddCoinsAnimated>() : nullptr) {
-        animation->AnimateCoinsAdding(coins, {0.0f, 0.0f, 0.0f});
-        return;
-    }
-    GameManager* game = GameManager::Instance();
-    if (auto* player = game != nullptr ? game->Player() : nullptr) {
-        player->AddCoins(coins);
-        player->UpdatePlayerPrefs();
-        Velmora::Preferences::PreferencesFactory::Save();
-    }
-}
 
 void GrantRandomBoost() {
     BoostController* boosts = BoostController::Instance();
@@ -74,7 +57,8 @@ bool AskFriendsHelper::WillReward(Engine::World& world) {
 
 bool AskFriendsHelper::BonusCoins(Engine::World& world) {
     if (!Quota.Use(world.Service<ProgramServices>().Clock().Now())) return false;
-    if (Constants::AskFriendsCoins > 0) GrantCoins(world, Constants::AskFriendsCoins);
+    if (Constants::AskFriendsCoins > 0)
+        AddCoinsAnimated::GrantCoins(world, Constants::AskFriendsCoins);
     if (Constants::AskFriendsBoosters) GrantRandomBoost();
     return true;
 }

@@ -59,17 +59,7 @@ bool InviteController::WillRewardInvite(Services::LocalTime now) {
 
 bool InviteController::InviteBonusCoins(Engine::World& world) {
     if (!Quota.Use(world.Service<ProgramServices>().Clock().Now())) return false;
-    Engine::GameObject* flying = world.Find("AddCoinsAnimated", Engine::Inactive::Include);
-    if (auto* animation = flying != nullptr ? flying->GetComponent<AddCoinsAnimated>() : nullptr) {
-        animation->AnimateCoinsAdding(Constants::InviteAwardCoins, kNoScale);
-        return true;
-    }
-    const GameManager* game = GameManager::Instance();
-    if (auto* player = game != nullptr ? game->Player() : nullptr) {
-        player->AddCoins(Constants::InviteAwardCoins);
-        player->UpdatePlayerPrefs();
-        PreferencesFactory::Save();
-    }
+    AddCoinsAnimated::GrantCoins(world, Constants::InviteAwardCoins);
     return true;
 }
 
