@@ -195,7 +195,13 @@ Engine::Routine InviteController::DeactivateLater() {
     closing_ = {};
     for (const char* part : {"Dialog", "Background"})
         if (Engine::GameObject* object = Owner().FindChild(part)) object->SetActive(false);
-    appRequests_.Reset();
+    // A code sent before the panel closed may still make a friend: its invitation is heard.
+    if (!awaitingInvitation_) appRequests_.Reset();
+}
+
+void InviteController::StopListeningWhenClosed() {
+    awaitingInvitation_ = false;
+    if (!active && closing_ == Engine::RoutineHandle{}) appRequests_.Reset();
 }
 
 void InviteController::ShowMessage(std::string_view titleKey, const std::string& text) const {
@@ -231,10 +237,13 @@ void InviteController::AcceptCode() {
         return;
     }
     accepting_ = true;
+    awaitingInvitation_ = true;
     const Engine::Ref<InviteController> self(this);
     network->AcceptCode(code, [self](const SocialNetwork::AcceptResult& result) {
         if (!self) return;
         self->accepting_ = false;
+        if (result.outcome != SocialNetwork::AcceptOutcome::Friends)
+            self->StopListeningWhenClosed();
         switch (result.outcome) {
             case SocialNetwork::AcceptOutcome::Friends: {
                 Engine::GameObject* entry =
@@ -268,6 +277,7 @@ void InviteController::AcceptCode() {
 bool InviteController::OnAppRequest(const FacebookAppRequestMessage& message) {
     if (message.Result == FacebookResult::OK && !message.InvitedFriends.empty())
         InvitationFinished("Facebook");
+    StopListeningWhenClosed();
     return true;
 }
 

@@ -109,6 +109,8 @@ private:
     bool OnAppRequest(const Velmora::Facebook::Messages::FacebookAppRequestMessage& message);
     void ShowMessage(std::string_view titleKey, const std::string& text) const;
     Engine::Routine DeactivateLater();
+    // Once closed, and nothing a code sent is still to come, invitations are no longer heard.
+    void StopListeningWhenClosed();
     Engine::Routine DeactivateBalloonLater();
 
     Velmora::Messaging::Subscription appRequests_;
@@ -117,6 +119,8 @@ private:
     std::optional<Engine::Vector3> balloonScale_;
     std::optional<Engine::Vector2> dialogPlace_;
     bool accepting_ = false;
+    // From a code's sending until the invitation it may finish has been heard.
+    bool awaitingInvitation_ = false;
 };
 
 // The level selection's invite button.
