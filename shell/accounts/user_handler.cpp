@@ -68,17 +68,6 @@ std::string MailRefusal(const std::string& email) {
     return {};
 }
 
-std::size_t Utf16Units(std::string_view text) {
-    std::size_t units = 0;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c & 0xC0u) == 0x80) continue;  // a continuation byte
-        // Beyond the basic plane a character is a surrogate pair.
-        units += (c & 0xF8u) == 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
 }  // namespace
 
 bool UserHandler::IsMailValid(std::string_view mail) {
@@ -86,7 +75,7 @@ bool UserHandler::IsMailValid(std::string_view mail) {
 }
 
 bool UserHandler::IsUsernameValid(std::string_view username) {
-    const std::size_t units = Utf16Units(username);
+    const std::size_t units = Contact::Utf16Length(username);
     return units >= 4 && units <= 14;
 }
 

@@ -32,13 +32,7 @@ void ShowLoading(bool shown) {
 }  // namespace
 
 bool ContactController::IsUsernameValid(std::string_view username) {
-    std::size_t units = 0;
-    for (const char ch : username) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c & 0xC0u) == 0x80) continue;  // a continuation byte
-        // Beyond the basic plane a character is a surrogate pair.
-        units += (c & 0xF8u) == 0xF0 ? 2 : 1;
-    }
+    const std::size_t units = Contact::Utf16Length(username);
     return units >= 4 && units <= 99;
 }
 

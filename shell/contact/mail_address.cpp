@@ -174,4 +174,15 @@ bool IsMailValid(std::string_view mail) {
     return parser.Address();
 }
 
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c & 0xC0u) == 0x80) continue;  // a continuation byte
+        // Beyond the basic plane a character is a surrogate pair.
+        units += (c & 0xF8u) == 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
 }  // namespace Contact
