@@ -1,10 +1,12 @@
 // tangram-server: the game's backend. Without a subcommand it serves the HTTP API until SIGTERM
 // or SIGINT; the subcommands administer the same database (see README.md).
+#include <poll.h>
 #include <signal.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <atomic>
@@ -44,6 +46,7 @@ struct Options {
     std::string mailFrom = "tangram-server@localhost";
     std::string secretFile;
     std::string contactTo;
+    bool stopAtEndOfInput = false;
 };
 
 struct Address {
@@ -111,6 +114,17 @@ std::unique_ptr<Storage> OpenStorage(const Options& options) {
                                  options.db);
     }
     return std::make_unique<SqliteStorage>(file);
+}
+
+// Whether standard input has ended: every writer of the pipe or FIFO on it has closed it (the
+// programs that started the server have ended, however they ended). What arrives is dropped.
+bool InputEnded() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&input, 1, 0) <= 0) return false;
+    if ((input.revents & POLLNVAL) != 0) return true;
+    char buffer[512];
+    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    return got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN);
 }
 
 int Serve(const Options& options, Storage& storage, const MailSeal& seal) {
@@ -196,6 +210,12 @@ int Serve(const Options& options, Storage& storage, const MailSeal& seal) {
                 server.stop();
                 return;
             }
+            if (options.stopAtEndOfInput && InputEnded()) {
+                spdlog::info(
+                    "stopping: standard input has ended; finishing the requests in flight");
+                server.stop();
+                return;
+            }
         }
     });
     const bool clean = server.listen_after_bind();
@@ -254,6 +274,10 @@ int main(int argc, char** argv) {
 
     app.add_option("--contact-to", options.contactTo,
                    "who receives the contact form's messages (default: --mail-from)");
+
+    app.add_flag("--stop-at-end-of-input", options.stopAtEndOfInput,
+                 "stop cleanly, as for SIGTERM, once standard input has ended (a pipe or FIFO "
+                 "that every writer has closed)");
 
     auto* create =
         app.add_subcommand("create-account", "make a device account and print its token");

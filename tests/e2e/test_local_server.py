@@ -1,7 +1,9 @@
 """run.sh's local server (scripts/local_server.sh, sourced as run.sh does): a tangram-server is
 started beside the game when nothing answers at the address and the game would use it, with its
 data in the game's data folder, and stopped when the game ends; the game starts in every case.
-A stand-in game (a small script) records what it found while it ran."""
+A second game run.sh starts meanwhile keeps the server until it ends too, and a run.sh that is
+killed leaves no server behind. A stand-in game (a small script) records what it found while it
+ran."""
 import json
 import os
 import signal
@@ -18,27 +20,31 @@ from control import tangram_path
 HERE = os.path.dirname(os.path.abspath(__file__))
 FUNCTIONS = os.path.join(HERE, "..", "..", "scripts", "local_server.sh")
 
-# Signs in at the port it is given, writes what it got, then waits for a stop signal when asked,
-# and exits with status 3 so that the status is seen to pass through.
+# Signs in at the port it is given, writes what it got, then waits for a stop signal when asked
+# (its pid in the ready file) and signs in once more, and exits with status 3 so that the status
+# is seen to pass through.
 STAND_IN_GAME = textwrap.dedent("""\
     #!/usr/bin/env python3
     import json, os, signal, sys, time, urllib.request
+    def sign_in(key):
+        try:
+            request = urllib.request.Request(
+                "http://127.0.0.1:%s/v1/device-sign-in" % os.environ["PORT"], data=b"{}",
+                headers={"Content-Type": "application/json"})
+            record[key] = json.load(urllib.request.urlopen(request, timeout=5))
+        except Exception as error:
+            record["error" + key[len("answer"):]] = str(error)
     record = {"arguments": sys.argv[1:]}
-    try:
-        request = urllib.request.Request(
-            "http://127.0.0.1:%s/v1/device-sign-in" % os.environ["PORT"], data=b"{}",
-            headers={"Content-Type": "application/json"})
-        record["answer"] = json.load(urllib.request.urlopen(request, timeout=5))
-    except Exception as error:
-        record["error"] = str(error)
+    sign_in("answer")
     if os.environ.get("WAIT_FOR_SIGNAL"):
         stopped = []
         signal.signal(signal.SIGTERM, lambda number, frame: stopped.append(number))
-        with open(os.environ["RECORD"] + ".ready", "w"):
-            pass
+        with open(os.environ["RECORD"] + ".ready", "w") as ready:
+            ready.write(str(os.getpid()))
         while not stopped:
             time.sleep(0.05)
         record["signal"] = stopped[0]
+        sign_in("answer_at_end")
     with open(os.environ["RECORD"], "w") as out:
         json.dump(record, out)
     sys.exit(3)
@@ -59,6 +65,16 @@ def answers(port):
         return False
 
 
+def answers_within(port, seconds, wanted):
+    """Whether the port comes to answer (or stop answering) within the time."""
+    end = time.monotonic() + seconds
+    while answers(port) != wanted:
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.1)
+    return True
+
+
 def functions(script, *arguments, env=None):
     """Runs `script` in bash with the functions sourced; arguments are $1, $2, …"""
     return subprocess.run(["bash", "-c", 'source "$0"; ' + script, FUNCTIONS, *arguments],
@@ -76,7 +92,9 @@ class LocalServer(unittest.TestCase):
         self.data = os.path.join(self.folder.name, "data")
         self.record = os.path.join(self.folder.name, "record.json")
         self.port = free_port()
-        self.env = dict(os.environ, PORT=str(self.port), RECORD=self.record)
+        # The games' meeting place inside the case's folder, apart from the developer's own games.
+        self.env = dict(os.environ, PORT=str(self.port), RECORD=self.record,
+                        XDG_RUNTIME_DIR=self.folder.name)
 
     def tearDown(self):
         # A failed case may leave its server or stand-in game running: both name the folder.
@@ -93,9 +111,31 @@ class LocalServer(unittest.TestCase):
         return functions('run_with_local_server "$@"', server or self.server, "127.0.0.1",
                          str(self.port), self.game, *options, env=self.env)
 
-    def recorded(self):
-        with open(self.record) as source:
+    def recorded(self, record=None):
+        with open(record or self.record) as source:
             return json.load(source)
+
+    def start_waiting_game(self, record):
+        """run.sh's functions with a game that plays until it gets SIGTERM; returns the runner
+        once the game is ready, and the game's pid."""
+        env = dict(self.env, WAIT_FOR_SIGNAL="1", RECORD=record)
+        runner = subprocess.Popen(
+            ["bash", "-c", 'source "$0"; run_with_local_server "$@"', FUNCTIONS, self.server,
+             "127.0.0.1", str(self.port), self.game, "--data-dir", self.data],
+            env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        for _ in range(200):
+            if os.path.exists(record + ".ready") and os.path.getsize(record + ".ready") > 0:
+                break
+            time.sleep(0.05)
+        with open(record + ".ready") as ready:
+            return runner, int(ready.read())
+
+    def end(self, runner):
+        """SIGTERM to a runner: the game ends and the runner with it; its standard error."""
+        runner.send_signal(signal.SIGTERM)
+        _, errors = runner.communicate(timeout=30)
+        self.assertEqual(runner.returncode, 3, errors)
+        return errors
 
     def server_log(self):
         with open(os.path.join(self.data, "server", "tangram-server.log")) as source:
@@ -210,6 +250,80 @@ class LocalServer(unittest.TestCase):
         self.assertIn("accessToken", record.get("answer", {}), record)
         self.assertFalse(answers(self.port))
         self.assertIn(" info stopped", self.server_log())
+
+    def test_the_server_stops_at_the_end_of_its_input_only_when_asked(self):
+        for asked in (True, False):
+            with self.subTest(asked=asked):
+                port = free_port()
+                log = os.path.join(self.folder.name, "server-%s.log" % asked)
+                with open(log, "w") as errors:
+                    server = subprocess.Popen(
+                        [self.server, "--listen", "127.0.0.1:%d" % port, "--data-dir",
+                         os.path.join(self.folder.name, "alone-%s" % asked),
+                         *(["--stop-at-end-of-input"] if asked else [])],
+                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, text=True)
+                try:
+                    self.assertTrue(server.stdout.readline().startswith("listening on "))
+                    server.stdin.write("what arrives is dropped\n")
+                    server.stdin.flush()
+                    time.sleep(0.5)
+                    self.assertTrue(answers(port), "input that goes on is no end")
+                    server.stdin.close()
+                    if asked:
+                        self.assertEqual(server.wait(timeout=10), 0)
+                    else:
+                        time.sleep(1)
+                        self.assertTrue(answers(port), "without the option it serves on")
+                        server.terminate()
+                        self.assertEqual(server.wait(timeout=10), 0)
+                finally:
+                    if server.poll() is None:
+                        server.kill()
+                    server.stdout.close()
+                with open(log) as errors:
+                    self.assertIn(" info stopped", errors.read())
+
+    def test_a_killed_run_sh_leaves_no_server_behind(self):
+        runner, game = self.start_waiting_game(self.record)
+        try:
+            self.assertTrue(answers(self.port))
+            runner.kill()
+            runner.wait(timeout=30)
+            self.assertTrue(answers_within(self.port, 10, False), "the server ends with run.sh")
+            self.assertIn(" info stopped", self.server_log(), "cleanly")
+        finally:
+            # The game outlives run.sh, and holds its output open until it ends.
+            os.kill(game, signal.SIGTERM)
+            runner.communicate(timeout=30)
+
+    def test_a_second_game_keeps_the_server_until_the_last_one_ends(self):
+        for first in ("the starter", "the second game"):
+            with self.subTest(first_to_end=first):
+                self.port = free_port()
+                self.env["PORT"] = str(self.port)
+                self.data = os.path.join(self.folder.name, "data-" + first.split()[-1])
+                records = [os.path.join(self.folder.name, "%s-%d.json" % (first.split()[-1], n))
+                           for n in (1, 2)]
+                starter, starter_game = self.start_waiting_game(records[0])
+                other, other_game = self.start_waiting_game(records[1])
+                try:
+                    ending, last = (starter, other) if first == "the starter" else (other, starter)
+                    errors = self.end(ending)
+                    self.assertTrue(answers(self.port), "the other game still plays on it")
+                    self.assertEqual("goes on serving" in errors, ending is starter, errors)
+                    self.end(last)
+                    self.assertTrue(answers_within(self.port, 10, False), "ended with the last game")
+                finally:
+                    # A runner ends with its game, which holds the runner's output open.
+                    for runner, game in ((starter, starter_game), (other, other_game)):
+                        if runner.poll() is None:
+                            os.kill(game, signal.SIGTERM)
+                            runner.communicate(timeout=30)
+                for record in records:
+                    done = self.recorded(record)
+                    self.assertIn("accessToken", done.get("answer", {}), done)
+                    self.assertIn("accessToken", done.get("answer_at_end", {}), done)
+                self.assertEqual(self.server_log().count(" info stopped"), 1)
 
 
 if __name__ == "__main__":
