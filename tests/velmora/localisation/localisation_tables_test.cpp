@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "tests/velmora/localisation/localisation_fixture.h"
+#include "velmora/localisation/table_reader.h"
 
 namespace Velmora::Localisation {
 namespace {
@@ -199,6 +200,20 @@ TEST_F(LocalisationTablesTest, HoldsEveryKeyTheGameLooksUp) {
                                 "Tutorial.ThankYou",
                                 "Tutorial.TimerIndicator"};
     for (const char* key : keys) EXPECT_TRUE(LocaliseText::Exists(key)) << key;
+}
+
+// The loader lets a later row of one table replace an earlier one without a word, so a key
+// written twice in a table would hide the first row's texts; only the game's table over the
+// master's is meant to override.
+TEST_F(LocalisationTablesTest, NoTableHoldsAKeyTwice) {
+    for (const auto& [name, text] : host.resources) {
+        std::set<std::string> seen;
+        for (const TableRow& row : ReadTableRows(text)) {
+            if (row.empty() || row.front().empty()) continue;
+            EXPECT_TRUE(seen.insert(row.front()).second) << name << ": " << row.front();
+        }
+        EXPECT_GT(seen.size(), 1u) << name;
+    }
 }
 
 }  // namespace
