@@ -193,16 +193,28 @@ void SocialNetwork::Friends(FriendsCallback done) {
     // A device account made now would have no friends yet.
     Backend::Client* client = Client();
     if (client == nullptr || !SignedIn()) return;
-    client->Social("friends/list", Json::object(), [done](const Backend::SocialAnswer& answer) {
-        const auto list = answer.body.find("friends");
-        if (answer.HasErrors() || list == answer.body.end() || !list->is_array()) return;
-        std::vector<Friend> friends;
-        for (const Json& entry : *list) {
-            Friend one{TextOf(entry, "id"), TextOf(entry, "displayName")};
-            if (!one.id.empty()) friends.push_back(std::move(one));
-        }
-        if (done) done(friends);
-    });
+    Engine::Ref<SocialNetwork> self(this);
+    client->Social("friends/list", Json::object(),
+                   [self, asker = signedIn_, done](const Backend::SocialAnswer& answer) {
+                       // The friends of an account that has gone since are not the player's now.
+                       const SocialNetwork* network = self.Get();
+                       if (network == nullptr || network->signedIn_ != asker) return;
+                       if (answer.HasErrors()) return;
+                       if (const auto friends = FriendsFromAnswer(answer.body); friends && done)
+                           done(*friends);
+                   });
+}
+
+std::optional<std::vector<SocialNetwork::Friend>> SocialNetwork::FriendsFromAnswer(
+    const Json& body) {
+    const auto list = body.is_object() ? body.find("friends") : body.end();
+    if (!body.is_object() || list == body.end() || !list->is_array()) return std::nullopt;
+    std::vector<Friend> friends;
+    for (const Json& entry : *list) {
+        Friend one{TextOf(entry, "id"), TextOf(entry, "displayName")};
+        if (!one.id.empty()) friends.push_back(std::move(one));
+    }
+    return friends;
 }
 
 void SocialNetwork::Send(std::string_view type, const std::vector<std::string>& to,

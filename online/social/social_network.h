@@ -118,6 +118,9 @@ private:
     void AccountChanged(const std::string& id);
     [[nodiscard]] std::string PicturePath(const std::string& userId) const;
     void SendTakeOut(const std::vector<std::string>& requestIds);
+    // None when the answer holds no list of friends.
+    [[nodiscard]] static std::optional<std::vector<Friend>> FriendsFromAnswer(
+        const nlohmann::json& body);
     // The requests of an inbox answer, less those taken out already, as MessagesReceivedMessage.
     void PostInbox(const nlohmann::json& body);
 

@@ -300,7 +300,7 @@ TEST_F(SocialNetworkTest, SigningOutEmptiesTheInboxShown) {
         << "a life left to accept after signing out would come again with the account";
 }
 
-TEST_F(SocialNetworkTest, AnInboxThatArrivesAfterItsAccountHasGoneIsNotShown) {
+TEST_F(SocialNetworkTest, AnInboxOrFriendsThatArriveAfterTheirAccountHasGoneAreNotShown) {
     const Account account = OnlineTest::CreateAccount();
     SignedInAs(account);
     SocialNetwork& network = StartSocial();
@@ -309,8 +309,10 @@ TEST_F(SocialNetworkTest, AnInboxThatArrivesAfterItsAccountHasGoneIsNotShown) {
     anna.Befriend(AsPlayer(account));
     anna.Ask("sendlife", account.userId);
     network.LoadRequests();
+    bool listed = false;
+    network.Friends([&](const auto&) { listed = true; });
 
-    // The sign-out is seen while the inbox's answer is still on its way.
+    // The sign-out is seen while the answers are still on their way.
     client->Reset();
     Frames(60);
     ASSERT_FALSE(network.SignedIn());
@@ -318,6 +320,7 @@ TEST_F(SocialNetworkTest, AnInboxThatArrivesAfterItsAccountHasGoneIsNotShown) {
     Frames(2);
     ASSERT_FALSE(received.empty());
     EXPECT_EQ(received.back(), Json::array());
+    EXPECT_FALSE(listed) << "the friends to ask for lives would be another account's";
 }
 
 TEST_F(SocialNetworkTest, TheInboxsEntriesThatDoNotFitAreLeftOut) {
