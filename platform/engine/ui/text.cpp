@@ -28,13 +28,23 @@ void Text::DrawIn(DrawContext& context, const Rect& window, Color colour) {
     const float pixelSize = fontSize_ * PixelsPerUnit();
     if (pixelSize * scale < kSmallestPixelSize) return;
     const Vector2 place = AnchorFraction(alignment_);
-    const Sdl::TextStyle style{.pixelSize = pixelSize,
-                               .bold = bold_,
-                               .colour = ToCanvasColour(colour),
-                               .horizontal = kHorizontal[static_cast<int>(place.x * 2.0f)],
-                               .vertical = kVertical[static_cast<int>(place.y * 2.0f)],
-                               .wrap = wrap_};
-    context.canvas.DrawText(text_, style, ToCanvasRect(window), scale);
+    Sdl::TextStyle style{.pixelSize = pixelSize,
+                         .bold = bold_,
+                         .colour = ToCanvasColour(colour),
+                         .horizontal = kHorizontal[static_cast<int>(place.x * 2.0f)],
+                         .vertical = kVertical[static_cast<int>(place.y * 2.0f)],
+                         .wrap = wrap_};
+    const Sdl::Rect box = ToCanvasRect(window);
+    if (shrinkToFit_) {
+        const Vector2 laid = context.canvas.MeasureText(text_, style, box.width / scale);
+        float fit = 1.0f;
+        if (laid.x * scale > box.width) fit = std::min(fit, box.width / (laid.x * scale));
+        if (laid.y * scale > box.height) fit = std::min(fit, box.height / (laid.y * scale));
+        // Text is rasterised at whole pixel sizes; rounding up could leave it a pixel too wide.
+        if (fit < 1.0f) style.pixelSize = std::floor(pixelSize * fit);
+        if (style.pixelSize * scale < kSmallestPixelSize) return;
+    }
+    context.canvas.DrawText(text_, style, box, scale);
 }
 
 }  // namespace Engine

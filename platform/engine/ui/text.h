@@ -19,7 +19,8 @@ public:
             .Field("FontSize", &Text::fontSize_)
             .Field("Bold", &Text::bold_)
             .Field("Alignment", &Text::alignment_)
-            .Field("Wrap", &Text::wrap_);
+            .Field("Wrap", &Text::wrap_)
+            .Field("ShrinkToFit", &Text::shrinkToFit_);
     }
 
     [[nodiscard]] const std::string& GetText() const { return text_; }
@@ -30,6 +31,9 @@ public:
     [[nodiscard]] TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
+    // A text too large for its box is drawn smaller until it fits, never larger: a counter
+    // keeps every digit on its line however high it climbs.
+    void SetShrinkToFit(bool shrink) { shrinkToFit_ = shrink; }
 
     [[nodiscard]] std::optional<std::string> ShownText() const override { return text_; }
 
@@ -41,6 +45,7 @@ private:
     bool bold_ = false;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;
+    bool shrinkToFit_ = false;
 };
 
 }  // namespace Engine

@@ -96,6 +96,34 @@ TEST_F(Drawing, AScaledTextKeepsItsLinesAndStaysInItsBox) {
     EXPECT_EQ(LitArea(Draw()).width, 0.0f);
 }
 
+// A counter on one line in a narrow box: a number too long for it is drawn smaller, whole and
+// inside the box, while one that fits keeps its size.
+TEST_F(Drawing, AShrinkingTextStaysWholeInsideItsBox) {
+    auto& label = Element("Counter", canvas, {0, 1}, {0, 1}, {10, -60}, {90, -10});
+    auto& text = label.AddComponent<Engine::Text>();
+    text.SetFontSize(40);
+    text.SetColor({1, 1, 1, 1});
+    text.SetWrap(false);
+    text.SetAlignment(Engine::TextAnchor::MiddleLeft);
+    text.SetText("27");
+    const Engine::Rect fitting = LitArea(Draw());
+    text.SetShrinkToFit(true);
+    EXPECT_EQ(LitArea(Draw()).height, fitting.height) << "a text that fits is not shrunk";
+
+    text.SetShrinkToFit(false);
+    text.SetText("1234567");
+    const Engine::Rect spilling = LitArea(Draw());
+    ASSERT_GT(spilling.x + spilling.width, 91.0f) << "at full size the number spills out";
+
+    text.SetShrinkToFit(true);
+    const Engine::Rect shrunk = LitArea(Draw());
+    const Engine::Rect box = ScreenRect(label);
+    EXPECT_GE(shrunk.x, box.x - 1.0f);
+    EXPECT_LE(shrunk.x + shrunk.width, box.x + box.width + 1.0f);
+    EXPECT_GT(shrunk.width, 0.8f * box.width) << "drawn as large as the box allows";
+    EXPECT_LT(shrunk.height, fitting.height) << "on one line, smaller";
+}
+
 TEST_F(Drawing, AGroupAlphaDimsAndAFillShowsPartOfAnImage) {
     auto& bar = Element("Bar", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto& image = bar.AddComponent<Engine::Image>();
