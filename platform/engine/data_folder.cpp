@@ -57,9 +57,10 @@ std::string ReadAll(int descriptor, std::error_code& error) {
     }
 }
 
-// Writes everything and makes it durable; the error of the first step that failed.
+// Writes everything and makes it durable; the error of the first step that failed. Readable by
+// the player alone: the engine preferences hold the backend's access token.
 std::error_code WriteAllAndSync(const fs::path& path, std::string_view text) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0) return LastError();
     std::error_code error;
     for (std::size_t done = 0; done < text.size() && !error;) {
@@ -80,7 +81,9 @@ DataFolder::DataFolder(fs::path root, FolderAccess access)
     : root_(std::move(root)), access_(access) {
     if (!Writable()) return;
     std::error_code error;
-    fs::create_directories(root_, error);
+    // A folder the game makes is the player's alone; one that exists keeps its owner's choice.
+    if (fs::create_directories(root_, error))
+        fs::permissions(root_, fs::perms::owner_all, fs::perm_options::replace, error);
     if (error) Log().warn("cannot create the data folder {}: {}", root_.string(), error.message());
 }
 

@@ -31,6 +31,21 @@ TEST(DataFolderStorage, WritesWholeFilesAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(files, 1) << "no temporary file is left behind";
 }
 
+TEST(DataFolderStorage, KeepsWhatItWritesFromOtherUsersOfTheMachine) {
+    namespace fs = std::filesystem;
+    TemporaryFolder folder;
+    Engine::DataFolder data(folder.Path() / "made");
+    ASSERT_TRUE(data.WriteText("engineprefs.json", "{\"AccessToken\": \"secret\"}"));
+    EXPECT_EQ(fs::status(data.Path()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(data.Path() / "engineprefs.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::permissions(folder.Path(), fs::perms::all, fs::perm_options::replace);
+    Engine::DataFolder existing(folder.Path());
+    EXPECT_EQ(fs::status(folder.Path()).permissions(), fs::perms::all)
+        << "a folder that was there keeps its owner's choice";
+}
+
 struct WriteFault {
     const char* name;
     std::function<void(const Engine::DataFolder& data)> make;
