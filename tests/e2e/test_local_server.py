@@ -115,6 +115,16 @@ class LocalServer(unittest.TestCase):
         with open(record or self.record) as source:
             return json.load(source)
 
+    def stopped_within(self, seconds):
+        """Whether the server's log says it stopped within the time: a server that ends by
+        itself has stopped answering before it has finished."""
+        end = time.monotonic() + seconds
+        while " info stopped" not in self.server_log():
+            if time.monotonic() > end:
+                return False
+            time.sleep(0.1)
+        return True
+
     def start_waiting_game(self, record):
         """run.sh's functions with a game that plays until it gets SIGTERM; returns the runner
         once the game is ready, and the game's pid."""
@@ -290,7 +300,7 @@ class LocalServer(unittest.TestCase):
             runner.kill()
             runner.wait(timeout=30)
             self.assertTrue(answers_within(self.port, 10, False), "the server ends with run.sh")
-            self.assertIn(" info stopped", self.server_log(), "cleanly")
+            self.assertTrue(self.stopped_within(10), self.server_log())
         finally:
             # The game outlives run.sh, and holds its output open until it ends.
             os.kill(game, signal.SIGTERM)
@@ -323,6 +333,7 @@ class LocalServer(unittest.TestCase):
                     done = self.recorded(record)
                     self.assertIn("accessToken", done.get("answer", {}), done)
                     self.assertIn("accessToken", done.get("answer_at_end", {}), done)
+                self.assertTrue(self.stopped_within(10), self.server_log())
                 self.assertEqual(self.server_log().count(" info stopped"), 1)
 
 
