@@ -1,5 +1,6 @@
 """The coin counters of the menu, the level selection and the coin market keep a large number
 whole: on one line, inside its box, at both window shapes."""
+import json
 import os
 import subprocess
 import tempfile
@@ -43,7 +44,6 @@ class CoinCounters(unittest.TestCase):
                 input="".join(line + "\n" for line in lines), capture_output=True, text=True,
                 timeout=120)
             self.assertEqual(done.returncode, 0, done.stderr)
-            import json  # pylint: disable=import-outside-toplevel
             objects = json.loads(done.stdout.splitlines()[2])["objects"]
             counter = next(node for root in objects for node in walk(root)
                            if node["name"] == "CoinsText" and node["active"])
