@@ -10,18 +10,12 @@ import unittest
 
 import hand_play
 from control import Game, open_level_selection
-from test_progress_sync import LocalServer
+from hand_play import walk
+from online_play import SHOTS, LocalServer, find
 
-SHOTS = os.environ.get("TANGRAM_SHOTS", os.path.join(os.path.dirname(__file__), "..", "..", "build-shots"))
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Default",
                      "Localisation.csv")
 GAME_TABLE = os.path.join(os.path.dirname(TABLE), "..", "Localisation.csv")
-
-
-def walk(tree):
-    yield tree
-    for child in tree.get("children", []):
-        yield from walk(child)
 
 
 def english(key):
@@ -42,8 +36,7 @@ class Player:
         self.game.send("wait 1.5")
 
     def find(self, name):
-        answer = self.game.send("dump %s" % name)
-        return answer["object"] if answer["ok"] else None
+        return find(self.game, name)
 
     def tap(self, node):
         hand_play.tap_middle(self.game, node)

@@ -7,7 +7,7 @@ import subprocess
 import unittest
 
 from control import Game
-from test_progress_sync import LocalServer, server_path
+from online_play import LocalServer, server_path
 
 SHOTS = os.environ.get("TANGRAM_SHOTS", os.path.join(os.path.dirname(__file__), "..", "..", "build-shots"))
 

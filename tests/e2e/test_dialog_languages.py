@@ -7,30 +7,22 @@ dialog shows the chosen language's entry of the tables, and each dialog is shot 
 import csv
 import json
 import os
-import subprocess
 import tempfile
-import time
 import unittest
-import urllib.request
 
 import hand_play
+import online_play
 import saves
 from control import open_level_selection, seen_tutorial
-from test_progress_sync import PATIENCE, DeviceGame, LocalServer
+from hand_play import walk
+from online_play import OnlineTest
 
-SHOTS = os.path.join(os.environ.get("TANGRAM_SHOTS", os.path.join(os.path.dirname(__file__), "..", "..",
-                                                                  "build-shots")), "languages")
+SHOTS = os.path.join(online_play.SHOTS, "languages")
 RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
 # Each with the long name of a friend, the kind that rows must make room for.
 LANGUAGES = {"English": "Maximiliane", "German": "Bartholomäus", "French": "Marie-Josée",
              "Spanish": "Guadalupe Ana"}
 SIZES = ((720, 1280), (1280, 720))
-
-
-def walk(tree):
-    yield tree
-    for child in tree.get("children", []):
-        yield from walk(child)
 
 
 def table():
@@ -74,47 +66,15 @@ def at(tree, path):
     return node
 
 
-class DialogLanguages(unittest.TestCase):
+class DialogLanguages(OnlineTest):
     TEXTS = table()
 
-    def setUp(self):
-        self.server = LocalServer()
-        self.games = []
-        self.folders = []
+    # What passes in the game between two looks for the server's answer.
+    FRAME = "wait 0.25"
 
-    def tearDown(self):
-        for game in self.games:
-            game.close()
-        self.assertEqual(self.server.stop(), 0)
-        for folder in self.folders:
-            subprocess.run(["rm", "-rf", folder], check=False)
-
-    def start(self, folder):
-        game = DeviceGame(folder, self.server.url)
-        self.games.append(game)
-        game.send("wait 1.5")
-        return game
-
-    @staticmethod
-    def find(game, name):
-        answer = game.send("dump %s" % name)
-        return answer["object"] if answer["ok"] else None
-
-    def tap(self, game, tree, name):
-        node = next((n for n in walk(tree) if n["name"] == name and n["active"]), None)
-        self.assertIsNotNone(node, "%s is shown" % name)
-        hand_play.tap_middle(game, node)
-
-    def until(self, game, what, check):
-        """Frames until the check holds; the server answers in real time between them."""
-        deadline = time.monotonic() + PATIENCE
-        while time.monotonic() < deadline:
-            found = check()
-            if found:
-                return found
-            game.send("wait 0.25")
-            time.sleep(0.05)
-        self.fail("no %s within %d s" % (what, PATIENCE))
+    def tap_in(self, game, tree, name):
+        """Taps the first shown object of that name below the tree."""
+        self.tap_shown(game, next((n for n in walk(tree) if n["name"] == name and n["active"]), None), name)
 
     def opened(self, game, name):
         """The dialog of that name: a copy of its template, or the scene's own while it shows."""
@@ -141,11 +101,16 @@ class DialogLanguages(unittest.TestCase):
             if not node["active"] or "text" not in node:
                 continue
             self.assertEqual(node["text"], self.TEXTS[key][language], "%s in %s" % (key, language))
+        self.shoot_tall_and_wide(game, name, language)
+
+    @staticmethod
+    def shoot_tall_and_wide(game, what, language):
+        """Screenshots at both sizes; the game is tall again after them."""
         os.makedirs(SHOTS, exist_ok=True)
         for width, height in SIZES:
             game.send("resize %d %d" % (width, height))
             game.send("wait 0.8")
-            game.send("screenshot " + os.path.join(SHOTS, "%s-%s-%dx%d.png" % (name, language, width, height)))
+            game.send("screenshot " + os.path.join(SHOTS, "%s-%s-%dx%d.png" % (what, language, width, height)))
         game.send("resize 720 1280")
         game.send("wait 0.8")
 
@@ -155,14 +120,14 @@ class DialogLanguages(unittest.TestCase):
         game.send("wait 0.6")
 
     def choose(self, game, language):
-        self.tap(game, self.find(game, self.layout(game)), "SettingsButton")
+        self.tap_in(game, self.find(game, self.layout(game)), "SettingsButton")
         game.send("wait 0.6")
         panel = self.find(game, "SettingsContainer" + self.layout(game))
-        self.tap(game, panel, "Language")
+        self.tap_in(game, panel, "Language")
         game.send("wait 0.6")
-        self.tap(game, self.find(game, "Language(Clone)"), language)
+        self.tap_in(game, self.find(game, "Language(Clone)"), language)
         game.send("step 2")
-        self.tap(game, self.find(game, "Language(Clone)"), "OkButton")
+        self.tap_in(game, self.find(game, "Language(Clone)"), "OkButton")
         game.send("wait 0.6")
 
     def panel(self, game):
@@ -177,64 +142,62 @@ class DialogLanguages(unittest.TestCase):
         folder = tempfile.mkdtemp(prefix="tangram-e2e-language-")
         self.folders.append(folder)
         seen_tutorial(folder)
-        game = self.start(folder)
+        game = self.start_on(folder)
         self.choose(game, language)
 
-        self.tap(game, self.panel(game), "SignIn")
+        self.tap_in(game, self.panel(game), "SignIn")
         self.look_at(game, language, "Dialog/SignInDialog")
-        self.tap(game, self.opened(game, "SignInDialog"), "ForgotPasswordButton")
+        self.tap_in(game, self.opened(game, "SignInDialog"), "ForgotPasswordButton")
         self.look_at(game, language, "Dialog/ForgotPassDialog")
         self.close(game, "ForgotPassDialog")
         if self.opened(game, "SignInDialog") is not None:
             self.close(game, "SignInDialog")
-        self.tap(game, self.panel(game), "SignUp")
+        self.tap_in(game, self.panel(game), "SignUp")
         self.look_at(game, language, "Dialog/SignUpDialog")
         self.close(game, "SignUpDialog")
 
-        self.tap(game, self.panel(game), "Leaderboard")
+        self.tap_in(game, self.panel(game), "Leaderboard")
         self.look_at(game, language, "Dialog/LeaderBoard")
-        self.tap(game, self.opened(game, "LeaderBoard"), "InfoButton")
+        self.tap_in(game, self.opened(game, "LeaderBoard"), "InfoButton")
         self.look_at(game, language, "Dialog/LeaderboardRewardsDialog")
         self.close(game, "LeaderboardRewardsDialog")
         self.close(game, "LeaderBoard")
 
-        self.tap(game, self.panel(game), "ClosePanel")
+        self.tap_in(game, self.panel(game), "ClosePanel")
         game.send("wait 0.6")
 
         # A friend with a long name, whose code the player types into the invitation panel.
-        friend = self.post("/v1/registration", {"userName": "friend.%s@example.org" % language.lower(),
-                                                "displayName": LANGUAGES[language], "password": "pass-of-a-friend"})
-        code = self.post("/v1/friends/code", {}, friend)["code"]
+        friend = self.server.register("friend.%s@example.org" % language.lower(), LANGUAGES[language],
+                                      "pass-of-a-friend")
+        code = self.server.post("/v1/friends/code", {}, friend)["code"]
         open_level_selection(game)
-        self.tap(game, self.find(game, "InviteButton"), "InviteButton")
+        self.tap_in(game, self.find(game, "InviteButton"), "InviteButton")
         self.look_at(game, language, "Social/InvitePanel", ready=lambda: len(
             self.find(game, "Code").get("text") or "") == 10)
         panel = self.opened(game, "InvitePanel")
-        self.tap(game, panel, "CodeField")
+        self.tap_in(game, panel, "CodeField")
         game.send("type " + code)
-        self.tap(game, panel, "AcceptButton")
-        self.until(game, "a new friend", lambda: self.post("/v1/friends/list", {}, friend)["friends"])
+        self.tap_in(game, panel, "AcceptButton")
+        self.until(game, "a new friend", lambda: self.server.post("/v1/friends/list", {}, friend)["friends"])
         self.assertEqual(self.shoot_message(game, language, "friend-added"),
                          self.TEXTS["Invite.FriendAdded"][language].replace("{0}", LANGUAGES[language]))
         self.close(game, "InvitePanel")
 
-        me = self.post("/v1/friends/list", {}, friend)["friends"][0]["id"]
-        self.post("/v1/requests/send", {"type": "asklife", "to": [me]}, friend)
-        self.post("/v1/requests/send", {"type": "sendlife", "to": [me]}, friend)
-        self.tap(game, self.find(game, self.layout(game)), "InboxButton")
+        me = self.server.post("/v1/friends/list", {}, friend)["friends"][0]["id"]
+        self.server.post("/v1/requests/send", {"type": "asklife", "to": [me]}, friend)
+        self.server.post("/v1/requests/send", {"type": "sendlife", "to": [me]}, friend)
+        self.tap_in(game, self.find(game, self.layout(game)), "InboxButton")
         self.look_at(game, language, "Social/Inbox", ready=lambda: len(self.rows(game)) == 2)
         self.assertEqual(sorted(self.rows(game)), sorted(
             self.TEXTS[key][language] for key in ("Messages.AskLifeTitle", "Messages.SendLifeTitle")))
         self.close(game, "Inbox")
-        game.send("quit")
-        game.close()
-        self.games.remove(game)
+        self.quit(game)
 
         # An award waits for the next start, which keeps the chosen language. Awards come to a
         # player signed in (a device account's cold start restores nothing and asks for none).
         saves.prefs(folder, "set", "ProfileUserId", "string", me)
         self.server.admin("grant-award", me, '{"boosterPack": {"key": "scrab", "amount": 2}, "coins": 500}')
-        game = self.start(folder)
+        game = self.start_on(folder)
         self.look_at(game, language, "Dialog/AwardDialog")
         award = self.opened(game, "AwardDialog")
         self.assertIn(self.TEXTS["Awards.Coins"][language].replace("{0}", "500"),
@@ -245,27 +208,13 @@ class DialogLanguages(unittest.TestCase):
         return [hand_play.part(row, "Title")["text"] for row in walk(self.find(game, "Inbox"))
                 if row["name"].startswith("MessageRow") and row["active"]]
 
-    def post(self, path, body, account=None):
-        headers = {"Content-Type": "application/json"}
-        if account is not None:
-            headers["Authorization"] = "Bearer " + account["accessToken"]
-        request = urllib.request.Request(self.server.url + path, data=json.dumps(body).encode(),
-                                         headers=headers)
-        with urllib.request.urlopen(request, timeout=10) as answer:
-            return json.load(answer)
-
     def shoot_message(self, game, language, what):
         """The information dialog that opened, tall and wide, closed with its button; its text."""
         self.until(game, what, lambda: self.find(game, "GeneralMessageOkButton(Clone)"))
         game.send("wait 0.8")
         text = hand_play.part(self.find(game, "GeneralMessageOkButton(Clone)"), "ph_Text")["text"]
-        for width, height in SIZES:
-            game.send("resize %d %d" % (width, height))
-            game.send("wait 0.8")
-            game.send("screenshot " + os.path.join(SHOTS, "%s-%s-%dx%d.png" % (what, language, width, height)))
-        game.send("resize 720 1280")
-        game.send("wait 0.8")
-        self.tap(game, self.find(game, "GeneralMessageOkButton(Clone)"), "OkButton")
+        self.shoot_tall_and_wide(game, what, language)
+        self.tap_in(game, self.find(game, "GeneralMessageOkButton(Clone)"), "OkButton")
         game.send("wait 0.6")
         return text
 

@@ -7,8 +7,8 @@ import os
 import unittest
 
 import hand_play
+import online_play
 import test_level_results
-import test_progress_sync
 from control import Game
 
 
@@ -16,7 +16,7 @@ class DoubleCoins(test_level_results.LevelResults):
     """Against a local server: videos are offered only while the game reaches it."""
 
     def setUp(self):
-        self.server = test_progress_sync.LocalServer()
+        self.server = online_play.LocalServer()
 
     def tearDown(self):
         super().tearDown()

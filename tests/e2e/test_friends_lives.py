@@ -6,101 +6,40 @@ the ask-for-lives dialog; Anna's inbox shows the request and she accepts it, whi
 life; Ben's inbox finds it at its next look and accepting it gives him the life. The monthly
 leaderboard lists the three in the order of their scores. The inbox is shot tall and wide with
 real requests in it."""
-import json
-import os
-import subprocess
-import time
 import unittest
-import urllib.request
 
 import saves
 from control import open_level_selection
 from hand_play import Hand, part, walk
-from test_progress_sync import PATIENCE, DeviceGame, LocalServer, signed_in_folder
+from online_play import OnlineTest, signed_in_folder
 
-SHOTS = os.environ.get("TANGRAM_SHOTS", os.path.join(os.path.dirname(__file__), "..", "..", "build-shots"))
 # Seconds of game time between two looks of the inbox at the server.
 INBOX_PERIOD = 30
 
 
-class FriendsAndLives(unittest.TestCase):
-    def setUp(self):
-        self.server = LocalServer()
-        self.folders = []
-        self.games = []
-
-    def tearDown(self):
-        for game in self.games:
-            if game.process.poll() is None:
-                game.close()
-        self.assertEqual(self.server.stop(), 0)
-        for folder in self.folders:
-            subprocess.run(["rm", "-rf", folder], check=False)
-
+class FriendsAndLives(OnlineTest):
     # --- players and their games -------------------------------------------------------------
-
-    def post(self, account, path, body):
-        request = urllib.request.Request(
-            self.server.url + path, data=json.dumps(body).encode(),
-            headers={"Authorization": "Bearer " + account["accessToken"],
-                     "Content-Type": "application/json"})
-        with urllib.request.urlopen(request, timeout=10) as answer:
-            return json.load(answer)
 
     def player(self, name):
         """A named account of the server (as one made in the game's sign-up dialog)."""
-        account = self.server.admin("create-account")
+        account = self.server.named_account(name, name.split()[0].lower() + "@example.org")
         account["name"] = name
-        first = name.split()[0].lower()
-        self.post(account, "/v1/account-details",
-                  {"userName": first + "@example.org", "displayName": name, "newPassword": "Pharaoh-2027!"})
         account["folder"] = signed_in_folder(account)
         self.folders.append(account["folder"])
         return account
 
-    def start(self, account, size="720x1280"):
-        game = DeviceGame(account["folder"], self.server.url)
-        self.games.append(game)
-        width, height = size.split("x")
-        game.send("resize %s %s" % (width, height))
-        game.send("wait 1.5")
-        return game
-
-    def quit(self, game):
-        game.send("quit")
-        game.close()
-
-    @staticmethod
-    def find(game, name):
-        answer = game.send("dump %s" % name)
-        return answer["object"] if answer["ok"] else None
+    def start(self, account):
+        """A game on the player's own device: the same data folder at every start."""
+        return self.start_on(account["folder"])
 
     def inside(self, game, within, name):
         tree = self.find(game, within)
         self.assertIsNotNone(tree, within)
         return next((node for node in walk(tree) if node["name"] == name and node["active"]), None)
 
-    def tap(self, game, node, what="it"):
-        self.assertIsNotNone(node, what)
-        self.assertTrue(node["active"], "%s is shown" % what)
-        x, y, w, h = node["rect"]
-        game.send("tap %.1f %.1f" % (x + w / 2, y + h / 2))
+    def press(self, game, node, what="it"):
+        self.tap_shown(game, node, what)
         game.send("wait 0.6")
-
-    def until(self, game, what, check):
-        """Frames until the check holds; the server answers in real time between them."""
-        deadline = time.monotonic() + PATIENCE
-        while time.monotonic() < deadline:
-            found = check()
-            if found:
-                return found
-            game.send("step 2")
-            time.sleep(0.05)
-        self.fail("no %s within %d s" % (what, PATIENCE))
-
-    def shoot(self, game, name):
-        os.makedirs(SHOTS, exist_ok=True)
-        game.send("screenshot " + os.path.join(SHOTS, name))
 
     def lives(self, game):
         return int(self.inside(game, self.header(game), "Lives")["text"])
@@ -115,17 +54,16 @@ class FriendsAndLives(unittest.TestCase):
         """B types A's code, read from A's invitation panel, into his own."""
         game_a = self.start(a)
         open_level_selection(game_a)
-        self.tap(game_a, self.find(game_a, "InviteButton"), "the invitation button")
-        code = self.until(game_a, "invitation code", lambda: (
-            lambda text: text if text and len(text) == 10 else None)(self.find(game_a, "Code").get("text")))
+        self.press(game_a, self.find(game_a, "InviteButton"), "the invitation button")
+        code = self.code_shown(game_a)
         self.quit(game_a)
 
         game_b = self.start(b)
         open_level_selection(game_b)
-        self.tap(game_b, self.find(game_b, "InviteButton"), "the invitation button")
-        self.tap(game_b, self.find(game_b, "CodeField"), "the code field")
+        self.press(game_b, self.find(game_b, "InviteButton"), "the invitation button")
+        self.press(game_b, self.find(game_b, "CodeField"), "the code field")
         game_b.send("type " + code)
-        self.tap(game_b, self.find(game_b, "AcceptButton"), "accept")
+        self.press(game_b, self.find(game_b, "AcceptButton"), "accept")
         self.until(game_b, "new friend's message", lambda: self.find(game_b, "GeneralMessageOkButton(Clone)"))
         self.quit(game_b)
 
@@ -147,7 +85,7 @@ class FriendsAndLives(unittest.TestCase):
             envelope = self.inside(game, self.header(game), "InboxButton")
             counter = part(envelope, "Counter")
             return envelope if counter["active"] and part(counter, "Text")["text"] == str(count) else None
-        self.tap(game, self.until(game, "a badge of %d" % count, counted), "the envelope")
+        self.press(game, self.until(game, "a badge of %d" % count, counted), "the envelope")
         game.send("wait 1")
         rows = [node for node in walk(self.find(game, "Inbox"))
                 if node["name"].startswith("MessageRow") and node["active"]]
@@ -156,9 +94,9 @@ class FriendsAndLives(unittest.TestCase):
 
     def accept_all(self, game, rows):
         for row in rows:
-            self.tap(game, row, "a request's row")
+            self.press(game, row, "a request's row")
         accept = self.inside(game, "Inbox", "Accept")
-        self.tap(game, accept, "accept")
+        self.press(game, accept, "accept")
         game.send("wait 0.5")
 
     # --- the story -----------------------------------------------------------------------------
@@ -191,14 +129,14 @@ class FriendsAndLives(unittest.TestCase):
         open_level_selection(game_b)
         self.assertEqual(self.lives(game_b), 0)
         page = self.find(game_b, "LevelsPage-1")
-        self.tap(game_b, part(page, "Buttons")["children"][0], "level 1")
-        self.tap(game_b, self.inside(game_b, "NoMoreLivesDialog(Clone)", "AskFriends"), "ask friends")
+        self.press(game_b, part(page, "Buttons")["children"][0], "level 1")
+        self.press(game_b, self.inside(game_b, "NoMoreLivesDialog(Clone)", "AskFriends"), "ask friends")
         asking = self.until(game_b, "Anna in the ask-for-lives dialog", lambda: (
             lambda rows: rows if rows else None)([node for node in walk(self.find(game_b, "Friends"))
                                                   if node["name"] == "FriendRow(Clone)"]))
         self.assertEqual([part(row, "Name")["text"] for row in asking], ["Anna Archer"])
-        self.tap(game_b, asking[0], "Anna's row")
-        self.tap(game_b, self.inside(game_b, "AskForLives(Clone)", "Send"), "send")
+        self.press(game_b, asking[0], "Anna's row")
+        self.press(game_b, self.inside(game_b, "AskForLives(Clone)", "Send"), "send")
         game_b.send("wait 1")
 
         # Anna's inbox shows it; she accepts, which sends Ben a life.
@@ -228,15 +166,15 @@ class FriendsAndLives(unittest.TestCase):
         self.assertEqual(saves.stored(ben["folder"], "P0.Lives"), 1)
 
         # The month's leaderboard: the three in score order.
-        self.tap(game_a, self.inside(game_a, "Inbox", "CloseButton"), "the inbox's close button")
+        self.press(game_a, self.inside(game_a, "Inbox", "CloseButton"), "the inbox's close button")
         game_a.send("wait 1.2")
         self.assertIsNone(self.inside(game_a, "Inbox", "Panel"), "the inbox is closed")
         settings = next(n for n in walk(self.find(game_a, self.header(game_a))) if n["name"] == "SettingsButton")
-        self.tap(game_a, settings, "the settings")
+        self.press(game_a, settings, "the settings")
         game_a.send("wait 1")
         panel = next(n for n in walk(self.find(game_a, "SettingsContainer"))
                      if n["name"] == "Leaderboard" and n["active"])
-        self.tap(game_a, panel, "the leaderboard button")
+        self.press(game_a, panel, "the leaderboard button")
 
         def board():
             content = self.find(game_a, "MonthlyContent")

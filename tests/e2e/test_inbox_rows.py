@@ -1,19 +1,17 @@
 """The inbox's rows with a friend of a long name: in each language the request's title and
 sentence are drawn left of the row's tick box, tall and wide, and the sentence is the one the
 table gives."""
-import json
 import os
 import subprocess
 import tempfile
 import time
 import unittest
-import urllib.request
 
 from PIL import Image
 
-from hand_play import part, walk
+from hand_play import part, tap_middle, walk
+from online_play import PATIENCE, DeviceGame, OnlineTest, find, signed_in_folder
 from test_dialog_languages import table
-from test_progress_sync import PATIENCE, DeviceGame, LocalServer, signed_in_folder
 
 # Fourteen characters, the longest a user name may be, and one word, as a row names a friend.
 FRIEND = "Hans-Friedrich"
@@ -28,37 +26,18 @@ def ink(path, area, colour, tolerance=40):
             if all(abs(a - b) <= tolerance for a, b in zip(image.getpixel((x, y)), colour))]
 
 
-class InboxRows(unittest.TestCase):
+class InboxRows(OnlineTest):
     TEXTS = table()
 
-    def setUp(self):
-        self.server = LocalServer()
-        self.folders = []
-
-    def tearDown(self):
-        self.assertEqual(self.server.stop(), 0)
-        for folder in self.folders:
-            subprocess.run(["rm", "-rf", folder], check=False)
-
-    def post(self, account, path, body):
-        request = urllib.request.Request(
-            self.server.url + path, data=json.dumps(body).encode(),
-            headers={"Authorization": "Bearer " + account["accessToken"],
-                     "Content-Type": "application/json"})
-        with urllib.request.urlopen(request, timeout=10) as answer:
-            return json.load(answer)
-
     def account(self, name):
-        account = self.server.admin("create-account")
-        self.post(account, "/v1/account-details", {"userName": name.lower() + "@example.org",
-                                                   "displayName": name, "newPassword": "Pharaoh-2027!"})
-        return account
+        return self.server.named_account(name, name.lower() + "@example.org")
 
     def test_a_long_name_stays_left_of_the_tick_box_in_every_language(self):
         player, friend = self.account("Player"), self.account(FRIEND)
-        self.post(player, "/v1/friends/accept", {"code": self.post(friend, "/v1/friends/code", {})["code"]})
-        self.post(friend, "/v1/requests/send", {"type": "asklife", "to": [player["userId"]]})
-        self.post(friend, "/v1/requests/send", {"type": "sendlife", "to": [player["userId"]]})
+        self.server.post("/v1/friends/accept", {"code": self.server.post("/v1/friends/code", {}, friend)["code"]},
+                         player)
+        self.server.post("/v1/requests/send", {"type": "asklife", "to": [player["userId"]]}, friend)
+        self.server.post("/v1/requests/send", {"type": "sendlife", "to": [player["userId"]]}, friend)
         for language in ("English", "German", "French", "Spanish"):
             with self.subTest(language=language):
                 self.look(player, language)
@@ -103,7 +82,7 @@ class InboxRows(unittest.TestCase):
     @staticmethod
     def open_inbox(game):
         """Opens the inbox from the level selection's envelope once it counts two requests."""
-        layouts = [game.send("dump %s" % name)["object"] for name in ("Portrait", "Landscape")]
+        layouts = [find(game, name) for name in ("Portrait", "Landscape")]
         layout = next(shown for shown in layouts if shown and shown["active"])
         envelope = next((node for node in walk(layout) if node["name"] == "InboxButton"), None)
         if envelope is None:
@@ -111,11 +90,9 @@ class InboxRows(unittest.TestCase):
         counter = part(envelope, "Counter")
         if not counter["active"] or part(counter, "Text")["text"] != "2":
             return None
-        x, y, w, h = envelope["rect"]
-        game.send("tap %.1f %.1f" % (x + w / 2, y + h / 2))
+        tap_middle(game, envelope)
         game.send("wait 1")
-        answer = game.send("dump Inbox")
-        return answer["object"] if answer["ok"] else None
+        return find(game, "Inbox")
 
 
 if __name__ == "__main__":

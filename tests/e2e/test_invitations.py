@@ -5,86 +5,19 @@ friends on the server, B paid the day's 2700 coins once. The leaderboard's invit
 the same panel on the menu; asking friends for help in a level pays four times a day. An award granted by the server's
 administration opens its dialog at the next start; claiming it adds the coins and boosts, and
 the server has nothing more to hand out. Screenshots of both are taken tall and wide."""
-import json
-import os
-import subprocess
-import time
 import unittest
-import urllib.request
 
 import hand_play
 import saves
 from control import open_level_selection
-from test_progress_sync import PATIENCE, DeviceGame, LocalServer, signed_in_folder
-
-SHOTS = os.environ.get("TANGRAM_SHOTS", os.path.join(os.path.dirname(__file__), "..", "..", "build-shots"))
-
-
-def walk(tree):
-    yield tree
-    for child in tree.get("children", []):
-        yield from walk(child)
+from hand_play import walk
+from online_play import OnlineTest, message_texts
 
 
-class Invitations(unittest.TestCase):
-    def setUp(self):
-        self.server = LocalServer()
-        self.folders = []
-        self.games = []
-
-    def tearDown(self):
-        for game in self.games:
-            game.close()
-        self.assertEqual(self.server.stop(), 0)
-        for folder in self.folders:
-            subprocess.run(["rm", "-rf", folder], check=False)
-
-    def start(self, account):
-        folder = signed_in_folder(account)
-        self.folders.append(folder)
-        game = DeviceGame(folder, self.server.url)
-        self.games.append(game)
-        game.send("wait 1.5")
-        return game
-
-    @staticmethod
-    def find(game, name):
-        answer = game.send("dump %s" % name)
-        return answer["object"] if answer["ok"] else None
-
-    def tap(self, game, name, within=None):
-        node = self.find(game, name) if within is None else next(
-            (node for node in walk(self.find(game, within)) if node["name"] == name), None)
-        self.assertIsNotNone(node, name)
-        self.assertTrue(node["active"], "%s is shown" % name)
-        x, y, w, h = node["rect"]
-        game.send("tap %.1f %.1f" % (x + w / 2, y + h / 2))
-
-    def until(self, game, what, check):
-        """Frames until the check holds; the server answers in real time between them."""
-        deadline = time.monotonic() + PATIENCE
-        while time.monotonic() < deadline:
-            found = check()
-            if found:
-                return found
-            game.send("step 2")
-            time.sleep(0.05)
-        self.fail("no %s within %d s" % (what, PATIENCE))
-
+class Invitations(OnlineTest):
     def friends(self, account):
         """The account's friends as the server lists them."""
-        request = urllib.request.Request(
-            self.server.url + "/v1/friends/list", data=b"{}",
-            headers={"Authorization": "Bearer " + account["accessToken"],
-                     "Content-Type": "application/json"})
-        with urllib.request.urlopen(request, timeout=10) as answer:
-            return json.load(answer)["friends"]
-
-    def message(self, game):
-        """Title and text of the information dialog open, once it is there."""
-        dialog = self.until(game, "message", lambda: self.find(game, "GeneralMessageOkButton(Clone)"))
-        texts = {node["name"]: node.get("text") for node in walk(dialog) if node["active"]}
-        return texts.get("ph_Title"), texts.get("ph_Text")
+        return self.server.post("/v1/friends/list", {}, account)["friends"]
 
     def close_message(self, game):
         self.tap(game, "OkButton")
@@ -93,22 +26,11 @@ class Invitations(unittest.TestCase):
     def coins(self, game):
         return int(self.find(game, "CoinsText")["text"])
 
-    def shoot(self, game, name):
-        os.makedirs(SHOTS, exist_ok=True)
-        game.send("screenshot " + os.path.join(SHOTS, name))
-
     def boosts_shown(self, game, layout):
         """The boosts the level's buttons count, all four together."""
         boosts = next(node for node in walk(self.find(game, layout)) if node["name"] == "Boosts")
         return sum(int(node["text"].lstrip("x")) for node in walk(boosts)
                    if node["name"] == "Text" and node.get("text", "").startswith("x"))
-
-    def code_shown(self, game):
-        """The invitation code, once the server has sent it (ten characters)."""
-        def code():
-            text = self.find(game, "Code").get("text")
-            return text if text and len(text) == 10 else None
-        return self.until(game, "invitation code", code)
 
     def test_a_friend_pastes_the_link_and_both_are_friends(self):
         account_a = self.server.admin("create-account")
@@ -234,8 +156,7 @@ class Invitations(unittest.TestCase):
         game = self.start(account)
         dialog = self.until(game, "award dialog", lambda: self.find(game, "AwardDialog(Clone)"))
         game.send("wait 1")
-        texts = {node["name"]: node.get("text") for node in walk(dialog) if node["active"]}
-        self.assertEqual(texts.get("ph_Text"), "You received 500 coins!")
+        self.assertEqual(message_texts(dialog)[1], "You received 500 coins!")
         self.shoot(game, "award-720x1280.png")
         game.send("resize 1280 720")
         game.send("wait 1")

@@ -10,7 +10,7 @@ import urllib.request
 
 from browser import Browser
 from control import open_level_selection
-from test_progress_sync import DeviceGame, LocalServer, signed_in_folder
+from online_play import DeviceGame, LocalServer, signed_in_folder
 
 SHOTS = os.environ.get("TANGRAM_SHOTS", os.path.join(os.path.dirname(__file__), "..", "..", "build-shots"))
 

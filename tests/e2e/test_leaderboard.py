@@ -3,92 +3,36 @@ test's own: players registered and scored there fill the monthly and the all-tim
 order, reached from the settings panel; a friend's best time on level 1 shows in the results
 once the level is solved, and the results' heart sends that friend a life, which lands in the
 friend's inbox on the server. Screenshots of both are taken tall and wide."""
-import json
-import os
-import subprocess
-import time
 import unittest
-import urllib.request
 
 import hand_play
 import saves
-from test_progress_sync import PATIENCE, DeviceGame, LocalServer, signed_in_folder
+from hand_play import walk
+from online_play import OnlineTest, signed_in_folder
 
-SHOTS = os.environ.get("TANGRAM_SHOTS", os.path.join(os.path.dirname(__file__), "..", "..", "build-shots"))
 # Best first; the device's own player scores nothing and is not among them.
 PLAYERS = [("Anna Maria", 1860), ("Bastian", 1725), ("Chloe", 1610), ("Diego", 1488)]
 
 
-def walk(tree):
-    yield tree
-    for child in tree.get("children", []):
-        yield from walk(child)
-
-
-class Leaderboards(unittest.TestCase):
+class Leaderboards(OnlineTest):
     def setUp(self):
-        self.server = LocalServer()
-        self.folders = []
-        self.games = []
+        super().setUp()
         self.players = {name: self.register(name, index) for index, (name, _) in enumerate(PLAYERS)}
         for name, score in PLAYERS:
-            self.post("/v1/event", {"eventKey": "SubmitScore",
-                                    "attributes": {"score": score, "levelScore": 7}}, self.players[name])
+            self.server.post("/v1/event", {"eventKey": "SubmitScore",
+                                           "attributes": {"score": score, "levelScore": 7}}, self.players[name])
         self.me = self.register("Myself", len(PLAYERS))
 
-    def tearDown(self):
-        for game in self.games:
-            game.close()
-        self.assertEqual(self.server.stop(), 0)
-        for folder in self.folders:
-            subprocess.run(["rm", "-rf", folder], check=False)
-
-    def post(self, path, body, account=None):
-        headers = {"Content-Type": "application/json"}
-        if account is not None:
-            headers["Authorization"] = "Bearer " + account["accessToken"]
-        request = urllib.request.Request(self.server.url + path, data=json.dumps(body).encode(),
-                                         headers=headers)
-        with urllib.request.urlopen(request, timeout=10) as answer:
-            return json.load(answer)
-
     def register(self, name, index):
-        return self.post("/v1/registration", {"userName": "player%d@example.com" % index,
-                                              "displayName": name, "password": "secret-%d-pass" % index})
+        return self.server.register("player%d@example.com" % index, name, "secret-%d-pass" % index)
 
-    def start(self, social=False):
+    def start_as_me(self, social=False):
+        """A game signed in to the device's own player, on the social network too if asked."""
         folder = signed_in_folder(self.me)
         if social:
             saves.prefs(folder, "set", "ProfileFBUserId", "string", self.me["userId"])
         self.folders.append(folder)
-        game = DeviceGame(folder, self.server.url)
-        self.games.append(game)
-        game.send("wait 1.5")
-        return game
-
-    @staticmethod
-    def find(game, name):
-        answer = game.send("dump %s" % name)
-        return answer["object"] if answer["ok"] else None
-
-    def tap(self, game, name, within=None):
-        node = self.find(game, name) if within is None else next(
-            (node for node in walk(self.find(game, within)) if node["name"] == name), None)
-        self.assertIsNotNone(node, name)
-        self.assertTrue(node["active"], "%s is shown" % name)
-        x, y, w, h = node["rect"]
-        game.send("tap %.1f %.1f" % (x + w / 2, y + h / 2))
-
-    def until(self, game, what, check):
-        """Frames until the check holds; the server answers in real time between them."""
-        deadline = time.monotonic() + PATIENCE
-        while time.monotonic() < deadline:
-            found = check()
-            if found:
-                return found
-            game.send("step 2")
-            time.sleep(0.05)
-        self.fail("no %s within %d s" % (what, PATIENCE))
+        return self.start_on(folder)
 
     def rows(self, game, content):
         """"rank. name | score" of a tab's rows, top down."""
@@ -97,12 +41,8 @@ class Leaderboards(unittest.TestCase):
                              next(n for n in walk(row) if n["name"] == "Score")["text"])
                 for row in tab["children"]]
 
-    def shoot(self, game, name):
-        os.makedirs(SHOTS, exist_ok=True)
-        game.send("screenshot " + os.path.join(SHOTS, name))
-
     def test_both_tabs_rank_the_players_by_score(self):
-        game = self.start()
+        game = self.start_as_me()
         self.tap(game, "SettingsButton", within="Portrait")
         game.send("wait 0.6")
         self.tap(game, "Leaderboard", within="SettingsContainerPortrait")
@@ -124,11 +64,11 @@ class Leaderboards(unittest.TestCase):
 
     def test_the_results_show_a_friends_time_and_send_that_friend_a_life(self):
         bastian = self.players["Bastian"]
-        code = self.post("/v1/friends/code", {}, bastian)["code"]
-        self.post("/v1/friends/accept", {"code": code}, self.me)
-        self.post("/v1/event", {"eventKey": "UserPlayedLevels", "attributes": {
+        code = self.server.post("/v1/friends/code", {}, bastian)["code"]
+        self.server.post("/v1/friends/accept", {"code": code}, self.me)
+        self.server.post("/v1/event", {"eventKey": "UserPlayedLevels", "attributes": {
             "levels": {"levels": [{"level": 1, "time": 75.4}], "max": 1}}}, bastian)
-        game = self.start(social=True)
+        game = self.start_as_me(social=True)
         self.assertEqual(game.send("scene Game")["scene"], "Game")
         game.send("wait 1")
         self.assertTrue(hand_play.continue_the_course_start(game))
@@ -148,7 +88,7 @@ class Leaderboards(unittest.TestCase):
         self.assertFalse(next(node for node in walk(self.find(game, "FriendsPlaying"))
                               if node["name"] == "SendLife")["active"], "a life goes once")
         inbox = self.until(game, "the life in the friend's inbox",
-                           lambda: self.post("/v1/requests/inbox", {}, bastian)["requests"])
+                           lambda: self.server.post("/v1/requests/inbox", {}, bastian)["requests"])
         self.assertEqual([(r["data"]["type"], r["from"]["id"]) for r in inbox], [("sendlife", self.me["userId"])])
         game.send("resize 1280 720")
         game.send("wait 0.5")

@@ -5,14 +5,14 @@ early."""
 import os
 import unittest
 
+import online_play
 import test_game_level
-import test_progress_sync
 from control import Game
 
 
 class Market(unittest.TestCase):
     def setUp(self):
-        self.server = test_progress_sync.LocalServer()
+        self.server = online_play.LocalServer()
         self.game = Game("--size", "720x1280", "--server", self.server.url)
         self.assertEqual(self.game.send("scene Levels")["scene"], "Levels")
         self.game.send("wait 2")  # the server answers the probe, the videos load

@@ -5,81 +5,12 @@ progress over and its level selection shows the stars won on the first."""
 import json
 import os
 import subprocess
-import tempfile
 import time
 import unittest
-import urllib.request
 
-import saves
 import test_level_selection
-from control import Game, open_level_selection, seen_tutorial, tangram_path
-from test_main_menu import KeptFolder
-
-# Seconds of real time a device waits for the server before the test gives up.
-PATIENCE = 20
-
-
-def server_path():
-    return os.path.join(os.path.dirname(tangram_path()), "tangram-server")
-
-
-class LocalServer:
-    """tangram-server on a free loopback port with its data in a folder of its own."""
-
-    def __init__(self):
-        self.folder = tempfile.TemporaryDirectory(prefix="tangram-e2e-server-")
-        self.process = subprocess.Popen(
-            [server_path(), "--listen", "127.0.0.1:0", "--data-dir", self.folder.name],
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        line = self.process.stdout.readline()
-        if not line.startswith("listening on "):
-            raise AssertionError("the server did not start: %r %s" % (line, self.process.stderr.read()))
-        self.url = "http://" + line.split()[-1]
-
-    def admin(self, *arguments):
-        done = subprocess.run([server_path(), *arguments, "--data-dir", self.folder.name],
-                              capture_output=True, text=True, timeout=60)
-        if done.returncode != 0:
-            raise AssertionError("tangram-server %s: %s" % (" ".join(arguments), done.stderr))
-        return json.loads(done.stdout)
-
-    def event(self, token, key):
-        request = urllib.request.Request(
-            self.url + "/v1/event", data=json.dumps({"eventKey": key}).encode(),
-            headers={"Authorization": "Bearer " + token, "Content-Type": "application/json"})
-        with urllib.request.urlopen(request, timeout=10) as answer:
-            return json.load(answer)
-
-    def stop(self):
-        self.process.terminate()
-        code = self.process.wait(timeout=30)
-        self.process.stdout.close()
-        self.process.stderr.close()
-        self.folder.cleanup()
-        return code
-
-
-def signed_in_folder(account):
-    """A data folder whose save and engine preferences hold a profile signed in to the account."""
-    folder = tempfile.mkdtemp(prefix="tangram-e2e-device-")
-    seen_tutorial(folder)
-    saves.prefs(folder, "set", "ProfileUserId", "string", account["userId"])
-    # The engine's own preferences are a plain JSON object, which the save tool does not write.
-    with open(os.path.join(folder, "engineprefs.json"), "w", encoding="utf-8") as engine:
-        json.dump({"Backend.AccessToken": account["accessToken"],
-                   "Backend.PlayerId": account["userId"]}, engine)
-    return folder
-
-
-class DeviceGame(Game):
-    """A game on a data folder prepared before it starts, talking to the test's server."""
-
-    def __init__(self, folder, url):  # pylint: disable=super-init-not-called
-        self.data_dir = KeptFolder(folder)
-        self.process = subprocess.Popen(
-            [tangram_path(), "--headless", "--control", "--seed", "1", "--size", "720x1280",
-             "--data-dir", folder, "--server", url],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+from control import open_level_selection
+from online_play import PATIENCE, DeviceGame, LocalServer, signed_in_folder
 
 
 class ProgressSync(unittest.TestCase):

@@ -12,7 +12,7 @@ import urllib.error
 import urllib.request
 
 from browser import Browser
-from test_progress_sync import LocalServer
+from online_play import LocalServer
 
 SHOTS = os.environ.get("TANGRAM_SHOTS", os.path.join(os.path.dirname(__file__), "..", "..", "build-shots"))
 
@@ -60,7 +60,7 @@ class ResetPage(unittest.TestCase):
 
     def server_command(self, *arguments):
         import subprocess  # pylint: disable=import-outside-toplevel
-        from test_progress_sync import server_path  # pylint: disable=import-outside-toplevel
+        from online_play import server_path  # pylint: disable=import-outside-toplevel
         done = subprocess.run([server_path(), *arguments, "--data-dir", self.server.folder.name],
                               capture_output=True, text=True, timeout=60)
         self.assertEqual(done.returncode, 0, done.stderr)

@@ -6,7 +6,7 @@ import subprocess
 import unittest
 
 from control import Game, tangram_path
-from test_progress_sync import LocalServer
+from online_play import LocalServer
 
 SHOTS = os.environ.get("TANGRAM_SHOTS", os.path.join(os.path.dirname(__file__), "..", "..", "build-shots"))
 
