@@ -372,13 +372,7 @@ void BoostController::Show() {
     if (active_) return;
     active_ = true;
     ShowCounts();  // lives may have come back since
-    if (Engine::GameObject* dialog = Owner().FindChild("Dialog")) {
-        Engine::FadeIn(*dialog, CloseSeconds);
-        Engine::MoveIn(*dialog, Engine::OffscreenOffset(*dialog, Engine::Edge::Bottom),
-                       CloseSeconds);
-    }
-    if (Engine::GameObject* background = Owner().FindChild("Background"))
-        Engine::FadeIn(*background, CloseSeconds);
+    Engine::SlidePanelIn(Owner(), CloseSeconds);
     PauseLevel();
     GetWorld().Service<ProgramServices>().Analytics().ScreenView(ScreenName, "Dialog");
 }
@@ -386,13 +380,7 @@ void BoostController::Show() {
 void BoostController::Close() {
     if (!active_ || closing_) return;
     closing_ = true;
-    if (Engine::GameObject* dialog = Owner().FindChild("Dialog")) {
-        Engine::FadeOut(*dialog, CloseSeconds);
-        Engine::MoveOut(*dialog, Engine::OffscreenOffset(*dialog, Engine::Edge::Bottom),
-                        CloseSeconds);
-    }
-    if (Engine::GameObject* background = Owner().FindChild("Background"))
-        Engine::FadeOut(*background, CloseSeconds);
+    Engine::SlidePanelOut(Owner(), CloseSeconds);
     StartRoutine(HideAfterClosing());
 }
 

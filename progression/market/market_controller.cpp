@@ -59,13 +59,7 @@ void MarketController::Show() {
     hiding_ = {};
     SetFreeCoinsShown(FreeCoinsAvailable(Now()) &&
                       GetWorld().Service<ProgramServices>().IsReachable());
-    if (Engine::GameObject* dialog = Owner().FindChild("Dialog")) {
-        Engine::FadeIn(*dialog, TransitionSeconds);
-        Engine::MoveIn(*dialog, Engine::OffscreenOffset(*dialog, Engine::Edge::Bottom),
-                       TransitionSeconds);
-    }
-    if (Engine::GameObject* background = Owner().FindChild("Background"))
-        Engine::FadeIn(*background, TransitionSeconds);
+    Engine::SlidePanelIn(Owner(), TransitionSeconds);
     active = true;
     GetWorld().Service<ProgramServices>().Analytics().ScreenView(ScreenName, "Dialog");
 }
@@ -73,13 +67,7 @@ void MarketController::Show() {
 void MarketController::Close() {
     if (!active) return;
     active = false;
-    if (Engine::GameObject* dialog = Owner().FindChild("Dialog")) {
-        Engine::FadeOut(*dialog, TransitionSeconds);
-        Engine::MoveOut(*dialog, Engine::OffscreenOffset(*dialog, Engine::Edge::Bottom),
-                        TransitionSeconds);
-    }
-    if (Engine::GameObject* background = Owner().FindChild("Background"))
-        Engine::FadeOut(*background, TransitionSeconds);
+    Engine::SlidePanelOut(Owner(), TransitionSeconds);
     hiding_ = StartRoutine(HideAfterClosing());
 }
 

@@ -116,6 +116,22 @@ Vector2 OffscreenOffset(GameObject& panel, Edge edge) {
     return {};
 }
 
+void SlidePanelIn(GameObject& owner, float seconds) {
+    if (GameObject* dialog = owner.FindChild("Dialog")) {
+        FadeIn(*dialog, seconds);
+        MoveIn(*dialog, OffscreenOffset(*dialog, Edge::Bottom), seconds);
+    }
+    if (GameObject* background = owner.FindChild("Background")) FadeIn(*background, seconds);
+}
+
+void SlidePanelOut(GameObject& owner, float seconds) {
+    if (GameObject* dialog = owner.FindChild("Dialog")) {
+        FadeOut(*dialog, seconds);
+        MoveOut(*dialog, OffscreenOffset(*dialog, Edge::Bottom), seconds);
+    }
+    if (GameObject* background = owner.FindChild("Background")) FadeOut(*background, seconds);
+}
+
 bool FadeThenLoadScene(World& world, std::string sceneName, float seconds) {
     if (world.Find(kSceneFadeName) != nullptr) return false;
     GameObject& cover = world.CreateObject(kSceneFadeName);

@@ -30,6 +30,11 @@ enum class Edge { Left, Right, Top, Bottom };
 // The offset that puts the panel just beyond that edge of its canvas.
 [[nodiscard]] Vector2 OffscreenOffset(GameObject& panel, Edge edge);
 
+// A sliding panel: its child "Dialog" fades in and rises from below the canvas while its child
+// "Background" fades in; going out is the mirror image. A missing child is left out.
+void SlidePanelIn(GameObject& owner, float seconds);
+void SlidePanelOut(GameObject& owner, float seconds);
+
 // Covers the window with black over `seconds`, loads the scene, and uncovers it over
 // `seconds` again; the cover takes every touch meanwhile. False (and nothing done) while
 // another scene fade runs.

@@ -179,13 +179,7 @@ void InviteController::ShowCodeNote(const std::string& note) const {
 void InviteController::Close() {
     if (!active) return;
     active = false;
-    if (Engine::GameObject* dialog = Owner().FindChild("Dialog")) {
-        Engine::FadeOut(*dialog, TransitionSeconds);
-        Engine::MoveOut(*dialog, Engine::OffscreenOffset(*dialog, Engine::Edge::Bottom),
-                        TransitionSeconds);
-    }
-    if (Engine::GameObject* background = Owner().FindChild("Background"))
-        Engine::FadeOut(*background, TransitionSeconds);
+    Engine::SlidePanelOut(Owner(), TransitionSeconds);
     closing_ = StartRoutine(DeactivateLater());
 }
 
