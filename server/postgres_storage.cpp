@@ -37,6 +37,26 @@ NameClash FindClash(pqxx::transaction_base& work, const NamedDetails& details,
     return NameClash::None;
 }
 
+// A new account of the device kind; its row id.
+std::int64_t InsertDeviceAccount(pqxx::transaction_base& work, std::string_view userId,
+                                 Seconds now) {
+    return work
+        .exec_params1(
+            "INSERT INTO accounts (public_id, kind, created_at) VALUES ($1, 'device', $2) "
+            "RETURNING id",
+            std::string(userId), now)[0]
+        .as<std::int64_t>();
+}
+
+// `purpose` is "access" or "reset".
+void InsertToken(pqxx::transaction_base& work, const TokenHash& token, std::int64_t account,
+                 std::string_view purpose, Seconds now, Seconds expiresAt) {
+    work.exec_params0(
+        "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+        "VALUES (decode($1, 'hex'), $2, $3, $4, $5)",
+        Hex(token), account, std::string(purpose), now, expiresAt);
+}
+
 void InsertCredentials(pqxx::transaction_base& work, std::int64_t account,
                        const NamedDetails& details, Seconds now) {
     work.exec_params0(
@@ -165,15 +185,8 @@ PostgresStorage::~PostgresStorage() = default;
 Account PostgresStorage::CreateDeviceAccount(std::string_view userId, const TokenHash& token,
                                              Seconds now, Seconds expiresAt) {
     return connections_->Run([&](pqxx::work& work) {
-        const auto id = work.exec_params1(
-                                "INSERT INTO accounts (public_id, kind, created_at) "
-                                "VALUES ($1, 'device', $2) RETURNING id",
-                                std::string(userId), now)[0]
-                            .as<std::int64_t>();
-        work.exec_params0(
-            "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-            "VALUES (decode($1, 'hex'), $2, 'access', $3, $4)",
-            Hex(token), id, now, expiresAt);
+        const std::int64_t id = InsertDeviceAccount(work, userId, now);
+        InsertToken(work, token, id, "access", now, expiresAt);
         return Account{id, std::string(userId)};
     });
 }
@@ -425,16 +438,9 @@ NameClash PostgresStorage::CreateNamedAccount(std::string_view userId, const Nam
         // a clash too, not a fault, and only the inner step is undone.
         pqxx::subtransaction step(work, "named_account");
         try {
-            const auto id = step.exec_params1(
-                                    "INSERT INTO accounts (public_id, kind, created_at) "
-                                    "VALUES ($1, 'device', $2) RETURNING id",
-                                    std::string(userId), now)[0]
-                                .as<std::int64_t>();
+            const std::int64_t id = InsertDeviceAccount(step, userId, now);
             InsertCredentials(step, id, details, now);
-            step.exec_params0(
-                "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-                "VALUES (decode($1, 'hex'), $2, 'access', $3, $4)",
-                Hex(token), id, now, expiresAt);
+            InsertToken(step, token, id, "access", now, expiresAt);
             step.commit();
             made = {id, std::string(userId)};
             return NameClash::None;
@@ -466,12 +472,8 @@ NameClash PostgresStorage::NameAccount(std::int64_t account, const NamedDetails&
 
 void PostgresStorage::AddAccessToken(std::int64_t account, const TokenHash& token, Seconds now,
                                      Seconds expiresAt) {
-    connections_->Run([&](pqxx::work& work) {
-        work.exec_params0(
-            "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-            "VALUES (decode($1, 'hex'), $2, 'access', $3, $4)",
-            Hex(token), account, now, expiresAt);
-    });
+    connections_->Run(
+        [&](pqxx::work& work) { InsertToken(work, token, account, "access", now, expiresAt); });
 }
 
 bool PostgresStorage::RecordFailedSignIn(std::int64_t account, Seconds now, const LockRule& rule) {
@@ -516,10 +518,7 @@ bool PostgresStorage::CreateResetToken(std::int64_t account, const TokenHash& to
                                   account, now)[0]
                               .as<std::int64_t>();
         if (live >= maxLive) return false;
-        work.exec_params0(
-            "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-            "VALUES (decode($1, 'hex'), $2, 'reset', $3, $4)",
-            Hex(token), account, now, expiresAt);
+        InsertToken(work, token, account, "reset", now, expiresAt);
         InsertMail(work, mail);
         return true;
     });

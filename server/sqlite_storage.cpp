@@ -172,6 +172,32 @@ NameClash FindClash(sqlite3* db, const NamedDetails& details, std::int64_t excep
     return NameClash::None;
 }
 
+// A new account of the device kind; its row id.
+std::int64_t InsertDeviceAccount(sqlite3* db, std::string_view userId, Seconds now) {
+    Statement account(
+        db,
+        "INSERT INTO accounts (public_id, kind, created_at) VALUES (?, 'device', ?) RETURNING id");
+    account.Bind(1, userId).Bind(2, now);
+    account.Step();
+    const std::int64_t id = account.Integer(0);
+    account.Run();
+    return id;
+}
+
+// `purpose` is "access" or "reset".
+void InsertToken(sqlite3* db, const TokenHash& token, std::int64_t account,
+                 std::string_view purpose, Seconds now, Seconds expiresAt) {
+    Statement(db,
+              "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
+              "VALUES (?, ?, ?, ?, ?)")
+        .Bind(1, token)
+        .Bind(2, account)
+        .Bind(3, purpose)
+        .Bind(4, now)
+        .Bind(5, expiresAt)
+        .Run();
+}
+
 void InsertCredentials(sqlite3* db, std::int64_t account, const NamedDetails& details,
                        Seconds now) {
     Statement(db,
@@ -440,18 +466,8 @@ Account SqliteStorage::CreateDeviceAccount(std::string_view userId, const TokenH
                                            Seconds now, Seconds expiresAt) {
     return Write([&](sqlite3* db) -> Account {
         Transaction transaction(db);
-        Statement account(
-            db,
-            "INSERT INTO accounts (public_id, kind, created_at) VALUES (?, 'device', ?) "
-            "RETURNING id");
-        account.Bind(1, userId).Bind(2, now);
-        account.Step();
-        const std::int64_t id = account.Integer(0);
-        account.Run();
-        Statement access(db,
-                         "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-                         "VALUES (?, ?, 'access', ?, ?)");
-        access.Bind(1, token).Bind(2, id).Bind(3, now).Bind(4, expiresAt).Run();
+        const std::int64_t id = InsertDeviceAccount(db, userId, now);
+        InsertToken(db, token, id, "access", now, expiresAt);
         transaction.Commit();
         return {id, std::string(userId)};
     });
@@ -734,23 +750,9 @@ NameClash SqliteStorage::CreateNamedAccount(std::string_view userId, const Named
         Transaction transaction(db);
         if (const NameClash clash = FindClash(db, details, -1); clash != NameClash::None)
             return clash;
-        Statement account(
-            db,
-            "INSERT INTO accounts (public_id, kind, created_at) VALUES (?, 'device', ?) "
-            "RETURNING id");
-        account.Bind(1, userId).Bind(2, now);
-        account.Step();
-        const std::int64_t id = account.Integer(0);
-        account.Run();
+        const std::int64_t id = InsertDeviceAccount(db, userId, now);
         InsertCredentials(db, id, details, now);
-        Statement(db,
-                  "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-                  "VALUES (?, ?, 'access', ?, ?)")
-            .Bind(1, token)
-            .Bind(2, id)
-            .Bind(3, now)
-            .Bind(4, expiresAt)
-            .Run();
+        InsertToken(db, token, id, "access", now, expiresAt);
         transaction.Commit();
         made = {id, std::string(userId)};
         return NameClash::None;
@@ -774,16 +776,7 @@ NameClash SqliteStorage::NameAccount(std::int64_t account, const NamedDetails& d
 
 void SqliteStorage::AddAccessToken(std::int64_t account, const TokenHash& token, Seconds now,
                                    Seconds expiresAt) {
-    return Write([&](sqlite3* db) {
-        Statement(db,
-                  "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-                  "VALUES (?, ?, 'access', ?, ?)")
-            .Bind(1, token)
-            .Bind(2, account)
-            .Bind(3, now)
-            .Bind(4, expiresAt)
-            .Run();
-    });
+    return Write([&](sqlite3* db) { InsertToken(db, token, account, "access", now, expiresAt); });
 }
 
 bool SqliteStorage::RecordFailedSignIn(std::int64_t account, Seconds now, const LockRule& rule) {
@@ -836,14 +829,7 @@ bool SqliteStorage::CreateResetToken(std::int64_t account, const TokenHash& toke
         live.Step();
         if (live.Integer(0) >= maxLive) return false;
         live.Run();
-        Statement(db,
-                  "INSERT INTO tokens (hash, account_id, purpose, created_at, expires_at) "
-                  "VALUES (?, ?, 'reset', ?, ?)")
-            .Bind(1, token)
-            .Bind(2, account)
-            .Bind(3, now)
-            .Bind(4, expiresAt)
-            .Run();
+        InsertToken(db, token, account, "reset", now, expiresAt);
         InsertMail(db, mail);
         transaction.Commit();
         return true;
