@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,40 +11,16 @@
 #include <optional>
 #include <stdexcept>
 
-extern char** environ;
+#include "tests/support/child_process.h"
 
 namespace ServerLoad {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int ExitStatus(int status) {
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    return -1;
-}
-
-// The child dies with the benchmark, so that a benchmark that crashes or is killed leaves no
-// server running behind it.
-pid_t Spawn(const std::vector<std::string>& arguments, int outFd,
-            const std::filesystem::path& errFile) {
-    std::vector<std::string> all = arguments;
-    std::vector<char*> argv;
-    argv.reserve(all.size() + 1);
-    for (auto& argument : all) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error("cannot start " + all[0]);
-    if (pid > 0) return pid;
-    // Only async-signal-safe calls from here to the exec.
-    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
-    if (outFd >= 0 && ::dup2(outFd, STDOUT_FILENO) < 0) ::_exit(127);
-    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(127);
-    ::execve(argv[0], argv.data(), environ);
-    ::_exit(127);
-}
+using TestSupport::ExitStatus;
+// Servers die with the benchmark, so that one that crashes or is killed leaves none behind.
+using TestSupport::SpawnTiedToParent;
 
 // Waits for the child to end for at most `limit`; its exit status, or nullopt while it runs.
 std::optional<int> WaitFor(pid_t pid, std::chrono::milliseconds limit) {
@@ -86,7 +61,7 @@ std::string ReadLine(int fd, std::chrono::milliseconds limit) {
 // The command run to its end with a time limit; its exit status.
 int RunCommand(const std::vector<std::string>& arguments, const std::filesystem::path& logFile,
                std::chrono::seconds limit) {
-    const pid_t pid = Spawn(arguments, -1, logFile);
+    const pid_t pid = SpawnTiedToParent(arguments, -1, logFile);
     if (const auto status = WaitFor(pid, limit)) return *status;
     ::kill(pid, SIGKILL);
     WaitFor(pid, std::chrono::seconds(5));
@@ -113,7 +88,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& program, std::vector<s
     std::vector<std::string> arguments = {program.string(), "--listen", "127.0.0.1:0",
                                           "--log-level", "warn"};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    pid_ = Spawn(arguments, pipeFds[1], logFile);
+    pid_ = SpawnTiedToParent(arguments, pipeFds[1], logFile);
     ::close(pipeFds[1]);
     const std::string line = ReadLine(pipeFds[0], std::chrono::seconds(30));
     ::close(pipeFds[0]);

@@ -5,7 +5,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,42 +17,23 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/child_process.h"
 #include "tests/support/temporary_folder.h"
-
-extern char** environ;
 
 namespace ServerTest {
 namespace {
 
-// The child dies with the test program, so that a test program that crashes leaves no server
-// behind holding its output open (ctest would wait for it until its time-out).
+// The test program's own server program, with these arguments; it dies with the test program,
+// so that one that crashes leaves no server behind holding its output open (ctest would wait for
+// it until its time-out).
 pid_t Spawn(const std::vector<std::string>& arguments, int outFd,
             const std::filesystem::path& errFile = {}) {
     std::vector<std::string> all = {ServerProgram().string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& argument : all) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error("cannot start " + all[0]);
-    if (pid > 0) return pid;
-    // Only async-signal-safe calls from here to the exec.
-    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
-    if (::dup2(outFd, STDOUT_FILENO) < 0) ::_exit(127);
-    if (!errFile.empty()) {
-        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(127);
-    }
-    ::execve(argv[0], argv.data(), environ);
-    ::_exit(127);
+    return TestSupport::SpawnTiedToParent(std::move(all), outFd, errFile);
 }
 
-int ExitStatus(int status) {
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    return -1;
-}
+using TestSupport::ExitStatus;
 
 // Reads what the child writes until it closes its end (then `closed` is set), or one line when
 // `oneLine`, or until the time is up.
